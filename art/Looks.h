@@ -1,0 +1,47 @@
+#pragma once
+// Looks: how each clip class is drawn, registered by class name in one place (GameLooks.cpp).
+// drawTree walks the shown tree and asks each clip's look to draw it.
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "art/Scene.h"
+#include "engine/ClipClass.h"
+#include "engine/Runtime.h"
+
+namespace art {
+
+// What a look is given: the clip, a pen whose origin is the clip's root position, and the
+// clip's class box (in the clip's own coordinates) when it has one.
+struct LookContext {
+  engine::ClipRef clip;
+  Pen pen;
+  std::optional<engine::Box> box;
+
+  // The class box as a rectangle for the pen, or `fallback` for a class without one.
+  Rect boxOr(const Rect& fallback) const;
+};
+
+using Look = std::function<void(const LookContext&)>;
+
+class Looks {
+ public:
+  // Registers the look of a class; a second registration of the name replaces the first.
+  void add(std::string className, Look look);
+  const Look* find(std::string_view className) const;
+  std::size_t size() const { return looks_.size(); }
+
+ private:
+  std::map<std::string, Look, std::less<>> looks_;
+};
+
+// The picture of the shown tree, in drawing order: each visible clip's look, then its children;
+// a hidden clip hides its whole subtree. Clips whose class has no look draw nothing of their
+// own: those with a box are zones (hit areas, button areas), invisible unless `showZones`, which
+// outlines the box of every shown clip that has one on top of everything.
+Scene drawTree(const engine::Runtime& runtime, const Looks& looks, bool showZones);
+void drawTree(const engine::Runtime& runtime, const Looks& looks, bool showZones, Scene& scene);
+
+}  // namespace art

@@ -1,0 +1,59 @@
+#pragma once
+// The game's palette and the pieces every screen is built from: backdrops, panels, buttons and
+// small icons.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "art/Scene.h"
+#include "engine/Runtime.h"
+
+namespace art {
+
+namespace palette {
+inline constexpr Color kInk{14, 16, 30};
+inline constexpr Color kNightTop{10, 14, 36};
+inline constexpr Color kNightBottom{58, 24, 70};
+inline constexpr Color kFloor{24, 20, 40};
+inline constexpr Color kGold{255, 198, 64};
+inline constexpr Color kEmber{232, 92, 40};
+inline constexpr Color kSteel{52, 104, 186};
+inline constexpr Color kCrimson{168, 40, 56};
+inline constexpr Color kJade{36, 150, 96};
+inline constexpr Color kText{246, 244, 236};
+inline constexpr Color kMuted{150, 150, 168};
+inline constexpr Color kIdleFill{62, 64, 84};
+inline constexpr Color kIdleEdge{100, 102, 124};
+inline constexpr Color kPanel{20, 22, 44};
+inline constexpr Color kPanelEdge{92, 96, 150};
+}  // namespace palette
+
+enum class ButtonTone { Primary, Secondary, Danger, Confirm };
+
+struct ButtonFace {
+  std::string caption;
+  std::string detail;  // a smaller second line, or empty
+  ButtonTone tone = ButtonTone::Secondary;
+};
+
+// A labelled rounded button. An armed button is lit in its tone; an unarmed one is greyed, so a
+// player sees when a press would do something.
+void drawButton(const Pen& pen, const Rect& rect, const ButtonFace& face, bool armed);
+// The frame of a button without a caption, for buttons that carry an icon or a portrait.
+void drawButtonBase(const Pen& pen, const Rect& rect, ButtonTone tone, bool armed);
+
+// A screen background: sky gradient, distant arena lights and a floor from `floorY` down.
+void drawBackdrop(const Pen& pen, Color top, Color bottom, double floorY);
+// A dark panel with a thin edge.
+void drawPanel(const Pen& pen, const Rect& rect, double radius = 10);
+// Large heading text with a drop shadow.
+void drawHeading(const Pen& pen, const Rect& box, const std::string& text, double size,
+                 Color color);
+
+void drawSpeakerIcon(const Pen& pen, const Rect& rect, bool soundOn, Color color);
+
+// True when the clip has a tap or press handler of one of these names installed: the game's
+// buttons are armed by installing their press handler.
+bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_view> handlers);
+
+}  // namespace art

@@ -1,0 +1,183 @@
+#include "desktop/Desktop.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <ostream>
+
+#include "art/Synth.h"
+#include "desktop/DesktopApp.h"
+#include "desktop/Frame.h"
+#include "desktop/Input.h"
+#include "desktop/Painter.h"
+#include "platform/MixerSound.h"
+#include "platform/Random.h"
+#include "platform/RealWeb.h"
+#include "platform/SqliteStorage.h"
+
+namespace desktop {
+
+namespace {
+
+// SDL from its first subsystem to SDL_Quit, whatever way the run ends.
+class SdlSession {
+ public:
+  SdlSession() = default;
+  ~SdlSession() { SDL_Quit(); }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
+};
+
+class TtfSession {
+ public:
+  TtfSession() : ok_(TTF_Init() == 0) {}
+  ~TtfSession() {
+    if (ok_) TTF_Quit();
+  }
+  TtfSession(const TtfSession&) = delete;
+  TtfSession& operator=(const TtfSession&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool ok_;
+};
+
+struct WindowFree {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererFree {
+  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+
+void sayNoDisplay(std::ostream& errors) {
+  errors << "fightgame: no display available (SDL: " << SDL_GetError()
+         << "); run with --script FILE for the headless driver\n";
+}
+
+std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names,
+                                           std::ostream& errors) {
+  std::map<std::string, platform::PcmSound> sounds;
+  for (const std::string& name : names) {
+    std::optional<art::Pcm> pcm = art::synthesize(name);
+    if (!pcm) {
+      errors << "fightgame: no sound is made for " << name << "\n";
+      continue;
+    }
+    sounds.emplace(name, platform::PcmSound{std::move(pcm->samples), pcm->loops});
+  }
+  std::string error;
+  if (auto mixer = platform::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
+    return mixer;
+  }
+  errors << "fightgame: " << error << "; playing without sound\n";
+  return std::make_unique<platform::SilentSound>();
+}
+
+// Waits out the rest of this frame at the rate in force now; a loop that has fallen far behind
+// starts counting afresh instead of racing to catch up.
+void pace(Uint64& deadline, int frameRate) {
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  deadline += frequency / static_cast<Uint64>(std::max(1, frameRate));
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (deadline > now) {
+    SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / frequency));
+  } else if (now - deadline > frequency / 4) {
+    deadline = now;
+  }
+}
+
+std::uint64_t clockSeed() {
+  return static_cast<std::uint64_t>(
+      std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int runDesktop(const driver::Game& game, const DesktopConfig& config, const LoopOptions& loop,
+               std::ostream& errors) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    sayNoDisplay(errors);
+    SDL_Quit();
+    return 1;
+  }
+  const SdlSession sdl;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const std::unique_ptr<SDL_Window, WindowFree> window(SDL_CreateWindow(
+      "fightgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
+      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    sayNoDisplay(errors);
+    return 1;
+  }
+  const std::unique_ptr<SDL_Renderer, RendererFree> renderer(
+      SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) {
+    errors << "fightgame: cannot draw into the window (SDL: " << SDL_GetError() << ")\n";
+    return 1;
+  }
+  // Letterboxed: the 800 by 480 screen keeps its shape in any window.
+  SDL_RenderSetLogicalSize(renderer.get(), kLogicalWidth, kLogicalHeight);
+  const TtfSession ttf;
+  Painter painter(renderer.get());
+  std::string error;
+  if (!ttf.ok() || !painter.ready(error)) {
+    errors << "fightgame: " << (ttf.ok() ? error : std::string(TTF_GetError())) << "\n";
+    return 1;
+  }
+
+  const std::filesystem::path dataDir =
+      config.dataDir.empty() ? platform::defaultDataDir(game.name) : config.dataDir;
+  std::unique_ptr<platform::SqliteStorage> storage = platform::SqliteStorage::open(dataDir, error);
+  if (!storage) {
+    errors << "fightgame: " << error << "\n";
+    return 1;
+  }
+  const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, errors);
+  platform::RealWeb web;
+  DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily,
+                 errors);
+  platform::SeededRandom random(clockSeed());
+  platform::Services services{*sound, *storage, web, app, random};
+
+  engine::Registry registry;
+  game.registerClasses(registry);
+  engine::Runtime runtime(registry, services, game.rootClass,
+                          engine::RuntimeOptions{game.baseFrameRate});
+  runtime.setWarningSink(
+      [&errors](const std::string& message) { errors << "fightgame: " << message << "\n"; });
+  InputRouter input(runtime, &web);
+
+  art::Scene scene;
+  auto draw = [&] {
+    composeFrame(runtime, config.showZones, scene);
+    painter.paint(scene);
+    SDL_RenderPresent(renderer.get());
+  };
+
+  runtime.start();
+  draw();
+  Uint64 deadline = SDL_GetPerformanceCounter();
+  while (loop.maxTicks == 0 || runtime.ticks() < loop.maxTicks) {
+    if (loop.beforeFrame) loop.beforeFrame(runtime, runtime.ticks());
+    bool quit = false;
+    SDL_Event event;
+    while (!quit && !app.exitRequested() && SDL_PollEvent(&event) != 0) {
+      quit = input.handle(event) == InputResult::Quit;
+    }
+    if (quit || app.exitRequested()) break;
+    web.deliverPending();
+    if (app.exitRequested()) break;
+    runtime.tick();
+    if (app.exitRequested()) break;
+    draw();
+    if (loop.realTimePacing) pace(deadline, runtime.frameRate());
+  }
+  sound->stopAll();
+  return 0;
+}
+
+}  // namespace desktop

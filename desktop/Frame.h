@@ -1,0 +1,39 @@
+#pragma once
+// One frame of the game as it stands: the shown tree's looks with the web views on top.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "art/Scene.h"
+#include "engine/Runtime.h"
+#include "platform/Web.h"
+
+namespace desktop {
+
+inline constexpr int kLogicalWidth = 800;
+inline constexpr int kLogicalHeight = 480;
+
+// The web views that the runtime's web service keeps (ours and the test double draw alike).
+std::vector<const platform::WebView*> webViewsOf(platform::Web& web);
+
+// The scene of one frame, `scene` reused so its storage is kept from frame to frame.
+void composeFrame(const engine::Runtime& runtime, bool showZones, art::Scene& scene);
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// Draws the screen as it stands into an 800 by 480 RGBA picture with SDL's software renderer;
+// needs no window or display. Null (with `error`) when it cannot be drawn.
+Surface renderToSurface(const engine::Runtime& runtime, bool showZones, std::string& error);
+
+// Draws the screen as it stands into an 800 by 480 PNG with SDL's software renderer; needs no
+// window or display. False (with `error`) when it cannot be drawn or written.
+bool renderToPng(const engine::Runtime& runtime, const std::filesystem::path& path,
+                 std::string& error, bool showZones = false);
+
+}  // namespace desktop

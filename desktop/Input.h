@@ -1,0 +1,38 @@
+#pragma once
+// Turns SDL's events into the game's: pointers, lifecycle and the Back key.
+#include <SDL.h>
+
+#include <map>
+#include <set>
+
+#include "engine/Runtime.h"
+#include "platform/RealWeb.h"
+
+namespace desktop {
+
+enum class InputResult { Continue, Quit };
+
+class InputRouter {
+ public:
+  // `web` may be null; when given, a press on one of its attached views follows the view's link
+  // instead of reaching the game. Coordinates are in the 800 by 480 logical screen.
+  InputRouter(engine::Runtime& runtime, platform::RealWeb* web);
+
+  InputResult handle(const SDL_Event& event);
+
+  static constexpr int kMousePointer = 0;
+
+ private:
+  void press(int pointer, double x, double y);
+  void release(int pointer, double x, double y);
+  int fingerPointer(SDL_FingerID finger);
+  bool webViewTakes(double x, double y);
+
+  engine::Runtime& runtime_;
+  platform::RealWeb* web_;
+  std::map<SDL_FingerID, int> fingers_;  // fingers down now, by their game pointer
+  std::set<int> toWebView_;              // pointers whose press a web view took
+  int nextPointer_ = 1;
+};
+
+}  // namespace desktop

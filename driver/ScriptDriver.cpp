@@ -1,0 +1,354 @@
+#include "driver/ScriptDriver.h"
+
+#include <istream>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string_view>
+
+#include "driver/Monkey.h"
+#include "driver/ScriptLine.h"
+#include "platform/Random.h"
+#include "platform/Recording.h"
+#include "platform/SqliteStorage.h"
+
+namespace driver {
+
+namespace {
+
+// A malformed line or a command that cannot be carried out; stops the run.
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+constexpr int kScriptFailed = 2;
+constexpr int kScriptPointer = 1;
+
+struct Point {
+  double x = 0, y = 0;
+};
+
+std::string inQuotes(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\n') {
+      out += "\\n";
+      continue;
+    }
+    out += c;
+  }
+  return out + '"';
+}
+
+const char* yesNo(bool value) {
+  return value ? "yes" : "no";
+}
+
+void expectWords(const ScriptLine& line, std::size_t least, std::size_t most, const char* usage) {
+  const std::size_t count = line.words.size();
+  if (count < least || count > most) throw ScriptError(std::string("usage: ") + usage);
+}
+
+int countArg(std::string_view word) {
+  const auto count = parseCount(word);
+  if (!count)
+    throw ScriptError("bad count \"" + std::string(word) + "\" (a whole number, 1 or more)");
+  return *count;
+}
+
+double numberArg(std::string_view word) {
+  const auto number = parseNumber(word);
+  if (!number) throw ScriptError("bad number \"" + std::string(word) + "\"");
+  return *number;
+}
+
+enum class Touch { Tap, Press, Release };
+
+// One run of a script: the services, the game on them, and the commands.
+class Session {
+ public:
+  Session(const Game& game, const Options& options, std::ostream& trace, std::ostream& errors)
+      : game_(game), options_(options), trace_(trace), errors_(errors) {}
+
+  int run(std::istream& script);
+
+ private:
+  using Command = void (Session::*)(const ScriptLine&);
+
+  bool setUp();
+  bool exiting() const { return app_.exitRequested(); }
+  void execute(const ScriptLine& line);
+
+  void tick(const ScriptLine& line);
+  void touchClip(const ScriptLine& line);
+  void touchPoint(const ScriptLine& line);
+  void event(const ScriptLine& line);
+  void reach(const ScriptLine& line);
+  void location(const ScriptLine& line);
+  void random(const ScriptLine& line);
+  void set(const ScriptLine& line);
+  void print(const ScriptLine& line);
+  void dump(const ScriptLine& line);
+  void screenshot(const ScriptLine& line);
+  void monkey(const ScriptLine& line);
+
+  void touch(Touch kind, Point at);
+  engine::ClipRef resolve(std::string_view path) const;
+  engine::ClipRef holder() const;
+  void dumpClip(engine::ClipRef clip);
+  void traceLine(const std::string& line) { trace_ << line << '\n'; }
+
+  const Game& game_;
+  const Options& options_;
+  std::ostream& trace_;
+  std::ostream& errors_;
+  platform::TraceSink sink_ = [this](const std::string& line) { traceLine(line); };
+
+  // Declared in the order they are needed; the runtime, last, goes first and releases what its
+  // clips hold of the services while those still stand.
+  engine::Registry registry_;
+  platform::RecordingSound sound_{sink_};
+  platform::RecordingWeb web_{sink_};
+  platform::RecordingApp app_{
+      sink_, options_.cpuFamily.empty() ? platform::buildCpuFamily() : options_.cpuFamily};
+  platform::ScriptedRandom random_{options_.seed};
+  std::unique_ptr<platform::SqliteStorage> records_;
+  std::optional<platform::TracingStorage> storage_;
+  std::optional<platform::Services> services_;
+  std::optional<engine::Runtime> runtime_;
+};
+
+int Session::run(std::istream& script) {
+  if (!setUp()) return kScriptFailed;
+  std::string text;
+  for (int number = 1; !exiting() && std::getline(script, text); ++number) {
+    try {
+      execute(splitLine(text));
+    } catch (const ScriptError& error) {
+      errors_ << "line " << number << ": " << error.what() << '\n';
+      return kScriptFailed;
+    }
+  }
+  return 0;
+}
+
+bool Session::setUp() {
+  if (!game_.registerClasses) {
+    errors_ << "the game registers no classes\n";
+    return false;
+  }
+  game_.registerClasses(registry_);
+  for (const std::string& problem : registry_.validate()) errors_ << "warning " << problem << '\n';
+
+  const std::filesystem::path dataDir =
+      options_.dataDir.empty() ? platform::defaultDataDir(game_.name) : options_.dataDir;
+  std::string error;
+  records_ = platform::SqliteStorage::open(dataDir, error);
+  if (!records_) {
+    errors_ << "cannot open the saved records: " << error << '\n';
+    return false;
+  }
+  storage_.emplace(*records_, sink_);
+  services_.emplace(platform::Services{sound_, *storage_, web_, app_, random_});
+  try {
+    runtime_.emplace(registry_, *services_, game_.rootClass,
+                     engine::RuntimeOptions{game_.baseFrameRate});
+  } catch (const std::invalid_argument& failure) {
+    errors_ << "cannot start the game: " << failure.what() << '\n';
+    return false;
+  }
+  runtime_->setFrameRateListener(
+      [this](int rate) { traceLine("framerate " + std::to_string(rate)); });
+  runtime_->setWarningSink(
+      [this](const std::string& text) { errors_ << "warning " << text << '\n'; });
+  runtime_->start();
+  web_.deliverPending();
+  return true;
+}
+
+void Session::execute(const ScriptLine& line) {
+  static const std::map<std::string_view, Command> commands = {
+      {"tick", &Session::tick},
+      {"tap", &Session::touchClip},
+      {"press", &Session::touchClip},
+      {"release", &Session::touchClip},
+      {"tapat", &Session::touchPoint},
+      {"pressat", &Session::touchPoint},
+      {"releaseat", &Session::touchPoint},
+      {"event", &Session::event},
+      {"reach", &Session::reach},
+      {"location", &Session::location},
+      {"random", &Session::random},
+      {"set", &Session::set},
+      {"print", &Session::print},
+      {"dump", &Session::dump},
+      {"screenshot", &Session::screenshot},
+      {"monkey", &Session::monkey},
+  };
+  if (line.words.empty()) return;
+  const auto found = commands.find(line.words.front());
+  if (found == commands.end()) throw ScriptError("unknown command \"" + line.words.front() + "\"");
+  (this->*found->second)(line);
+}
+
+void Session::tick(const ScriptLine& line) {
+  expectWords(line, 1, 2, "tick [N]");
+  const int count = line.words.size() == 2 ? countArg(line.words[1]) : 1;
+  for (int i = 0; i < count && !exiting(); ++i) {
+    runtime_->tick();
+    web_.deliverPending();
+  }
+}
+
+Touch touchKind(std::string_view command) {
+  if (command.starts_with("tap")) return Touch::Tap;
+  return command.starts_with("press") ? Touch::Press : Touch::Release;
+}
+
+void Session::touchClip(const ScriptLine& line) {
+  expectWords(line, 2, 2, "tap|press|release PATH");
+  const std::string& path = line.words[1];
+  const engine::ClipRef clip = resolve(path);
+  if (!clip) throw ScriptError("no clip at " + path);
+  const engine::Bounds bounds = clip.bounds();
+  if (bounds.empty) throw ScriptError(path + " has no area to touch");
+  touch(touchKind(line.words[0]),
+        Point{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
+}
+
+void Session::touchPoint(const ScriptLine& line) {
+  expectWords(line, 3, 3, "tapat|pressat|releaseat X Y");
+  touch(touchKind(line.words[0]), Point{numberArg(line.words[1]), numberArg(line.words[2])});
+}
+
+void Session::touch(Touch kind, Point at) {
+  if (kind != Touch::Release) runtime_->pointerDown(kScriptPointer, at.x, at.y);
+  if (kind == Touch::Press || exiting()) return;
+  runtime_->pointerUp(kScriptPointer, at.x, at.y);
+}
+
+void Session::event(const ScriptLine& line) {
+  static const std::map<std::string_view, engine::Lifecycle> events = {
+      {"activate", engine::Lifecycle::Activate},
+      {"deactivate", engine::Lifecycle::Deactivate},
+      {"back", engine::Lifecycle::Back},
+  };
+  expectWords(line, 2, 2, "event activate|deactivate|back");
+  const auto found = events.find(line.words[1]);
+  if (found == events.end()) {
+    throw ScriptError("unknown event \"" + line.words[1] + "\" (activate, deactivate or back)");
+  }
+  runtime_->lifecycle(found->second);
+}
+
+void Session::reach(const ScriptLine& line) {
+  expectWords(line, 2, 2, "reach yes|no");
+  const std::string& answer = line.words[1];
+  if (answer != "yes" && answer != "no") {
+    throw ScriptError("unknown reach answer \"" + answer + "\" (yes or no)");
+  }
+  web_.injectReachability(answer == "yes");
+  web_.deliverPending();
+}
+
+void Session::location(const ScriptLine& line) {
+  expectWords(line, 2, 2, "location URL");
+  web_.injectLocation(line.words[1]);
+  web_.deliverPending();
+}
+
+void Session::random(const ScriptLine& line) {
+  expectWords(line, 2, std::numeric_limits<std::size_t>::max(), "random R [R ...]");
+  // All checked first, so a bad number queues none of the line.
+  std::vector<double> numbers;
+  for (std::size_t i = 1; i < line.words.size(); ++i) numbers.push_back(numberArg(line.words[i]));
+  for (const double number : numbers) random_.queue(number);
+}
+
+// "/" is the root itself, as `dump` prints it.
+engine::ClipRef Session::resolve(std::string_view path) const {
+  return path == "/" ? runtime_->root() : runtime_->find(path);
+}
+
+engine::ClipRef Session::holder() const {
+  const engine::ClipRef clip = runtime_->find(game_.holderPath);
+  if (!clip) throw ScriptError("no holder clip at " + game_.holderPath);
+  return clip;
+}
+
+void Session::set(const ScriptLine& line) {
+  expectWords(line, 3, 3, "set value NAME TEXT");
+  if (line.words[1] != "value") throw ScriptError("usage: set value NAME TEXT");
+  holder().setText(line.words[2], engine::Text(line.verbatim));
+}
+
+void Session::print(const ScriptLine& line) {
+  expectWords(line, 3, 3, "print frame|value|x|y|shown PATH");
+  const std::string& what = line.words[1];
+  const std::string& target = line.words[2];
+  if (what == "value") {
+    traceLine("value " + target + " " + inQuotes(holder().text(target).str()));
+    return;
+  }
+  const engine::ClipRef clip = resolve(target);
+  const auto described = [&](auto read) { return clip ? read() : std::string("absent"); };
+  if (what == "frame") {
+    traceLine("frame " + target + " " + described([&] { return std::to_string(clip.frame()); }));
+  } else if (what == "x") {
+    traceLine("x " + target + " " + described([&] { return engine::shortestDecimal(clip.x()); }));
+  } else if (what == "y") {
+    traceLine("y " + target + " " + described([&] { return engine::shortestDecimal(clip.y()); }));
+  } else if (what == "shown") {
+    traceLine("shown " + target + " " + yesNo(clip.shown()));
+  } else {
+    throw ScriptError("unknown print \"" + what + "\" (frame, value, x, y or shown)");
+  }
+}
+
+void Session::dump(const ScriptLine& line) {
+  expectWords(line, 1, 1, "dump");
+  dumpClip(runtime_->root());
+}
+
+// Pre-order, so the lines come in drawing order, each parent before what it holds.
+void Session::dumpClip(engine::ClipRef clip) {
+  const std::string path = clip.path();
+  traceLine((path.empty() ? "/" : path) + " " + clip.clipClass()->name + " frame " +
+            std::to_string(clip.frame()) + (clip.playing() ? " playing" : " stopped") + " x " +
+            engine::shortestDecimal(clip.x()) + " y " + engine::shortestDecimal(clip.y()) +
+            " visible " + yesNo(clip.visible()));
+  for (std::size_t i = 0; i < clip.childCount(); ++i) dumpClip(clip.childAt(i));
+}
+
+void Session::screenshot(const ScriptLine& line) {
+  expectWords(line, 2, 2, "screenshot FILE");
+  if (!options_.screenshot) {
+    throw ScriptError("screenshot needs the desktop front end, which this build does not have");
+  }
+  std::string error;
+  if (!options_.screenshot(*runtime_, line.words[1], error)) {
+    throw ScriptError("screenshot " + line.words[1] + " failed: " + error);
+  }
+}
+
+void Session::monkey(const ScriptLine& line) {
+  expectWords(line, 3, 3, "monkey TICKS SEED");
+  const int ticks = countArg(line.words[1]);
+  const auto seed = parseSeed(line.words[2]);
+  if (!seed) throw ScriptError("bad seed \"" + line.words[2] + "\" (a whole number)");
+  Monkey(*runtime_, web_, app_, *seed).play(ticks);
+}
+
+}  // namespace
+
+int runScript(const Game& game, std::istream& script, const Options& options, std::ostream& trace,
+              std::ostream& errors) {
+  Session session(game, options, trace, errors);
+  return session.run(script);
+}
+
+}  // namespace driver

@@ -1,0 +1,50 @@
+#pragma once
+// The headless script driver: runs a game from a scenario file, one command a line, and prints
+// what the game does to the world as a trace. It never opens a window or a sound device.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "engine/ClipClass.h"
+#include "engine/Runtime.h"
+
+namespace driver {
+
+// What the driver needs of a game: its classes, its root and where its shared values live.
+struct Game {
+  std::string name = "fightgame";
+  std::function<void(engine::Registry&)> registerClasses;
+  std::string rootClass;
+  // Path of the clip whose text values `set value` and `print value` address.
+  std::string holderPath = "PlayerInfoHolder";
+  int baseFrameRate = 30;
+};
+
+struct Options {
+  std::filesystem::path dataDir;  // empty: the default data folder of the game
+  std::uint64_t seed = 1;
+  std::string cpuFamily;  // empty: the build's processor family
+  // Draws the screen into a PNG; empty until a front end that can render is linked in.
+  std::function<bool(const engine::Runtime&, const std::filesystem::path&, std::string& error)>
+      screenshot;
+};
+
+// Runs the script. Returns 0 when it ran to its end or the game asked to exit (the lines after
+// that are not run). Returns 2 after printing `line N: message` to `errors` for an unknown command,
+// a malformed line or a command that cannot be carried out (a PATH with no clip, a failed
+// screenshot), and after a message alone when the set-up fails (the saved records cannot be
+// opened). The trace goes to `trace`, one line each; engine warnings go to `errors` as
+// `warning TEXT`. Nothing depends on the wall clock: the same script, seed and saved records give
+// the same trace.
+//
+// Words are separated by blanks; a `#` that begins a word starts a comment. A `set value NAME
+// TEXT` line has no comment: TEXT is everything after the blank that follows NAME. A PATH is
+// resolved by Runtime::find; `/` is the root, as `dump` prints it. `dump` prints every clip,
+// hidden ones too (`visible no`), in drawing order. The monkey lifts its fingers when done.
+int runScript(const Game& game, std::istream& script, const Options& options, std::ostream& trace,
+              std::ostream& errors);
+
+}  // namespace driver

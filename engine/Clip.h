@@ -1,0 +1,66 @@
+#pragma once
+// The node of the display tree. Game code never sees it: scripts work through ClipRef, which
+// checks for absence and removal on every call.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ClipClass.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+class Clip : public std::enable_shared_from_this<Clip> {
+ public:
+  Clip(Runtime& runtime, const ClipClass& clipClass, std::string instance, Clip* parent,
+       int placementIndex, double x, double y);
+
+  // The one go-to: every gotoAnd*, step and frame entry goes through here.
+  void enterFrame(int target, bool play);
+  // Brings the children in line with the current frame's spans. Created clips (and their own
+  // new children, parent first) are appended to `created`.
+  void updateSpans(std::vector<Clip*>& created);
+  void runFrameScript();
+  bool takesInput() const;
+  double rootX() const;
+  double rootY() const;
+  Bounds bounds() const;
+  Clip* childNamed(std::string_view name) const;
+
+  struct PointerHandler {
+    PointerEvent event;
+    std::string name;
+    std::weak_ptr<Clip> owner;
+    std::shared_ptr<const Handler> handler;
+    // False once the installing clip has been removed.
+    bool live() const;
+  };
+
+  Runtime& runtime;
+  const ClipClass* clipClass;
+  std::string instance;
+  Clip* parent;
+  int placementIndex;  // index into the parent's placements; -1 for the root
+  std::vector<std::shared_ptr<Clip>> children;  // drawing order, bottom first
+  int frame = 1;
+  bool playing = true;
+  double x = 0;
+  double y = 0;
+  bool visible = true;
+  bool removed = false;
+  bool holdsSlowdown = false;
+  std::uint64_t frameEntries = 0;  // bumped on every frame change; stale queued scripts skip
+  std::uint64_t bornTick = 0;
+  std::vector<std::pair<std::string, Text>> texts;
+  std::vector<PointerHandler> pointerHandlers;
+  std::vector<std::function<void()>> releases;
+
+ private:
+  void createChild(int placementIndex, std::vector<Clip*>& created);
+  void removeChildAt(std::size_t index);
+};
+
+}  // namespace engine

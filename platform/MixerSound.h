@@ -1,0 +1,58 @@
+#pragma once
+// The desktop's voices: SDL2_mixer playing sounds handed over as PCM at start-up.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Sound.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// Mono 16-bit samples of one embedded sound.
+struct PcmSound {
+  std::vector<std::int16_t> samples;
+  bool loops = false;  // played round until every sound is stopped
+};
+
+class MixerSound : public Sound {
+ public:
+  static constexpr int kChannels = 32;
+
+  // Opens the default audio device for mono 16-bit sound at `sampleRate` with kChannels
+  // channels and loads the sounds. Returns nullptr (with `error`) without an audio device.
+  static std::unique_ptr<MixerSound> open(int sampleRate, std::map<std::string, PcmSound> sounds,
+                                          std::string& error);
+  ~MixerSound() override;
+  MixerSound(const MixerSound&) = delete;
+  MixerSound& operator=(const MixerSound&) = delete;
+
+  // Starts the sound on a free channel at the volume (0 to 1; anything else is clamped, no
+  // number is silence). False, and nothing starts, for an unknown name or when every channel
+  // is busy.
+  bool start(std::string_view name, double volume) override;
+  // Halts every channel.
+  void stopAll() override;
+
+ private:
+  struct Loaded {
+    PcmSound pcm;
+    Mix_Chunk* chunk = nullptr;
+  };
+  MixerSound() = default;
+
+  std::map<std::string, Loaded, std::less<>> sounds_;
+};
+
+// Sound for a machine without an audio device: no voice can ever be had.
+class SilentSound : public Sound {
+ public:
+  bool start(std::string_view, double) override { return false; }
+  void stopAll() override {}
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+// The web services of the desktop game: a libcurl reachability check on a worker thread, the
+// system browser started with an argument vector, and web views of our own that the front end
+// draws and clicks. Every report reaches the game on its own thread, in deliverPending().
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/Web.h"
+
+namespace platform {
+
+class RealMonitor;
+class RealWebView;
+
+class RealWeb : public Web {
+ public:
+  // `browserCommand` is looked up on PATH; tests point it at a script of their own.
+  explicit RealWeb(std::string browserCommand = "xdg-open");
+  // Cancels the checks still running and waits for their threads (a cancelled check ends
+  // within about a second).
+  ~RealWeb() override;
+  RealWeb(const RealWeb&) = delete;
+  RealWeb& operator=(const RealWeb&) = delete;
+
+  // Starts one check of `url`: it answers when any HTTP response comes back within a few seconds.
+  std::unique_ptr<ReachabilityMonitor> monitor(const std::string& url,
+                                               ReachabilityReport report) override;
+  std::unique_ptr<WebView> createWebView(LocationReport onLocationChange) override;
+  // Only http and https addresses are opened; the browser is started without a shell.
+  bool openInBrowser(const std::string& url) override;
+  void deliverPending() override;
+
+  // The front end turns a click on an attached view into the page's link; the view's location
+  // change is reported at the next deliverPending(). False when the view is gone or detached.
+  bool followLink(const WebView* view, std::string url);
+  // Web views alive now, in creation order, for the front end to draw.
+  std::vector<const WebView*> webViews() const;
+  // Checks whose worker has not finished yet.
+  std::size_t checksInFlight() const;
+
+ private:
+  friend class RealMonitor;
+  friend class RealWebView;
+
+  // One check's worker; owned and joined on the game thread.
+  struct Check {
+    int id = 0;
+    std::string url;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+    std::thread worker;
+  };
+  struct MonitorEntry {
+    ReachabilityReport report;
+    RealMonitor* handle = nullptr;
+  };
+  struct LocationChange {
+    int viewId = 0;
+    std::string url;
+  };
+
+  void runCheck(Check& check);
+  void forgetMonitor(int id);
+  void deliverReachability();
+  void deliverLocations();
+  void joinFinishedChecks();
+
+  std::string browserCommand_;
+  int nextId_ = 1;
+  std::map<int, MonitorEntry> monitors_;
+  std::vector<std::unique_ptr<Check>> checks_;
+  std::map<int, RealWebView*> views_;
+  std::vector<LocationChange> pendingLocations_;
+
+  std::mutex arrivedMutex_;
+  std::vector<std::pair<int, bool>> arrived_;  // (monitor id, reachable), filled by workers
+};
+
+}  // namespace platform

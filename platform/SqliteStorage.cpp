@@ -1,0 +1,137 @@
+#include "platform/SqliteStorage.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+
+// Settings and schema, fixed text; every value the game supplies goes through bound parameters.
+constexpr const char* kSetup =
+    "PRAGMA journal_mode=DELETE;"
+    "PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS records("
+    "  record TEXT NOT NULL, property TEXT NOT NULL, text TEXT NOT NULL,"
+    "  PRIMARY KEY(record, property));";
+constexpr const char* kReadProperty =
+    "SELECT text FROM records WHERE record = ?1 AND property = ?2";
+constexpr const char* kWriteProperty =
+    "INSERT INTO records(record, property, text) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(record, property) DO UPDATE SET text = excluded.text";
+
+// A prepared statement, finalized when it goes out of scope.
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
+  ~Statement() { sqlite3_finalize(statement_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  bool valid() const { return statement_ != nullptr; }
+  sqlite3_stmt* get() const { return statement_; }
+
+  // The text must outlive the step that reads it (SQLITE_STATIC: no copy is made).
+  bool bind(int index, std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(INT_MAX)) return false;
+    return sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC) == SQLITE_OK;
+  }
+
+ private:
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+bool execute(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool writeProperty(Statement& statement, const PropertyWrite& write) {
+  sqlite3_reset(statement.get());
+  return statement.bind(1, write.record) && statement.bind(2, write.property) &&
+         statement.bind(3, write.text) && sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& dataDir,
+                                                   std::string& error) {
+  std::error_code folderError;
+  std::filesystem::create_directories(dataDir, folderError);
+  if (folderError) {
+    error = "cannot create the data folder " + dataDir.string() + ": " + folderError.message();
+    return nullptr;
+  }
+  const std::filesystem::path file = dataDir / "records.sqlite";
+  sqlite3* db = nullptr;
+  const int opened =
+      sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (opened != SQLITE_OK) {
+    error = "cannot open " + file.string() + ": " +
+            (db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(opened));
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  // The setup is the first real read of the file, so a damaged or foreign file fails here.
+  if (!execute(db, kSetup)) {
+    error = "cannot use " + file.string() + ": " + sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return nullptr;
+  }
+  return std::unique_ptr<SqliteStorage>(new SqliteStorage(db));
+}
+
+SqliteStorage::~SqliteStorage() {
+  sqlite3_close(db_);
+}
+
+std::optional<std::string> SqliteStorage::read(std::string_view record, std::string_view property) {
+  Statement statement(db_, kReadProperty);
+  if (!statement.valid() || !statement.bind(1, record) || !statement.bind(2, property)) {
+    return std::nullopt;
+  }
+  if (sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
+  const auto* text = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
+  const int size = sqlite3_column_bytes(statement.get(), 0);
+  if (text == nullptr) return std::string();
+  return std::string(text, static_cast<std::size_t>(size));
+}
+
+bool SqliteStorage::save(std::span<const PropertyWrite> writes) {
+  if (writes.empty()) return true;
+  // IMMEDIATE takes the write lock up front, so a busy database fails before anything is written.
+  if (!execute(db_, "BEGIN IMMEDIATE")) return false;
+  bool written = true;
+  {
+    Statement statement(db_, kWriteProperty);
+    written = statement.valid();
+    for (const PropertyWrite& write : writes) {
+      if (!written) break;
+      written = writeProperty(statement, write);
+    }
+  }
+  if (written && execute(db_, "COMMIT")) return true;
+  // A failed COMMIT may already have ended the transaction itself.
+  if (sqlite3_get_autocommit(db_) == 0) execute(db_, "ROLLBACK");
+  return false;
+}
+
+std::filesystem::path defaultDataDir(const std::string& gameName) {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+    return std::filesystem::path(dataHome) / gameName;
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / gameName;
+  }
+  return std::filesystem::path(".") / (gameName + "-data");
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+// Where every shell clip stands on the 800 x 480 screen and the box it is drawn into. Each
+// control is placed at its `x`, `y` in its parent's coordinates; its button child sits at the
+// control's origin with the box (0, 0, width, height). Screen backgrounds have full-screen boxes
+// and take no touches.
+#include "platform/Web.h"
+
+namespace shell::layout {
+
+struct Spot {
+  double x = 0;
+  double y = 0;
+  double width = 0;
+  double height = 0;
+};
+
+inline constexpr Spot kFullScreen{0, 0, 800, 480};
+
+// Main menu (placed on the root).
+inline constexpr Spot kTitle{150, 20, 500, 100};
+// The start button is a child of the title: relative to it, at root (300, 135).
+inline constexpr Spot kStartButton{150, 115, 200, 60};
+inline constexpr Spot kUpgradeButton{300, 205, 200, 50};
+inline constexpr Spot kHelpButton{300, 265, 200, 50};
+inline constexpr Spot kExitButton{300, 325, 200, 50};
+inline constexpr Spot kSoundSwitch{20, 20, 64, 64};
+inline constexpr Spot kSocialButton{716, 20, 64, 64};
+
+// The advert panel stands at the root's origin; its notice and views are drawn into the web
+// view's rectangle, which is given in screen pixels.
+inline constexpr platform::Rect kAdvertRect{160, 395.2, 480, 80};
+
+// Character select (the screen at the root's origin).
+inline constexpr Spot kPreview{250, 60, 300, 280};
+// The fighter-button row is a child of the preview: relative to it, at root (100, 360).
+inline constexpr Spot kFighterButtonRow{-150, 300, 600, 60};
+inline constexpr double kFighterButtonWidth = 110;
+inline constexpr double kFighterButtonHeight = 60;
+inline constexpr double kFighterButtonPitch = 120;  // from one button's left edge to the next
+inline constexpr Spot kReadyButton{600, 200, 150, 60};
+inline constexpr Spot kBackButton{20, 20, 120, 50};
+
+// Second-mode page (the page at the root's origin); it reuses kBackButton.
+inline constexpr Spot kPlayBrawlerButton{300, 300, 200, 60};
+
+// Brawler stand-in: the pause button at the top right, its menu button in the middle.
+inline constexpr Spot kBrawlerPause{740, 10, 50, 50};
+// Relative to the pause clip: at root (300, 210).
+inline constexpr Spot kBrawlerMenuButton{-440, 200, 200, 60};
+
+}  // namespace shell::layout

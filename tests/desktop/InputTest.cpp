@@ -1,0 +1,181 @@
+// SDL events become the game's: one physical touch counts once, fingers are pointers of their
+// own, focus and the Back key reach the lifecycle, and a web view takes the clicks on it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desktop/Input.h"
+#include "platform/RealWeb.h"
+#include "platform/Recording.h"
+
+namespace {
+
+using engine::ClipRef;
+
+// Two pads side by side that count their taps, and handlers that note lifecycle events.
+class InputTest : public ::testing::Test {
+ protected:
+  InputTest() {
+    registry.add(engine::ClassBuilder("Pad").box(0, 0, 100, 100).button().build());
+    registry.add(engine::ClassBuilder("Board")
+                     .child("left", "Pad", 1, 1, 100, 100)
+                     .child("right", "Pad", 1, 1, 400, 100)
+                     .script(1,
+                             [this](ClipRef self) {
+                               self.stop();
+                               for (const char* pad : {"left", "right"}) {
+                                 self.child(pad).on(engine::PointerEvent::Tap, "count",
+                                                    [this, pad](ClipRef) { ++taps[pad]; });
+                               }
+                               const std::map<engine::Lifecycle, std::string> names{
+                                   {engine::Lifecycle::Activate, "activate"},
+                                   {engine::Lifecycle::Deactivate, "deactivate"},
+                                   {engine::Lifecycle::Back, "back"}};
+                               for (const auto& [event, name] : names) {
+                                 self.onLifecycle(event, name, [this, name](ClipRef) {
+                                   lifecycle.push_back(name);
+                                 });
+                               }
+                             })
+                     .build());
+    runtime = std::make_unique<engine::Runtime>(registry, services, "Board");
+    runtime->start();
+  }
+
+  static SDL_Event mouse(Uint32 type, int x, int y, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.which = which;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  }
+  static SDL_Event finger(Uint32 type, SDL_FingerID id, double x, double y,
+                          SDL_TouchID touch = 1) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = touch;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = static_cast<float>(x / 800);
+    e.tfinger.y = static_cast<float>(y / 480);
+    return e;
+  }
+  static SDL_Event key(SDL_Scancode code, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.repeat = repeat;
+    return e;
+  }
+  static SDL_Event window(SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = static_cast<Uint8>(id);
+    return e;
+  }
+
+  void feed(desktop::InputRouter& router, const std::vector<SDL_Event>& events) {
+    for (const SDL_Event& e : events) router.handle(e);
+  }
+
+  std::vector<std::string> trace;
+  platform::TraceSink sink = [this](const std::string& line) { trace.push_back(line); };
+  platform::RecordingSound sound{sink};
+  platform::MemoryStorage storage;
+  platform::RecordingWeb web{sink};
+  platform::RecordingApp app{sink, "x86"};
+  platform::ScriptedRandom random;
+  platform::Services services{sound, storage, web, app, random};
+  engine::Registry registry;
+  std::unique_ptr<engine::Runtime> runtime;
+  std::map<std::string, int> taps;
+  std::vector<std::string> lifecycle;
+};
+
+TEST_F(InputTest, OnePhysicalTouchCountsOnce) {
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+  };
+  const std::vector<Case> cases{
+      {"a finger and the mouse SDL makes of it",
+       {finger(SDL_FINGERDOWN, 7, 150, 150), mouse(SDL_MOUSEBUTTONDOWN, 150, 150, SDL_TOUCH_MOUSEID),
+        finger(SDL_FINGERUP, 7, 150, 150), mouse(SDL_MOUSEBUTTONUP, 150, 150, SDL_TOUCH_MOUSEID)}},
+      {"a mouse and the finger SDL makes of it",
+       {mouse(SDL_MOUSEBUTTONDOWN, 150, 150), finger(SDL_FINGERDOWN, 0, 150, 150, SDL_MOUSE_TOUCHID),
+        mouse(SDL_MOUSEBUTTONUP, 150, 150), finger(SDL_FINGERUP, 0, 150, 150, SDL_MOUSE_TOUCHID)}},
+  };
+  for (const Case& c : cases) {
+    taps.clear();
+    desktop::InputRouter router(*runtime, nullptr);
+    feed(router, c.events);
+    EXPECT_EQ(taps["left"], 1) << c.name;
+  }
+}
+
+TEST_F(InputTest, FingersDownTogetherEachTapTheirOwnButton) {
+  desktop::InputRouter router(*runtime, nullptr);
+  feed(router, {finger(SDL_FINGERDOWN, 11, 150, 150), finger(SDL_FINGERDOWN, 12, 450, 150),
+                finger(SDL_FINGERUP, 11, 150, 150), finger(SDL_FINGERUP, 12, 450, 150)});
+  EXPECT_EQ(taps["left"], 1);
+  EXPECT_EQ(taps["right"], 1);
+  // A finger that leaves its button before lifting taps nothing, while the other still counts.
+  feed(router, {finger(SDL_FINGERDOWN, 11, 150, 150), finger(SDL_FINGERDOWN, 12, 450, 150),
+                finger(SDL_FINGERUP, 12, 700, 400), finger(SDL_FINGERUP, 11, 150, 150)});
+  EXPECT_EQ(taps["left"], 2);
+  EXPECT_EQ(taps["right"], 1);
+}
+
+TEST_F(InputTest, OnlyTheLeftButtonPresses) {
+  desktop::InputRouter router(*runtime, nullptr);
+  SDL_Event down = mouse(SDL_MOUSEBUTTONDOWN, 150, 150);
+  SDL_Event up = mouse(SDL_MOUSEBUTTONUP, 150, 150);
+  down.button.button = up.button.button = SDL_BUTTON_RIGHT;
+  feed(router, {down, up});
+  EXPECT_EQ(taps["left"], 0);
+}
+
+TEST_F(InputTest, FocusAndTheBackKeyReachTheLifecycle) {
+  desktop::InputRouter router(*runtime, nullptr);
+  feed(router, {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED),
+                key(SDL_SCANCODE_AC_BACK), key(SDL_SCANCODE_ESCAPE),
+                key(SDL_SCANCODE_ESCAPE, 1), key(SDL_SCANCODE_SPACE)});
+  EXPECT_EQ(lifecycle, (std::vector<std::string>{"deactivate", "activate", "back", "back"}));
+}
+
+TEST_F(InputTest, TheWindowClosingEndsThePlay) {
+  desktop::InputRouter router(*runtime, nullptr);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  EXPECT_EQ(router.handle(quit), desktop::InputResult::Quit);
+  EXPECT_EQ(router.handle(key(SDL_SCANCODE_SPACE)), desktop::InputResult::Continue);
+}
+
+TEST_F(InputTest, AClickOnAnAttachedWebViewFollowsItsLinkInsteadOfReachingTheGame) {
+  platform::RealWeb realWeb;
+  std::vector<std::string> locations;
+  auto view = realWeb.createWebView([&](const std::string& url) { locations.push_back(url); });
+  view->setRect({50, 50, 300, 200});  // over the left pad
+  view->load("https://maker.example/adverts/Page.html");
+  desktop::InputRouter router(*runtime, &realWeb);
+
+  view->attach();
+  feed(router, {mouse(SDL_MOUSEBUTTONDOWN, 150, 150), mouse(SDL_MOUSEBUTTONUP, 150, 150)});
+  realWeb.deliverPending();
+  EXPECT_EQ(taps["left"], 0);
+  EXPECT_EQ(locations, std::vector<std::string>{"https://maker.example/"});
+
+  // A detached view is not on the screen: the click reaches the game.
+  view->detach();
+  feed(router, {mouse(SDL_MOUSEBUTTONDOWN, 150, 150), mouse(SDL_MOUSEBUTTONUP, 150, 150)});
+  realWeb.deliverPending();
+  EXPECT_EQ(taps["left"], 1);
+  EXPECT_EQ(locations.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The real desktop loop under SDL's dummy video and audio drivers.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "desktop/Desktop.h"
+#include "platform/SqliteStorage.h"
+#include "shell/Game.h"
+#include "shell/Sounds.h"
+#include "tests/platform/TempDir.h"
+
+namespace {
+
+driver::Game shellGame() {
+  driver::Game game;
+  game.name = shell::kGameName;
+  game.rootClass = shell::kRootClass;
+  game.holderPath = shell::kHolderPath;
+  game.registerClasses = [](engine::Registry& registry) {
+    shell::registerClasses(registry, shell::builtInSettings());
+  };
+  return game;
+}
+
+// A later launch: the records say the game has been played, so start leads to the select.
+void rememberEarlierPlays(const std::filesystem::path& dataDir) {
+  std::string error;
+  auto storage = platform::SqliteStorage::open(dataDir, error);
+  ASSERT_TRUE(storage) << error;
+  const std::vector<platform::PropertyWrite> writes{{"GLMSavedlevel1", "gameinfo", "3"},
+                                                    {"GLMSavedlevel2", "gameinfo", "0.6"},
+                                                    {"GLMSavedlevel3", "gameinfo", "0.4"}};
+  ASSERT_TRUE(storage->save(writes));
+}
+
+void pushClick(double x, double y) {
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<Sint32>(x);
+    e.button.y = static_cast<Sint32>(y);
+    SDL_PushEvent(&e);
+  }
+}
+
+void pushTouch(double x, double y) {
+  for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 3;
+    e.tfinger.x = static_cast<float>(x / 800);
+    e.tfinger.y = static_cast<float>(y / 480);
+    SDL_PushEvent(&e);
+  }
+}
+
+struct Step {
+  std::uint64_t tick;
+  const char* path;
+  bool touch;
+};
+
+TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
+  const TempDir data;
+  rememberEarlierPlays(data.path());
+  const std::vector<Step> steps{
+      {20, "titleGraphic.startArcade.Chapter1", false},  // to the character select
+      {40, "fighterButtons.BtnPanther", true},
+      {60, "backBtn.myBack", false},  // back to the menu
+      {90, "soundBtn.select1Btn", true},   // sound off
+      {120, "soundBtn.select2Btn", false},  // and on again
+      {150, "upgradeBtn.selectBtn", true},  // to the second-mode page
+      {200, "SecondModePage.backBtn.myBack", false},
+      {300, "quitBtn.selectBtn", false},
+  };
+  std::map<std::uint64_t, int> rootFrames;
+  std::map<std::uint64_t, int> previewFrames;
+  std::uint64_t lastTick = 0;
+  desktop::LoopOptions loop;
+  loop.maxTicks = 400;
+  loop.realTimePacing = false;
+  loop.beforeFrame = [&](const engine::Runtime& runtime, std::uint64_t ticks) {
+    lastTick = ticks;
+    rootFrames[ticks] = runtime.root().frame();
+    previewFrames[ticks] = runtime.find("characterSeletion").frame();
+    for (const Step& step : steps) {
+      if (step.tick != ticks) continue;
+      const engine::ClipRef target = runtime.find(step.path);
+      ASSERT_TRUE(target) << step.path << " is not shown at tick " << ticks;
+      const engine::Bounds b = target.bounds();
+      const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+      step.touch ? pushTouch(x, y) : pushClick(x, y);
+    }
+  };
+  desktop::DesktopConfig config;
+  config.dataDir = data.path();
+  config.cpuFamily = "ARM";
+  config.soundNames = shell::embeddedSoundNames();
+  std::ostringstream errors;
+
+  EXPECT_EQ(desktop::runDesktop(shellGame(), config, loop, errors), 0) << errors.str();
+
+  EXPECT_EQ(rootFrames[20], 5);   // the menu at rest
+  EXPECT_EQ(rootFrames[39], 10);  // the character select at rest
+  EXPECT_EQ(previewFrames[59], 14);  // Dovevov previewed
+  EXPECT_EQ(rootFrames[89], 5);   // back on the menu
+  EXPECT_EQ(rootFrames[199], 45);  // the second-mode page at rest
+  EXPECT_EQ(rootFrames[299], 5);
+  // The exit button ended the run there, before the tick budget.
+  EXPECT_EQ(lastTick, 300u);
+  std::cerr << errors.str();
+}
+
+TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {
+  const char* previous = SDL_getenv("SDL_VIDEODRIVER");
+  const std::string restore = previous != nullptr ? previous : "";
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  const TempDir data;
+  desktop::DesktopConfig config;
+  config.dataDir = data.path();
+  std::ostringstream errors;
+  const int code = desktop::runDesktop(shellGame(), config, desktop::LoopOptions{}, errors);
+  setenv("SDL_VIDEODRIVER", restore.c_str(), 1);
+
+  EXPECT_EQ(code, 1);
+  const std::string said = errors.str();
+  EXPECT_EQ(said.find("fightgame: no display available"), 0u) << said;
+  EXPECT_NE(said.find("--script FILE"), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The synthesized sounds and the mixer that plays them.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <string>
+
+#include "art/Synth.h"
+#include "platform/MixerSound.h"
+#include "shell/Sounds.h"
+
+namespace {
+
+double peak(const art::Pcm& pcm) {
+  int loudest = 0;
+  for (std::int16_t s : pcm.samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+  return loudest / 32767.0;
+}
+
+TEST(SynthTest, EveryEmbeddedSoundHasAShortSoundOfItsOwn) {
+  std::set<std::vector<std::int16_t>> distinct;
+  for (const std::string& name : shell::embeddedSoundNames()) {
+    const std::optional<art::Pcm> pcm = art::synthesize(name);
+    ASSERT_TRUE(pcm) << name << " has no sound";
+    EXPECT_GT(peak(*pcm), 0.5) << name << " is too quiet";
+    if (name == "MSXEndingMusic") {
+      EXPECT_TRUE(pcm->loops);
+      EXPECT_GT(pcm->seconds(), 4.0);
+      EXPECT_LT(pcm->seconds(), 20.0);
+    } else {
+      EXPECT_FALSE(pcm->loops) << name;
+      EXPECT_GT(pcm->seconds(), 0.03) << name;
+      EXPECT_LT(pcm->seconds(), 1.5) << name;
+      // An effect dies away: its last samples are near silence, so it ends without a click.
+      const auto tail = pcm->samples.end() - 32;
+      EXPECT_TRUE(std::all_of(tail, pcm->samples.end(), [](std::int16_t s) {
+        return std::abs(static_cast<int>(s)) < 2000;
+      })) << name;
+    }
+    distinct.insert(pcm->samples);
+  }
+  EXPECT_EQ(distinct.size(), shell::embeddedSoundNames().size());
+}
+
+TEST(SynthTest, TheSameNameAlwaysGivesTheSameSoundAndAnUnknownNameNone) {
+  EXPECT_EQ(art::synthesize("SFXBlock")->samples, art::synthesize("SFXBlock")->samples);
+  EXPECT_FALSE(art::synthesize("sfxPainHitM"));
+  EXPECT_FALSE(art::synthesize(""));
+}
+
+// SDL_AUDIODRIVER=dummy: a device that plays into nothing, in real time.
+class MixerSoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::map<std::string, platform::PcmSound> sounds;
+    sounds["click"] = platform::PcmSound{std::vector<std::int16_t>(4410, 1000), false};
+    sounds["loop"] = platform::PcmSound{std::vector<std::int16_t>(4410, 1000), true};
+    std::string error;
+    mixer = platform::MixerSound::open(44100, std::move(sounds), error);
+    ASSERT_TRUE(mixer) << error;
+  }
+  void TearDown() override {
+    mixer.reset();
+    SDL_Quit();
+  }
+  std::unique_ptr<platform::MixerSound> mixer;
+};
+
+TEST_F(MixerSoundTest, AnUnknownNameStartsNothing) {
+  EXPECT_TRUE(mixer->start("click", 0.6));
+  EXPECT_FALSE(mixer->start("nothing", 0.6));
+  // Odd volumes are clamped or silent, never refused.
+  EXPECT_TRUE(mixer->start("click", std::nan("")));
+  EXPECT_TRUE(mixer->start("click", 7));
+}
+
+TEST_F(MixerSoundTest, ACueThatFindsNoFreeChannelStartsNoVoiceUntilAllIsStopped) {
+  // Loops hold their channels until they are halted.
+  for (int i = 0; i < platform::MixerSound::kChannels; ++i) {
+    ASSERT_TRUE(mixer->start("loop", 0.4)) << "channel " << i;
+  }
+  EXPECT_FALSE(mixer->start("click", 0.6));
+  mixer->stopAll();
+  EXPECT_TRUE(mixer->start("click", 0.6));
+}
+
+}  // namespace

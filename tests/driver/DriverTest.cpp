@@ -1,0 +1,219 @@
+// The script driver on a small test game: scenario files compared with their expected traces,
+// malformed lines, the set-up's failures and the restless player.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/ScriptDriver.h"
+#include "tests/driver/TestGame.h"
+
+namespace drivertest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "fg-driver-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw fs::filesystem_error("mkdtemp", std::error_code());
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+struct Outcome {
+  int result = 0;
+  std::string trace;
+  std::string errors;
+};
+
+Outcome runText(const std::string& script, const fs::path& dataDir, driver::Options options = {}) {
+  options.dataDir = dataDir;
+  std::istringstream in(script);
+  std::ostringstream trace;
+  std::ostringstream errors;
+  const int result = driver::runScript(testGame(), in, options, trace, errors);
+  return {result, trace.str(), errors.str()};
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scenarios: NAME.scn, or NAME.1.scn, NAME.2.scn, ... run in order in one data folder as
+// restarts of the game; their traces joined must equal NAME.expected.
+
+const fs::path kScenarioDir = FIGHTGAME_DRIVER_SCENARIOS;
+
+std::vector<std::string> scenarioNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kScenarioDir)) {
+    if (entry.path().extension() == ".expected") names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<fs::path> stepsOf(const std::string& name) {
+  const fs::path single = kScenarioDir / (name + ".scn");
+  if (fs::exists(single)) return {single};
+  std::vector<fs::path> steps;
+  for (int step = 1; fs::exists(kScenarioDir / (name + "." + std::to_string(step) + ".scn"));
+       ++step) {
+    steps.push_back(kScenarioDir / (name + "." + std::to_string(step) + ".scn"));
+  }
+  return steps;
+}
+
+class Scenario : public testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, PrintsTheExpectedTrace) {
+  const std::vector<fs::path> steps = stepsOf(GetParam());
+  ASSERT_FALSE(steps.empty()) << "no steps for " << GetParam();
+  const TempDir data;
+  std::string trace;
+  for (const fs::path& step : steps) {
+    const Outcome run = runText(readFile(step), data.path());
+    ASSERT_EQ(run.result, 0) << step << " failed:\n" << run.errors;
+    EXPECT_EQ(run.errors, "") << step;
+    trace += run.trace;
+  }
+  // Multi-line texts that differ are shown as a diff.
+  EXPECT_EQ(readFile(kScenarioDir / (GetParam() + ".expected")), trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, Scenario, testing::ValuesIn(scenarioNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.param;
+                         });
+
+// ---------------------------------------------------------------------------------------------
+// Malformed lines stop the run at their line, before anything after them runs.
+
+struct BadLine {
+  const char* line;
+  const char* message;
+};
+
+class MalformedLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(MalformedLine, StopsWithItsLineNumber) {
+  const TempDir data;
+  const std::string script =
+      "tap soundButton\n# a comment\n\n" + std::string(GetParam().line) + "\ntap saveButton\n";
+  const Outcome run = runText(script, data.path());
+  EXPECT_EQ(run.result, 2);
+  EXPECT_EQ(run.errors.rfind("line 4: ", 0), 0u) << run.errors;
+  EXPECT_NE(run.errors.find(GetParam().message), std::string::npos) << run.errors;
+  EXPECT_EQ(run.trace, "sound sfClick 0.6\n");  // the lines before ran, the one after did not
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, MalformedLine,
+    testing::Values(BadLine{"tick x", "bad count \"x\""}, BadLine{"tick -1", "bad count \"-1\""},
+                    BadLine{"tick 0", "bad count \"0\""}, BadLine{"tick 1 2", "usage: tick"},
+                    BadLine{"bogus", "unknown command \"bogus\""},
+                    BadLine{"event sideways", "unknown event \"sideways\""},
+                    BadLine{"reach maybe", "unknown reach answer \"maybe\""},
+                    BadLine{"print", "usage: print"},
+                    BadLine{"print colour panel", "unknown print \"colour\""},
+                    BadLine{"tap NoSuchClip", "no clip at NoSuchClip"},
+                    BadLine{"tap secret.inner.none", "no clip at secret.inner.none"},
+                    BadLine{"tap Holder", "Holder has no area to touch"},
+                    BadLine{"tapat 10", "usage: tapat"}, BadLine{"tapat 10 nan", "bad number"},
+                    BadLine{"random abc", "bad number \"abc\""}, BadLine{"random", "usage: random"},
+                    BadLine{"set value", "usage: set value"},
+                    BadLine{"set colour x y", "usage: set value"},
+                    BadLine{"monkey 5", "usage: monkey"}, BadLine{"monkey 5 -3", "bad seed"},
+                    BadLine{"screenshot shot.png", "needs the desktop front end"}),
+    [](const testing::TestParamInfo<BadLine>& info) {
+      std::string name = info.param.line;
+      for (char& c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
+      }
+      return name;
+    });
+
+// ---------------------------------------------------------------------------------------------
+// Set-up and screenshots
+
+TEST(DriverSetUp, FailsWhenTheSavedRecordsCannotBeOpened) {
+  const TempDir temp;
+  std::ofstream(temp.path() / "plain-file") << "not a folder";
+  const Outcome run = runText("tick\n", temp.path() / "plain-file" / "data");
+  EXPECT_EQ(run.result, 2);
+  EXPECT_NE(run.errors.find("cannot open the saved records"), std::string::npos) << run.errors;
+  EXPECT_EQ(run.trace, "");
+}
+
+TEST(DriverScreenshot, HandsThePathToTheRendererAndStopsWhenItFails) {
+  const TempDir data;
+  std::vector<fs::path> asked;
+  driver::Options options;
+  options.screenshot = [&asked](const engine::Runtime& runtime, const fs::path& path,
+                                std::string& error) {
+    asked.push_back(path);
+    if (runtime.root().frame() == 2) {
+      error = "disk full";
+      return false;
+    }
+    return true;
+  };
+  const Outcome run = runText("screenshot menu.png\ntap playButton\nscreenshot play.png\ntick\n",
+                              data.path(), options);
+  EXPECT_EQ(asked, (std::vector<fs::path>{"menu.png", "play.png"}));
+  EXPECT_EQ(run.result, 2);
+  EXPECT_EQ(run.errors, "line 3: screenshot play.png failed: disk full\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The restless player
+
+Outcome monkeyRun(int seed) {
+  const TempDir data;
+  return runText("monkey 300 " + std::to_string(seed) + "\nprint value score\n", data.path());
+}
+
+TEST(DriverMonkey, TheSeedDecidesThePlay) {
+  const Outcome first = monkeyRun(11);
+  EXPECT_EQ(first.result, 0);
+  EXPECT_NE(first.trace, "");  // it touched something that shows
+  EXPECT_EQ(monkeyRun(11).trace, first.trace);
+  bool anyOther = false;
+  for (int seed = 1; seed <= 5; ++seed) anyOther = anyOther || monkeyRun(seed).trace != first.trace;
+  EXPECT_TRUE(anyOther);
+}
+
+TEST(DriverMonkey, StopsTheRunWhenTheGameExits) {
+  const TempDir data;
+  const Outcome run = runText("monkey 100000 3\nprint value score\n", data.path());
+  EXPECT_EQ(run.result, 0);
+  ASSERT_GE(run.trace.size(), 5u);
+  EXPECT_EQ(run.trace.substr(run.trace.size() - 5), "exit\n");
+}
+
+}  // namespace
+}  // namespace drivertest

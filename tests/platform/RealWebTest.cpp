@@ -1,0 +1,258 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/BrowserUrl.h"
+#include "platform/RealWeb.h"
+#include "tests/platform/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A socket bound to 127.0.0.1 on a free port.
+int boundLoopbackSocket(int& port) {
+  const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = 0;
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+  socklen_t size = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+  port = ntohs(address.sin_port);
+  return fd;
+}
+
+// Answers every request on 127.0.0.1 with an empty response of the given status until destroyed.
+class LoopbackHttpServer {
+ public:
+  explicit LoopbackHttpServer(std::string status = "200 OK") : status_(std::move(status)) {
+    listener_ = boundLoopbackSocket(port_);
+    if (listener_ < 0 || listen(listener_, 8) != 0) throw std::runtime_error("no test server");
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~LoopbackHttpServer() {
+    stop_ = true;
+    thread_.join();
+    close(listener_);
+  }
+  LoopbackHttpServer(const LoopbackHttpServer&) = delete;
+  LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  void serve() {
+    while (!stop_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (poll(&waiting, 1, 50) <= 0) continue;
+      const int client = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (client < 0) continue;
+      readRequestHead(client);
+      const std::string response =
+          "HTTP/1.1 " + status_ + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+      send(client, response.data(), response.size(), MSG_NOSIGNAL);
+      close(client);
+    }
+  }
+  static void readRequestHead(int client) {
+    std::string head;
+    char buffer[1024];
+    while (head.find("\r\n\r\n") == std::string::npos) {
+      const ssize_t got = recv(client, buffer, sizeof buffer, 0);
+      if (got <= 0) return;
+      head.append(buffer, static_cast<std::size_t>(got));
+    }
+  }
+
+  std::string status_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// A port on which nothing listens.
+std::string closedPortUrl() {
+  int port = 0;
+  const int fd = boundLoopbackSocket(port);
+  close(fd);
+  return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
+
+// Polls until `done` holds, giving up after about ten seconds.
+bool eventually(const std::function<bool()>& done) {
+  for (int i = 0; i < 1000; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(10ms);
+  }
+  return done();
+}
+
+class RealWebReachability : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // The checks go straight to the loopback server, whatever proxy the machine sets.
+    for (const char* name :
+         {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+      unsetenv(name);
+    }
+  }
+
+  std::optional<bool> reportFor(const std::string& url) {
+    std::optional<bool> reported;
+    auto monitor = web.monitor(url, [&](bool reachable) { reported = reachable; });
+    eventually([&] {
+      web.deliverPending();
+      return reported.has_value();
+    });
+    return reported;
+  }
+
+  LoopbackHttpServer server;
+  platform::RealWeb web;
+};
+
+TEST_F(RealWebReachability, ReportsWhetherTheAddressAnswers) {
+  EXPECT_EQ(reportFor(server.url()), true);
+  const LoopbackHttpServer failing("503 Service Unavailable");
+  EXPECT_EQ(reportFor(failing.url()), true);  // an error page is still an answer
+  EXPECT_EQ(reportFor(closedPortUrl()), false);
+  EXPECT_EQ(reportFor("ftp://127.0.0.1/"), false);  // not a protocol the check speaks
+}
+
+TEST_F(RealWebReachability, ADestroyedMonitorGetsNoReport) {
+  int calls = 0;
+  auto goneBeforeAnswer = web.monitor(server.url(), [&](bool) { ++calls; });
+  goneBeforeAnswer.reset();
+  auto goneBeforeDelivery = web.monitor(server.url(), [&](bool) { ++calls; });
+  ASSERT_TRUE(eventually([&] { return web.checksInFlight() == 0; }));
+  goneBeforeDelivery.reset();
+
+  web.deliverPending();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(RealWebReachability, TheWebMayGoWhileChecksRunAndMonitorsLive) {
+  std::unique_ptr<platform::ReachabilityMonitor> monitor;
+  {
+    platform::RealWeb shortLived;
+    monitor = shortLived.monitor(server.url(), [](bool) { FAIL() << "reported after the end"; });
+  }
+  monitor.reset();
+}
+
+TEST(BrowsableUrl, AcceptsHttpAndHttpsOnly) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://x.example/a?b=c&d", true},
+      {"http://x.example", true},
+      {"HTTPS://X.EXAMPLE/", true},
+      {"HtTp://x.example/", true},
+      {"https://", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://x", false},
+      {"", false},
+      {" https://x.example/", false},
+      {"https://x.example/\nsecond line", false},
+      {"httpsx://x.example/", false},
+  };
+  for (const auto& [url, browsable] : cases) {
+    EXPECT_EQ(platform::isBrowsableUrl(url), browsable) << url;
+  }
+}
+
+class RealWebBrowser : public ::testing::Test {
+ protected:
+  // A stand-in browser that appends its argument count and first argument to a file.
+  RealWebBrowser() : opener(temp.path() / "opener.sh"), opened(temp.path() / "opened.txt") {
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$1\" >> '" << opened.string()
+                          << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  }
+
+  std::string openedText() const {
+    std::ifstream in(opened);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  TempDir temp;
+  std::filesystem::path opener;
+  std::filesystem::path opened;
+};
+
+TEST_F(RealWebBrowser, PassesTheAddressAsOneArgumentAndRefusesOtherSchemes) {
+  platform::RealWeb web(opener.string());
+  for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x", ""}) {
+    EXPECT_FALSE(web.openInBrowser(refused)) << refused;
+  }
+  const std::string url = "https://x.example/a?b=c&d";
+  ASSERT_TRUE(web.openInBrowser(url));
+
+  const std::string expected = "1 " + url + "\n";
+  EXPECT_TRUE(eventually([&] { return openedText() == expected; })) << openedText();
+}
+
+TEST_F(RealWebBrowser, AMissingBrowserIsReported) {
+  platform::RealWeb web((temp.path() / "no-such-browser").string());
+  EXPECT_FALSE(web.openInBrowser("https://x.example/"));
+}
+
+TEST(RealWebViews, FollowedLinksArriveAtDeliveryForAttachedLiveViews) {
+  platform::RealWeb web;
+  std::vector<std::string> seen;
+  auto shown = web.createWebView([&](const std::string& url) { seen.push_back("shown " + url); });
+  auto hidden = web.createWebView([&](const std::string& url) { seen.push_back("hidden " + url); });
+  auto gone = web.createWebView([&](const std::string& url) { seen.push_back("gone " + url); });
+  shown->load("https://site.example/ad.html");
+  shown->attach();
+  gone->attach();
+  EXPECT_EQ(web.webViews(),
+            (std::vector<const platform::WebView*>{shown.get(), hidden.get(), gone.get()}));
+
+  EXPECT_TRUE(web.followLink(shown.get(), "https://shop.example/"));
+  EXPECT_FALSE(web.followLink(hidden.get(), "https://shop.example/"));
+  EXPECT_TRUE(web.followLink(gone.get(), "https://shop.example/"));
+  gone.reset();
+  EXPECT_FALSE(web.followLink(gone.get(), "https://shop.example/"));
+  EXPECT_EQ(shown->url(), "https://site.example/ad.html");
+  EXPECT_TRUE(seen.empty());
+
+  web.deliverPending();
+  EXPECT_EQ(seen, (std::vector<std::string>{"shown https://shop.example/"}));
+  EXPECT_EQ(shown->url(), "https://shop.example/");
+  EXPECT_EQ(web.webViews(), (std::vector<const platform::WebView*>{shown.get(), hidden.get()}));
+}
+
+TEST(RealWebViews, AViewMayDestroyItselfFromItsReportAndOutliveItsWeb) {
+  std::unique_ptr<platform::WebView> view;
+  {
+    platform::RealWeb web;
+    view = web.createWebView([&](const std::string&) { view.reset(); });
+    view->attach();
+    ASSERT_TRUE(web.followLink(view.get(), "https://shop.example/"));
+    web.deliverPending();
+    EXPECT_EQ(view, nullptr);
+    view = web.createWebView([](const std::string&) {});
+  }
+  view->detach();
+}
+
+}  // namespace

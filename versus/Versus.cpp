@@ -1,0 +1,12 @@
+#include "versus/Versus.h"
+
+namespace versus {
+
+void registerClasses(engine::Registry& registry) {
+  registerStagesAndFlow(registry);
+  registerControllersAndZones(registry);
+  registerHudAndButtons(registry);
+  registerMoveSets(registry);
+}
+
+}  // namespace versus

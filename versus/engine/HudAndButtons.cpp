@@ -1,0 +1,7 @@
+#include "versus/Versus.h"
+
+namespace versus {
+
+void registerHudAndButtons(engine::Registry& /*registry*/) {}
+
+}  // namespace versus

@@ -1,0 +1,7 @@
+#include "versus/Versus.h"
+
+namespace versus {
+
+void registerStagesAndFlow(engine::Registry& /*registry*/) {}
+
+}  // namespace versus

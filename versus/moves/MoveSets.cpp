@@ -1,0 +1,7 @@
+#include "versus/Versus.h"
+
+namespace versus {
+
+void registerMoveSets(engine::Registry& /*registry*/) {}
+
+}  // namespace versus

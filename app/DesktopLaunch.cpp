@@ -18,8 +18,9 @@ int runDesktop(const driver::Game& game, const DesktopOptions& options) {
 }
 
 decltype(driver::Options::screenshot) screenshotRenderer() {
-  return [](const engine::Runtime& runtime, const std::filesystem::path& path,
-            std::string& error) { return desktop::renderToPng(runtime, path, error); };
+  return [](const engine::Runtime& runtime, const std::filesystem::path& path, std::string& error) {
+    return desktop::renderToPng(runtime, path, error);
+  };
 }
 
 }  // namespace app

@@ -11,16 +11,51 @@ namespace art {
 namespace {
 
 constexpr std::array<FighterStyle, kFighterCount> kStyles{{
-    {"Brax", "Vezaza heavy suit", {178, 38, 44}, {236, 186, 60}, {58, 30, 34}, {110, 235, 255},
-     {255, 120, 40}, Helmet::Crest, 1.18},
-    {"Zuzizi", "Arc-storm striker", {40, 110, 210}, {205, 215, 228}, {26, 36, 66}, {255, 236, 90},
-     {120, 220, 255}, Helmet::Horns, 1.0},
-    {"Dovevov", "Shadow prowler", {70, 52, 98}, {222, 60, 160}, {30, 24, 40}, {120, 255, 160},
-     {220, 80, 255}, Helmet::Ears, 0.95},
-    {"Vod", "Night-watch sentinel", {150, 112, 62}, {225, 200, 140}, {60, 46, 30},
-     {255, 170, 40}, {255, 220, 120}, Helmet::Tufts, 1.08},
-    {"Ruvave", "Dodara, the swift blade", {30, 150, 120}, {238, 242, 236}, {20, 56, 52},
-     {255, 110, 150}, {140, 255, 210}, Helmet::Plume, 0.9},
+    {"Brax",
+     "Vezaza heavy suit",
+     {178, 38, 44},
+     {236, 186, 60},
+     {58, 30, 34},
+     {110, 235, 255},
+     {255, 120, 40},
+     Helmet::Crest,
+     1.18},
+    {"Zuzizi",
+     "Arc-storm striker",
+     {40, 110, 210},
+     {205, 215, 228},
+     {26, 36, 66},
+     {255, 236, 90},
+     {120, 220, 255},
+     Helmet::Horns,
+     1.0},
+    {"Dovevov",
+     "Shadow prowler",
+     {70, 52, 98},
+     {222, 60, 160},
+     {30, 24, 40},
+     {120, 255, 160},
+     {220, 80, 255},
+     Helmet::Ears,
+     0.95},
+    {"Vod",
+     "Night-watch sentinel",
+     {150, 112, 62},
+     {225, 200, 140},
+     {60, 46, 30},
+     {255, 170, 40},
+     {255, 220, 120},
+     Helmet::Tufts,
+     1.08},
+    {"Ruvave",
+     "Dodara, the swift blade",
+     {30, 150, 120},
+     {238, 242, 236},
+     {20, 56, 52},
+     {255, 110, 150},
+     {140, 255, 210},
+     Helmet::Plume,
+     0.9},
 }};
 
 // Limb angles in degrees from straight down; positive turns towards the facing.
@@ -35,8 +70,8 @@ struct PoseShape {
   double headTilt = 0;  // forward positive
   double lift = 0;      // feet above the ground (jump)
   Limb backArm, frontArm, backLeg, frontLeg;
-  bool glow = false;    // energy at the fists
-  bool stars = false;   // an impact flash at the head
+  bool glow = false;   // energy at the fists
+  bool stars = false;  // an impact flash at the head
 };
 
 // One row per pose, in the order of the enum.
@@ -68,8 +103,12 @@ Point direction(double degrees) {
   const double r = degrees * std::numbers::pi / 180;
   return {std::sin(r), std::cos(r)};
 }
-Point add(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point scaled(Point a, double k) { return {a.x * k, a.y * k}; }
+Point add(Point a, Point b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Point scaled(Point a, double k) {
+  return {a.x * k, a.y * k};
+}
 Point rotated(Point p, double degrees) {
   const double r = degrees * std::numbers::pi / 180;
   return {p.x * std::cos(r) - p.y * std::sin(r), p.x * std::sin(r) + p.y * std::cos(r)};
@@ -112,7 +151,9 @@ Joints skeleton(const PoseShape& pose) {
 class Frame {
  public:
   Frame(const PoseShape& pose, const Joints& joints, Point feet, double height, Facing facing)
-      : tilt_(pose.tilt), feet_(feet), scale_(height / 100),
+      : tilt_(pose.tilt),
+        feet_(feet),
+        scale_(height / 100),
         mirror_(facing == Facing::Left ? -1 : 1) {
     double lowest = -1e9;
     for (Point p : {joints.backKnee, joints.backFoot, joints.frontKnee, joints.frontFoot,
@@ -155,11 +196,11 @@ void plate(const Pen& pen, const Frame& frame, Point from, Point to, double back
   if (length <= 0) return;
   const Point forward{-dy / length, dx / length};  // perpendicular, on the facing side
   const Point across = forward.x >= 0 ? forward : scaled(forward, -1);
-  pen.fillPolygon({frame.place(add(from, scaled(across, -backFrom))),
-                   frame.place(add(to, scaled(across, -backTo))),
-                   frame.place(add(to, scaled(across, frontTo))),
-                   frame.place(add(from, scaled(across, frontFrom)))},
-                  color);
+  pen.fillPolygon(
+      {frame.place(add(from, scaled(across, -backFrom))),
+       frame.place(add(to, scaled(across, -backTo))), frame.place(add(to, scaled(across, frontTo))),
+       frame.place(add(from, scaled(across, frontFrom)))},
+      color);
 }
 
 struct Dressing {
@@ -192,8 +233,8 @@ void drawLeg(const Pen& pen, const Frame& frame, const Dressing& d, Point hip, P
   capsule(pen, frame, knee, foot, 9 * d.bulk, d.shade(d.style.joint, dim));
   // Greave: the shin plate, flaring towards the knee.
   plate(pen, frame, add(knee, scaled(add(foot, scaled(knee, -1)), 0.1)),
-        add(knee, scaled(add(foot, scaled(knee, -1)), 0.85)), 6 * d.bulk, 6 * d.bulk,
-        4.6 * d.bulk, 4.6 * d.bulk, d.shade(d.style.armour, dim));
+        add(knee, scaled(add(foot, scaled(knee, -1)), 0.85)), 6 * d.bulk, 6 * d.bulk, 4.6 * d.bulk,
+        4.6 * d.bulk, d.shade(d.style.armour, dim));
   pen.fillCircle(frame.place(knee), frame.size(5.8 * d.bulk), d.shade(d.style.trim, dim + 0.1));
   // Boot: heel behind the foot, toe in front.
   pen.fillPolygon({frame.place(add(foot, {-5, -4})), frame.place(add(foot, {5, -4})),
@@ -263,8 +304,8 @@ void drawPauldron(const Pen& pen, const Frame& frame, const Dressing& d, Point s
                   bool back) {
   const double dim = back ? 0.32 : 0;
   const Point c = frame.place(add(shoulder, {0, 0.5}));
-  pen.fillEllipse({c.x, c.y + frame.size(1.6)}, frame.size(8.6 * d.bulk),
-                  frame.size(6.4 * d.bulk), d.shade(d.style.trim, dim));
+  pen.fillEllipse({c.x, c.y + frame.size(1.6)}, frame.size(8.6 * d.bulk), frame.size(6.4 * d.bulk),
+                  d.shade(d.style.trim, dim));
   pen.fillEllipse(c, frame.size(8.2 * d.bulk), frame.size(6 * d.bulk),
                   d.shade(d.style.armour, dim));
   pen.fillEllipse({c.x - frame.size(1.5), c.y - frame.size(1.8)}, frame.size(4.5 * d.bulk),
@@ -323,8 +364,7 @@ void drawFighter(const Pen& pen, Fighter fighter, Pose pose, Point feet, double 
   drawEffects(pen, frame, shape, d.style, j);
 }
 
-void drawFighterBust(const Pen& pen, Fighter fighter, Point centre, double size,
-                     Facing facing) {
+void drawFighterBust(const Pen& pen, Fighter fighter, Point centre, double size, Facing facing) {
   // The stance's chest, shoulders and head, scaled so they fill `size`: the head's top sits at
   // the top of the square and the chest runs to its foot.
   const PoseShape& shape = kPoses[0];

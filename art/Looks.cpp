@@ -29,8 +29,7 @@ void walk(const engine::ClipRef& clip, const Looks& looks, bool showZones, Scene
   if (showZones && clipClass->box) {
     const engine::Box& box = *clipClass->box;
     zones.push_back(ZoneMark{Rect{x + box.x, y + box.y, box.width, box.height},
-                             clipClass->input != engine::InputKind::None,
-                             clip.name()});
+                             clipClass->input != engine::InputKind::None, clip.name()});
   }
   const std::size_t count = clip.childCount();
   for (std::size_t i = 0; i < count; ++i) walk(clip.childAt(i), looks, showZones, scene, zones);

@@ -85,27 +85,26 @@ std::vector<Recipe> recipes() {
   r.push_back({"SFXButton",
                {tone(Sine, 0, 0.05, 1900, 1200, 0.012, 1),
                 noise(0, 0.02, HighPass, 3000, 3000, 0.7, 0.004, 0.4)}});
-  r.push_back({"SFXDodge",
-               {withAttack(noise(0, 0.32, BandPass, 500, 2800, 2.5, 0.08, 1), 0.12)}});
-  r.push_back({"SFXSweep",
-               {withAttack(noise(0, 0.36, BandPass, 2400, 400, 2, 0.12, 1), 0.08)}});
+  r.push_back({"SFXDodge", {withAttack(noise(0, 0.32, BandPass, 500, 2800, 2.5, 0.08, 1), 0.12)}});
+  r.push_back({"SFXSweep", {withAttack(noise(0, 0.36, BandPass, 2400, 400, 2, 0.12, 1), 0.08)}});
   r.push_back({"SFXBlock",
                {tone(Sine, 0, 0.6, 587, 580, 0.18, 0.6), tone(Sine, 0, 0.5, 1479, 1470, 0.12, 0.45),
                 tone(Sine, 0, 0.4, 2380, 2370, 0.08, 0.35),
                 filtered(tone(Square, 0, 0.3, 311, 305, 0.1, 0.25), LowPass, 1500, 1500),
                 noise(0, 0.03, HighPass, 2000, 2000, 0.7, 0.008, 0.7)}});
-  r.push_back({"SFXPowerHit",
-               {tone(Sine, 0, 0.35, 150, 45, 0.09, 1),
-                noise(0, 0.12, LowPass, 900, 200, 0.7, 0.03, 0.7)}});
-  r.push_back({"SFXFacePunch",
-               {noise(0, 0.15, BandPass, 1800, 900, 1, 0.025, 1),
-                tone(Sine, 0, 0.2, 220, 70, 0.05, 0.8)}});
+  r.push_back(
+      {"SFXPowerHit",
+       {tone(Sine, 0, 0.35, 150, 45, 0.09, 1), noise(0, 0.12, LowPass, 900, 200, 0.7, 0.03, 0.7)}});
+  r.push_back(
+      {"SFXFacePunch",
+       {noise(0, 0.15, BandPass, 1800, 900, 1, 0.025, 1), tone(Sine, 0, 0.2, 220, 70, 0.05, 0.8)}});
   r.push_back({"SFXSlap",
                {noise(0, 0.09, HighPass, 1500, 1500, 0.7, 0.012, 1),
                 noise(0, 0.09, BandPass, 3500, 3000, 3, 0.02, 0.5)}});
-  r.push_back({"SFXPower2",
-               {tone(Sine, 0, 0.6, 110, 35, 0.16, 1), noise(0, 0.4, LowPass, 600, 120, 0.7, 0.1, 0.6),
-                filtered(tone(Saw, 0, 0.5, 55, 45, 0.2, 0.3), LowPass, 300, 200)}});
+  r.push_back(
+      {"SFXPower2",
+       {tone(Sine, 0, 0.6, 110, 35, 0.16, 1), noise(0, 0.4, LowPass, 600, 120, 0.7, 0.1, 0.6),
+        filtered(tone(Saw, 0, 0.5, 55, 45, 0.2, 0.3), LowPass, 300, 200)}});
   r.push_back({"SFXSuperPunch1",
                {withAttack(noise(0, 0.25, BandPass, 400, 2500, 2, 0.03, 0.7), 0.2),
                 tone(Sine, 0.22, 0.45, 160, 40, 0.12, 1),
@@ -115,14 +114,13 @@ std::vector<Recipe> recipes() {
                 tone(Sine, 0.2, 0.5, 180, 38, 0.12, 1), tone(Sine, 0.2, 0.7, 880, 870, 0.25, 0.3),
                 tone(Sine, 0.2, 0.6, 1320, 1310, 0.18, 0.2),
                 noise(0.2, 0.3, LowPass, 1500, 250, 0.7, 0.05, 0.8)}});
-  r.push_back({"SFXPowerShot",
-               {filtered(tone(Square, 0, 0.45, 1600, 120, 0.15, 0.6), LowPass, 4000, 600),
-                tone(Saw, 0, 0.45, 800, 60, 0.2, 0.4),
-                noise(0, 0.3, BandPass, 2000, 300, 1, 0.1, 0.4)}});
+  r.push_back(
+      {"SFXPowerShot",
+       {filtered(tone(Square, 0, 0.45, 1600, 120, 0.15, 0.6), LowPass, 4000, 600),
+        tone(Saw, 0, 0.45, 800, 60, 0.2, 0.4), noise(0, 0.3, BandPass, 2000, 300, 1, 0.1, 0.4)}});
   r.push_back(
       {"SFXRobotLose",
-       {filtered(withVibrato(tone(Square, 0, 1.2, 440, 55, 0.6, 0.7), 9, 0.06), LowPass, 2500,
-                 400),
+       {filtered(withVibrato(tone(Square, 0, 1.2, 440, 55, 0.6, 0.7), 9, 0.06), LowPass, 2500, 400),
         filtered(tone(Saw, 0, 1.2, 220, 27.5, 0.6, 0.5), LowPass, 1800, 300)}});
   r.push_back({"SXFGrunt1", voice(0.22, 140, 100, 650, 1100, 0.015, 0.08)});
   r.push_back({"SXFGrunt3", voice(0.28, 175, 120, 750, 1250, 0.01, 0.1)});
@@ -154,7 +152,8 @@ class Noise {
 class StateVariable {
  public:
   double run(double in, Filter filter, double cutoff, double q) {
-    const double g = std::tan(std::numbers::pi * std::min(cutoff, kSampleRate * 0.45) / kSampleRate);
+    const double g =
+        std::tan(std::numbers::pi * std::min(cutoff, kSampleRate * 0.45) / kSampleRate);
     const double k = 1 / q;
     const double a1 = 1 / (1 + g * (g + k));
     const double a2 = g * a1;
@@ -165,10 +164,14 @@ class StateVariable {
     ic1_ = 2 * v1 - ic1_;
     ic2_ = 2 * v2 - ic2_;
     switch (filter) {
-      case Filter::LowPass: return v2;
-      case Filter::HighPass: return in - k * v1 - v2;
-      case Filter::BandPass: return v1;
-      case Filter::None: break;
+      case Filter::LowPass:
+        return v2;
+      case Filter::HighPass:
+        return in - k * v1 - v2;
+      case Filter::BandPass:
+        return v1;
+      case Filter::None:
+        break;
     }
     return in;
   }
@@ -179,11 +182,16 @@ class StateVariable {
 
 double oscillator(Wave wave, double phase, Noise& noise) {
   switch (wave) {
-    case Wave::Sine: return std::sin(2 * std::numbers::pi * phase);
-    case Wave::Square: return phase < 0.5 ? 0.8 : -0.8;
-    case Wave::Saw: return 2 * phase - 1;
-    case Wave::Triangle: return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::Noise: return noise.next();
+    case Wave::Sine:
+      return std::sin(2 * std::numbers::pi * phase);
+    case Wave::Square:
+      return phase < 0.5 ? 0.8 : -0.8;
+    case Wave::Saw:
+      return 2 * phase - 1;
+    case Wave::Triangle:
+      return phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
+    case Wave::Noise:
+      return noise.next();
   }
   return 0;
 }
@@ -212,11 +220,11 @@ void render(const Layer& layer, std::vector<double>& out, std::uint32_t seed) {
     phase -= std::floor(phase);
     double sample = oscillator(layer.wave, phase, noise);
     if (layer.filter != Filter::None) {
-      sample = filter.run(sample, layer.filter, sweep(layer.fromCut, layer.toCut, progress),
-                          layer.q);
+      sample =
+          filter.run(sample, layer.filter, sweep(layer.fromCut, layer.toCut, progress), layer.q);
     }
-    double envelope = t < layer.attack ? t / layer.attack
-                                       : std::exp(-(t - layer.attack) / layer.decay);
+    double envelope =
+        t < layer.attack ? t / layer.attack : std::exp(-(t - layer.attack) / layer.decay);
     envelope *= std::min(1.0, (layer.length - t) / kFadeOut);
     out[first + i] += sample * envelope * layer.gain;
   }
@@ -230,8 +238,8 @@ Pcm toPcm(const std::vector<double>& mix, double peak, bool loops) {
   pcm.samples.reserve(mix.size());
   const double scale = peak * 32767 / loudest;
   for (double s : mix) {
-    pcm.samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s * scale, -32767.0,
-                                                                           32767.0))));
+    pcm.samples.push_back(
+        static_cast<std::int16_t>(std::lround(std::clamp(s * scale, -32767.0, 32767.0))));
   }
   return pcm;
 }
@@ -242,7 +250,9 @@ std::uint32_t seedOf(std::string_view name) {
   return hash;
 }
 
-double noteHz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
+double noteHz(int midi) {
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
 
 // Four bars in A minor (Am, F, C, G) at 112 beats a minute: drums, a pulsing bass, an arpeggio
 // and a lead. Every note ends inside the loop, so it joins up without a seam.
@@ -253,9 +263,10 @@ Pcm endingMusic() {
   constexpr int kBars = 4;
   const double total = kBars * 4 * kBeat;
   std::vector<double> mix(static_cast<std::size_t>(total * kSampleRate), 0.0);
-  constexpr std::array<std::array<int, 3>, kBars> kChords{{{57, 60, 64}, {53, 57, 60},
-                                                           {48, 52, 55}, {55, 59, 62}}};
-  constexpr std::array<int, 16> kLead{76, 74, 72, 74, 77, 76, 72, 69, 72, 74, 76, 79, 74, 71, 74, 0};
+  constexpr std::array<std::array<int, 3>, kBars> kChords{
+      {{57, 60, 64}, {53, 57, 60}, {48, 52, 55}, {55, 59, 62}}};
+  constexpr std::array<int, 16> kLead{76, 74, 72, 74, 77, 76, 72, 69,
+                                      72, 74, 76, 79, 74, 71, 74, 0};
   std::uint32_t seed = 7;
   auto add = [&](const Layer& l) {
     if (l.start + l.length <= total + 1e-9) render(l, mix, seed++);
@@ -279,10 +290,10 @@ Pcm endingMusic() {
       }
       for (int sixteenth = 0; sixteenth < 4; ++sixteenth) {
         const int note = chord[static_cast<std::size_t>((beat * 4 + sixteenth) % 3)] + 12;
-        add(tone(Triangle, at + sixteenth * kBeat / 4, kBeat / 4 * 0.95, noteHz(note),
-                 noteHz(note), 0.07, 0.16));
+        add(tone(Triangle, at + sixteenth * kBeat / 4, kBeat / 4 * 0.95, noteHz(note), noteHz(note),
+                 0.07, 0.16));
       }
-      const int lead = kLead[static_cast<std::size_t>(bar * 4 + beat)];
+      const int lead = kLead[static_cast<std::size_t>(bar) * 4 + static_cast<std::size_t>(beat)];
       if (lead > 0) {
         add(filtered(withVibrato(withAttack(tone(Square, at, kBeat * 0.92, noteHz(lead),
                                                  noteHz(lead), 0.5, 0.3),
@@ -309,7 +320,9 @@ const std::vector<std::string_view>& names() {
 
 }  // namespace
 
-std::span<const std::string_view> synthesizedNames() { return names(); }
+std::span<const std::string_view> synthesizedNames() {
+  return names();
+}
 
 std::optional<Pcm> synthesize(std::string_view name) {
   if (name == kMusic) return endingMusic();

@@ -48,7 +48,9 @@ void drawView(const Pen& pen, const platform::WebView& view) {
 
 }  // namespace
 
-std::string webViewLink(const std::string& pageUrl) { return siteOf(pageUrl); }
+std::string webViewLink(const std::string& pageUrl) {
+  return siteOf(pageUrl);
+}
 
 void drawWebViews(Scene& scene, std::span<const platform::WebView* const> views) {
   const Pen pen(scene, 0, 0);

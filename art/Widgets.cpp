@@ -15,10 +15,14 @@ struct Tone {
 
 Tone toneColors(ButtonTone tone) {
   switch (tone) {
-    case ButtonTone::Primary: return {palette::kEmber, palette::kGold};
-    case ButtonTone::Secondary: return {palette::kSteel, Color{140, 190, 255}};
-    case ButtonTone::Danger: return {palette::kCrimson, Color{255, 130, 130}};
-    case ButtonTone::Confirm: return {palette::kJade, Color{150, 255, 190}};
+    case ButtonTone::Primary:
+      return {palette::kEmber, palette::kGold};
+    case ButtonTone::Secondary:
+      return {palette::kSteel, Color{140, 190, 255}};
+    case ButtonTone::Danger:
+      return {palette::kCrimson, Color{255, 130, 130}};
+    case ButtonTone::Confirm:
+      return {palette::kJade, Color{150, 255, 190}};
   }
   return {palette::kSteel, palette::kText};
 }
@@ -78,7 +82,8 @@ void drawBackdrop(const Pen& pen, Color top, Color bottom, double floorY) {
   for (int i = 0; i < 60; ++i) {
     const double x = (i * 137) % 800 + 6;
     const double y = standsTop + 24 + (i * 53) % 40;
-    pen.fillRect({x, y, 2, 2}, Color{255, 240, 210, static_cast<std::uint8_t>(60 + (i * 29) % 120)});
+    pen.fillRect({x, y, 2, 2},
+                 Color{255, 240, 210, static_cast<std::uint8_t>(60 + (i * 29) % 120)});
   }
   pen.gradient({0, floorY, 800, 480 - floorY}, palette::kFloor, palette::kInk);
   pen.fillRect({0, floorY, 800, 2}, palette::kGold.withAlpha(90));

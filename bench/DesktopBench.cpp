@@ -67,8 +67,12 @@ void drawMainMenu(benchmark::State& state, bool reuseStillLayers) {
   SDL_FreeSurface(surface);
   TTF_Quit();
 }
-void mainMenuFrame(benchmark::State& state) { drawMainMenu(state, true); }
-void mainMenuFrameRepainted(benchmark::State& state) { drawMainMenu(state, false); }
+void mainMenuFrame(benchmark::State& state) {
+  drawMainMenu(state, true);
+}
+void mainMenuFrameRepainted(benchmark::State& state) {
+  drawMainMenu(state, false);
+}
 BENCHMARK(mainMenuFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(mainMenuFrameRepainted)->Unit(benchmark::kMillisecond);
 

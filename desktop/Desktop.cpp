@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <string_view>
 
 #include "art/Synth.h"
 #include "desktop/DesktopApp.h"
@@ -53,6 +54,17 @@ struct RendererFree {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
+// With no display at all SDL falls back to a driver that draws into memory; unless the user asked
+// for it by name, that is no display for a player.
+bool onlyOffscreenVideo() {
+  const char* current = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  const bool asked =
+      (requested != nullptr && *requested != '\0') || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  return !asked && current != nullptr &&
+         (std::string_view(current) == "offscreen" || std::string_view(current) == "dummy");
+}
+
 void sayNoDisplay(std::ostream& errors) {
   errors << "fightgame: no display available (SDL: " << SDL_GetError()
          << "); run with --script FILE for the headless driver\n";
@@ -91,8 +103,7 @@ void pace(Uint64& deadline, int frameRate) {
 }
 
 std::uint64_t clockSeed() {
-  return static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
@@ -105,10 +116,15 @@ int runDesktop(const driver::Game& game, const DesktopConfig& config, const Loop
     return 1;
   }
   const SdlSession sdl;
+  if (onlyOffscreenVideo()) {
+    SDL_SetError("no video device, only the offscreen driver");
+    sayNoDisplay(errors);
+    return 1;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const std::unique_ptr<SDL_Window, WindowFree> window(SDL_CreateWindow(
-      "fightgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
-      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  const std::unique_ptr<SDL_Window, WindowFree> window(
+      SDL_CreateWindow("fightgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
+                       kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     sayNoDisplay(errors);
     return 1;
@@ -138,8 +154,7 @@ int runDesktop(const driver::Game& game, const DesktopConfig& config, const Loop
   }
   const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, errors);
   platform::RealWeb web;
-  DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily,
-                 errors);
+  DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily, errors);
   platform::SeededRandom random(clockSeed());
   platform::Services services{*sound, *storage, web, app, random};
 

@@ -21,8 +21,8 @@ struct DesktopConfig {
 };
 
 struct LoopOptions {
-  std::uint64_t maxTicks = 0;   // stop after this many ticks; 0 plays until the player exits
-  bool realTimePacing = true;   // false runs the ticks back to back (tests)
+  std::uint64_t maxTicks = 0;  // stop after this many ticks; 0 plays until the player exits
+  bool realTimePacing = true;  // false runs the ticks back to back (tests)
   // Runs before each frame's events are read, with the ticks run so far; tests push SDL events
   // from here.
   std::function<void(const engine::Runtime&, std::uint64_t ticks)> beforeFrame;
@@ -30,7 +30,7 @@ struct LoopOptions {
 
 // Plays until the player exits, the window closes or the tick budget runs out (exit code 0).
 // Without a display it says so in one line on `errors` and returns 1.
-int runDesktop(const driver::Game& game, const DesktopConfig& config,
-               const LoopOptions& loop, std::ostream& errors);
+int runDesktop(const driver::Game& game, const DesktopConfig& config, const LoopOptions& loop,
+               std::ostream& errors);
 
 }  // namespace desktop

@@ -14,6 +14,8 @@ void DesktopApp::setKeepAwake(bool keepAwake) {
   }
 }
 
-void DesktopApp::debug(std::string_view text) { debugOut_ << "debug " << text << "\n"; }
+void DesktopApp::debug(std::string_view text) {
+  debugOut_ << "debug " << text << "\n";
+}
 
 }  // namespace desktop

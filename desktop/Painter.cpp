@@ -4,20 +4,22 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <variant>
 
 namespace desktop {
 
 namespace {
 
-constexpr std::uint64_t kTextKeptFrames = 120;  // a text unused this long is dropped
+constexpr std::uint64_t kTextKeptFrames = 120;           // a text unused this long is dropped
 constexpr double kStillWidth = 800, kStillHeight = 480;  // the logical screen
 
-SDL_Color sdlColor(const art::Color& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+SDL_Color sdlColor(const art::Color& c) {
+  return SDL_Color{c.r, c.g, c.b, c.a};
+}
 
 std::uint32_t packed(const art::Color& c) {
-  return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) |
-         c.a;
+  return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
 }
 
 int segmentsFor(double radius) {
@@ -56,7 +58,9 @@ TTF_Font* Fonts::get(int pixelSize, art::Weight weight) {
 }
 
 namespace {
-int cornerSteps(double radius) { return std::clamp(static_cast<int>(radius / 2), 3, 10); }
+int cornerSteps(double radius) {
+  return std::clamp(static_cast<int>(radius / 2), 3, 10);
+}
 }  // namespace
 
 std::vector<art::Point> roundRectOutline(const art::Rect& rect, double radius, int steps) {
@@ -66,7 +70,7 @@ std::vector<art::Point> roundRectOutline(const art::Rect& rect, double radius, i
                                            {rect.x + r, rect.bottom() - r},
                                            {rect.x + r, rect.y + r}}};
   std::vector<art::Point> points;
-  points.reserve(static_cast<std::size_t>(4 * (steps + 1)));
+  points.reserve(4 * (static_cast<std::size_t>(steps) + 1));
   for (std::size_t corner = 0; corner < 4; ++corner) {
     const double start = -std::numbers::pi / 2 + static_cast<double>(corner) * std::numbers::pi / 2;
     for (int i = 0; i <= steps; ++i) {
@@ -91,6 +95,13 @@ std::vector<art::Point> ellipseOutline(art::Point centre, double radiusX, double
 Painter::Painter(SDL_Renderer* renderer, bool reuseStillLayers)
     : renderer_(renderer), reuseStillLayers_(reuseStillLayers) {
   spans_.reserve(4096);
+  // The software renderer scales a rectangle and truncates it to whole pixels: half a pixel in,
+  // it lands exactly on the pixels meant. The others fill the pixels whose centres it covers.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+      std::string_view(info.name) == "software") {
+    pixelNudge_ = 0.5f;
+  }
 }
 
 Painter::~Painter() {
@@ -137,8 +148,8 @@ bool Painter::updateStillLayer(const art::Scene& scene, std::size_t shared) {
   if (still_ == nullptr || width != stillWidth_ || height != stillHeight_) {
     dropStillLayer();
     if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return false;
-    still_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               width, height);
+    still_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                               height);
     if (still_ == nullptr) return false;
     SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
     stillWidth_ = width;
@@ -174,12 +185,10 @@ void Painter::span(int x, int y, int width, int height, const art::Color& color)
     flush();
     spanColor_ = color;
   }
-  // SDL scales a rectangle and truncates it to whole pixels; half a pixel in, it lands exactly
-  // on the pixels meant.
-  spans_.push_back(SDL_FRect{(static_cast<float>(x) + 0.5f) / scaleX_,
-                             (static_cast<float>(y) + 0.5f) / scaleY_,
-                             (static_cast<float>(width) + 0.5f) / scaleX_,
-                             (static_cast<float>(height) + 0.5f) / scaleY_});
+  const float n = pixelNudge_;
+  spans_.push_back(SDL_FRect{
+      (static_cast<float>(x) + n) / scaleX_, (static_cast<float>(y) + n) / scaleY_,
+      (static_cast<float>(width) + n) / scaleX_, (static_cast<float>(height) + n) / scaleY_});
 }
 
 void Painter::flush() {
@@ -194,7 +203,9 @@ void Painter::flush() {
 namespace {
 
 // The first pixel whose centre lies at or past `edge`.
-int pixelFrom(double edge) { return static_cast<int>(std::ceil(edge - 0.5)); }
+int pixelFrom(double edge) {
+  return static_cast<int>(std::ceil(edge - 0.5));
+}
 
 }  // namespace
 
@@ -206,30 +217,36 @@ void Painter::fillRect(const art::Rect& r, const art::Color& color) {
 
 void Painter::fillConvex(const std::vector<art::Point>& points, const art::Color& color) {
   if (points.size() < 3 || color.a == 0) return;
-  scratch_.clear();
   double top = 1e18, bottom = -1e18;
   for (const art::Point& p : points) {
-    scratch_.push_back({p.x * scaleX_, p.y * scaleY_});
-    top = std::min(top, scratch_.back().y);
-    bottom = std::max(bottom, scratch_.back().y);
+    top = std::min(top, p.y * scaleY_);
+    bottom = std::max(bottom, p.y * scaleY_);
   }
-  const std::size_t n = scratch_.size();
-  for (int row = pixelFrom(top); row < pixelFrom(bottom); ++row) {
-    const double y = row + 0.5;
-    double left = 1e18, right = -1e18;
-    for (std::size_t i = 0; i < n; ++i) {
-      const art::Point& a = scratch_[i];
-      const art::Point& b = scratch_[(i + 1) % n];
-      if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y)) {
-        const double x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
+  const int firstRow = pixelFrom(top);
+  const int rows = pixelFrom(bottom) - firstRow;
+  if (rows <= 0) return;
+  rowLeft_.assign(static_cast<std::size_t>(rows), 1e18);
+  rowRight_.assign(static_cast<std::size_t>(rows), -1e18);
+  // Each edge marks where it crosses the centre line of every row it spans.
+  const std::size_t n = points.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    art::Point a{points[i].x * scaleX_, points[i].y * scaleY_};
+    art::Point b{points[(i + 1) % n].x * scaleX_, points[(i + 1) % n].y * scaleY_};
+    if (a.y > b.y) std::swap(a, b);
+    const int from = pixelFrom(a.y), to = pixelFrom(b.y);
+    const double slope = (b.x - a.x) / (b.y - a.y);
+    for (int row = from; row < to; ++row) {
+      const double x = a.x + (row + 0.5 - a.y) * slope;
+      const auto index = static_cast<std::size_t>(row - firstRow);
+      rowLeft_[index] = std::min(rowLeft_[index], x);
+      rowRight_[index] = std::max(rowRight_[index], x);
     }
-    if (left < right) {
-      const int x0 = pixelFrom(left);
-      span(x0, row, pixelFrom(right) - x0, 1, color);
-    }
+  }
+  for (int r = 0; r < rows; ++r) {
+    const auto index = static_cast<std::size_t>(r);
+    if (rowLeft_[index] >= rowRight_[index]) continue;
+    const int x0 = pixelFrom(rowLeft_[index]);
+    span(x0, firstRow + r, pixelFrom(rowRight_[index]) - x0, 1, color);
   }
 }
 
@@ -242,7 +259,9 @@ void Painter::fillRing(const std::vector<art::Point>& outer, const std::vector<a
   }
 }
 
-void Painter::add(const art::FillRect& c) { fillRect(c.rect, c.color); }
+void Painter::add(const art::FillRect& c) {
+  fillRect(c.rect, c.color);
+}
 
 void Painter::add(const art::FillGradient& c) {
   const int y0 = pixelFrom(c.rect.y * scaleY_), y1 = pixelFrom(c.rect.bottom() * scaleY_);
@@ -303,7 +322,9 @@ void Painter::add(const art::StrokeEllipse& c) {
   fillRing(outer, inner, c.color);
 }
 
-void Painter::add(const art::FillPolygon& c) { fillConvex(c.points, c.color); }
+void Painter::add(const art::FillPolygon& c) {
+  fillConvex(c.points, c.color);
+}
 
 void Painter::add(const art::Line& c) {
   const double dx = c.to.x - c.from.x, dy = c.to.y - c.from.y;
@@ -325,8 +346,8 @@ void Painter::add(const art::Text& c) {
   if (text == nullptr) return;
   flush();
   // Sized in logical pixels; a caption wider than its box is narrowed to fit.
-  double width = text->width / textScale;
-  double height = text->height / textScale;
+  double width = static_cast<double>(text->width) / textScale;
+  double height = static_cast<double>(text->height) / textScale;
   if (c.box.width > 0 && width > c.box.width) {
     height *= c.box.width / width;
     width = c.box.width;

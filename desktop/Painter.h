@@ -90,15 +90,16 @@ class Painter {
   SDL_Renderer* renderer_;
   Fonts fonts_;
   float scaleX_ = 1, scaleY_ = 1;  // target pixels per logical pixel
+  float pixelNudge_ = 0;           // added to span edges so that whole pixels are filled
   std::vector<SDL_FRect> spans_;   // waiting to be filled in spanColor_
   art::Color spanColor_;
-  std::vector<art::Point> scratch_;
+  std::vector<double> rowLeft_, rowRight_;  // a polygon's extent on each row it covers
   std::map<TextKey, CachedText> texts_;
   std::uint64_t frame_ = 0;
 
   bool reuseStillLayers_;
-  art::Scene previous_;             // the last frame painted
-  SDL_Texture* still_ = nullptr;    // the first stillCommands_ of it, painted
+  art::Scene previous_;           // the last frame painted
+  SDL_Texture* still_ = nullptr;  // the first stillCommands_ of it, painted
   std::size_t stillCommands_ = 0;
   int stillWidth_ = 0, stillHeight_ = 0;
 };

@@ -1,9 +1,9 @@
 #include "engine/ClipClass.h"
 
-#include "engine/Runtime.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/Runtime.h"
 
 namespace engine {
 
@@ -31,7 +31,9 @@ const Script* ClipClass::scriptAt(int frame) const {
   return it == scripts.end() ? nullptr : &it->second;
 }
 
-ClassBuilder::ClassBuilder(std::string name) { class_.name = std::move(name); }
+ClassBuilder::ClassBuilder(std::string name) {
+  class_.name = std::move(name);
+}
 
 ClassBuilder& ClassBuilder::frames(int count) {
   class_.frameCount = std::max(1, count);
@@ -93,7 +95,9 @@ ClassBuilder& ClassBuilder::text(std::string name, Text first) {
   return *this;
 }
 
-ClipClass ClassBuilder::build() { return std::move(class_); }
+ClipClass ClassBuilder::build() {
+  return std::move(class_);
+}
 
 bool Registry::add(ClipClass clipClass) {
   std::string name = clipClass.name;

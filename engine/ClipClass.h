@@ -21,10 +21,10 @@ using Script = std::function<void(ClipRef self)>;
 // A frame addressed by number or by label.
 class FrameRef {
  public:
-  FrameRef(int number) : target_(number) {}                       // NOLINT
-  FrameRef(const char* label) : target_(std::string(label)) {}    // NOLINT
+  FrameRef(int number) : target_(number) {}                          // NOLINT
+  FrameRef(const char* label) : target_(std::string(label)) {}       // NOLINT
   FrameRef(std::string_view label) : target_(std::string(label)) {}  // NOLINT
-  FrameRef(std::string label) : target_(std::move(label)) {}      // NOLINT
+  FrameRef(std::string label) : target_(std::move(label)) {}         // NOLINT
   bool isLabel() const { return std::holds_alternative<std::string>(target_); }
   int number() const { return std::get<int>(target_); }
   const std::string& label() const { return std::get<std::string>(target_); }
@@ -51,6 +51,8 @@ struct Placement {
   int lastFrame = 1;
   double x = 0;
   double y = 0;
+  // The class, looked up once on first use (the registry never moves its classes).
+  mutable const struct ClipClass* resolvedClass = nullptr;
 };
 
 struct ClipClass {

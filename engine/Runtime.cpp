@@ -38,11 +38,15 @@ class ActorGuard {
   std::vector<Clip*>& actors_;
 };
 
-int clampFrame(int frame, int frameCount) { return std::clamp(frame, 1, frameCount); }
+int clampFrame(int frame, int frameCount) {
+  return std::clamp(frame, 1, frameCount);
+}
 
 }  // namespace
 
-void Runtime::enterScope() { ++scopeDepth_; }
+void Runtime::enterScope() {
+  ++scopeDepth_;
+}
 
 void Runtime::leaveScope() {
   if (--scopeDepth_ == 0) {
@@ -52,7 +56,9 @@ void Runtime::leaveScope() {
   }
 }
 
-bool Runtime::actorRemoved() const { return !actors_.empty() && actors_.back()->removed; }
+bool Runtime::actorRemoved() const {
+  return !actors_.empty() && actors_.back()->removed;
+}
 
 void Runtime::warn(const std::string& message) {
   if (warningSink_) warningSink_(message);
@@ -125,8 +131,7 @@ void Clip::updateSpans(std::vector<Clip*>& created) {
   for (int p = 0; p < static_cast<int>(placements.size()); ++p) {
     // Children of placements come first, in placement order.
     while (childIndex < children.size() && children[childIndex]->placementIndex < p) ++childIndex;
-    const bool exists =
-        childIndex < children.size() && children[childIndex]->placementIndex == p;
+    const bool exists = childIndex < children.size() && children[childIndex]->placementIndex == p;
     const bool inSpan = frame >= placements[p].firstFrame && frame <= placements[p].lastFrame;
     if (inSpan && !exists) {
       createChild(p, created);
@@ -138,7 +143,9 @@ void Clip::updateSpans(std::vector<Clip*>& created) {
 
 void Clip::createChild(int index, std::vector<Clip*>& created) {
   const Placement& placement = clipClass->placements[index];
-  const ClipClass* childClass = runtime.registry().find(placement.className);
+  if (!placement.resolvedClass)
+    placement.resolvedClass = runtime.registry().find(placement.className);
+  const ClipClass* childClass = placement.resolvedClass;
   if (!childClass) {
     runtime.warn("unknown class " + placement.className + " for " + instance + "." +
                  placement.instance);
@@ -173,8 +180,12 @@ bool Clip::PointerHandler::live() const {
   return installer && !installer->removed;
 }
 
-double Clip::rootX() const { return parent ? parent->rootX() + x : x; }
-double Clip::rootY() const { return parent ? parent->rootY() + y : y; }
+double Clip::rootX() const {
+  return parent ? parent->rootX() + x : x;
+}
+double Clip::rootY() const {
+  return parent ? parent->rootY() + y : y;
+}
 
 namespace {
 Bounds boundsAt(const Clip& clip, double originX, double originY) {
@@ -183,8 +194,7 @@ Bounds boundsAt(const Clip& clip, double originX, double originY) {
   const double oy = originY + clip.y;
   if (clip.clipClass->box) {
     const Box& box = *clip.clipClass->box;
-    result = Bounds{ox + box.x, oy + box.y, ox + box.x + box.width, oy + box.y + box.height,
-                    false};
+    result = Bounds{ox + box.x, oy + box.y, ox + box.x + box.width, oy + box.y + box.height, false};
   }
   for (const auto& child : clip.children) result.join(boundsAt(*child, ox, oy));
   return result;
@@ -324,8 +334,8 @@ struct Runtime::PointerState {
   std::weak_ptr<Clip> pressed;
 };
 
-Runtime::Runtime(const Registry& registry, platform::Services& services,
-                 std::string_view rootClass, RuntimeOptions options)
+Runtime::Runtime(const Registry& registry, platform::Services& services, std::string_view rootClass,
+                 RuntimeOptions options)
     : registry_(registry),
       services_(services),
       rootClass_(rootClass),
@@ -432,7 +442,9 @@ void Runtime::markRemoved(Clip& clip) {
   for (const auto& child : clip.children) markRemoved(*child);
 }
 
-ClipRef Runtime::root() const { return ClipRef(root_.get()); }
+ClipRef Runtime::root() const {
+  return ClipRef(root_.get());
+}
 
 namespace {
 Clip* findShown(Clip& clip, std::string_view name) {
@@ -551,9 +563,13 @@ void Runtime::runHandler(const ClipHandle& owner, const std::function<void(ClipR
   handler(ref);
 }
 
-platform::Services& Runtime::services() const { return guarded_->services; }
+platform::Services& Runtime::services() const {
+  return guarded_->services;
+}
 
-int Runtime::frameRate() const { return std::max(1, baseFrameRate_ - 16 * slowdowns_); }
+int Runtime::frameRate() const {
+  return std::max(1, baseFrameRate_ - 16 * slowdowns_);
+}
 
 void Runtime::slowdownsChanged(int before) {
   if (frameRateListener_ && frameRate() != before) frameRateListener_(frameRate());
@@ -571,10 +587,14 @@ void Runtime::setWarningSink(std::function<void(const std::string&)> sink) {
 // ClipRef
 
 namespace {
-bool canAct(Clip* clip) { return clip && !clip->removed && !clip->runtime.actorRemoved(); }
+bool canAct(Clip* clip) {
+  return clip && !clip->removed && !clip->runtime.actorRemoved();
+}
 }  // namespace
 
-bool ClipRef::exists() const { return clip_ && !clip_->removed; }
+bool ClipRef::exists() const {
+  return clip_ && !clip_->removed;
+}
 
 ClipRef ClipRef::child(std::string_view instance) const {
   return exists() ? ClipRef(clip_->childNamed(instance)) : ClipRef();
@@ -590,7 +610,9 @@ ClipRef ClipRef::at(std::string_view path) const {
   return current;
 }
 
-ClipRef ClipRef::parent() const { return exists() ? ClipRef(clip_->parent) : ClipRef(); }
+ClipRef ClipRef::parent() const {
+  return exists() ? ClipRef(clip_->parent) : ClipRef();
+}
 
 ClipRef ClipRef::up(int levels) const {
   if (levels < 1 || levels > 4) return {};
@@ -606,14 +628,18 @@ ClipRef ClipRef::root() const {
   return ClipRef(top);
 }
 
-std::size_t ClipRef::childCount() const { return exists() ? clip_->children.size() : 0; }
+std::size_t ClipRef::childCount() const {
+  return exists() ? clip_->children.size() : 0;
+}
 
 ClipRef ClipRef::childAt(std::size_t index) const {
   if (!exists() || index >= clip_->children.size()) return {};
   return ClipRef(clip_->children[index].get());
 }
 
-int ClipRef::frameCount() const { return exists() ? clip_->clipClass->frameCount : 0; }
+int ClipRef::frameCount() const {
+  return exists() ? clip_->clipClass->frameCount : 0;
+}
 
 namespace {
 // Resolves a frame reference; unknown labels are reported and give nullopt.
@@ -653,23 +679,37 @@ void ClipRef::prevFrame() const {
   if (canAct(clip_) && clip_->frame > 1) clip_->enterFrame(clip_->frame - 1, false);
 }
 
-int ClipRef::frame() const { return exists() ? clip_->frame : 0; }
-bool ClipRef::playing() const { return exists() && clip_->playing; }
+int ClipRef::frame() const {
+  return exists() ? clip_->frame : 0;
+}
+bool ClipRef::playing() const {
+  return exists() && clip_->playing;
+}
 std::string_view ClipRef::label() const {
   return exists() ? clip_->clipClass->labelAt(clip_->frame) : std::string_view();
 }
 
-double ClipRef::x() const { return exists() ? clip_->x : 0; }
-double ClipRef::y() const { return exists() ? clip_->y : 0; }
+double ClipRef::x() const {
+  return exists() ? clip_->x : 0;
+}
+double ClipRef::y() const {
+  return exists() ? clip_->y : 0;
+}
 void ClipRef::setX(double x) const {
   if (canAct(clip_)) clip_->x = x;
 }
 void ClipRef::setY(double y) const {
   if (canAct(clip_)) clip_->y = y;
 }
-double ClipRef::rootX() const { return exists() ? clip_->rootX() : 0; }
-double ClipRef::rootY() const { return exists() ? clip_->rootY() : 0; }
-bool ClipRef::visible() const { return exists() && clip_->visible; }
+double ClipRef::rootX() const {
+  return exists() ? clip_->rootX() : 0;
+}
+double ClipRef::rootY() const {
+  return exists() ? clip_->rootY() : 0;
+}
+bool ClipRef::visible() const {
+  return exists() && clip_->visible;
+}
 void ClipRef::setVisible(bool visible) const {
   if (canAct(clip_)) clip_->visible = visible;
 }
@@ -682,7 +722,9 @@ bool ClipRef::shown() const {
   return true;
 }
 
-Bounds ClipRef::bounds() const { return exists() ? clip_->bounds() : Bounds{}; }
+Bounds ClipRef::bounds() const {
+  return exists() ? clip_->bounds() : Bounds{};
+}
 
 bool ClipRef::overlaps(const ClipRef& other) const {
   return exists() && other.exists() && bounds().overlaps(other.bounds());
@@ -711,7 +753,9 @@ void ClipRef::setNumber(std::string_view name, double value) const {
   setText(name, Text::fromNumber(value));
 }
 
-void ClipRef::countUp(std::string_view name) const { setText(name, text(name).countedUp()); }
+void ClipRef::countUp(std::string_view name) const {
+  setText(name, text(name).countedUp());
+}
 
 namespace {
 // Handlers belong to the clip whose script or handler installs them, else to the target: they
@@ -734,9 +778,8 @@ void ClipRef::on(PointerEvent event, std::string name, Handler handler) const {
 
 void ClipRef::off(PointerEvent event, std::string_view name) const {
   if (!canAct(clip_)) return;
-  std::erase_if(clip_->pointerHandlers, [&](const Clip::PointerHandler& h) {
-    return h.event == event && h.name == name;
-  });
+  std::erase_if(clip_->pointerHandlers,
+                [&](const Clip::PointerHandler& h) { return h.event == event && h.name == name; });
 }
 
 bool ClipRef::hasHandler(PointerEvent event, std::string_view name) const {
@@ -773,9 +816,9 @@ void ClipRef::onLifecycle(Lifecycle event, std::string name, Handler handler) co
   for (const auto& h : handlers) {
     if (h.event == event && h.name == name && h.owner.lock().get() == owner) return;
   }
-  handlers.push_back(Runtime::LifecycleHandler{
-      event, owner->weak_from_this(), std::move(name),
-      std::make_shared<const Handler>(std::move(handler))});
+  handlers.push_back(
+      Runtime::LifecycleHandler{event, owner->weak_from_this(), std::move(name),
+                                std::make_shared<const Handler>(std::move(handler))});
 }
 
 void ClipRef::offLifecycle(Lifecycle event, std::string_view name) const {
@@ -813,7 +856,9 @@ const std::string& ClipRef::name() const {
   return exists() ? clip_->instance : none;
 }
 
-const ClipClass* ClipRef::clipClass() const { return exists() ? clip_->clipClass : nullptr; }
+const ClipClass* ClipRef::clipClass() const {
+  return exists() ? clip_->clipClass : nullptr;
+}
 
 std::string ClipRef::path() const {
   if (!exists() || !clip_->parent) return {};
@@ -821,7 +866,9 @@ std::string ClipRef::path() const {
   return above.empty() ? clip_->instance : above + "." + clip_->instance;
 }
 
-Runtime* ClipRef::runtime() const { return clip_ ? &clip_->runtime : nullptr; }
+Runtime* ClipRef::runtime() const {
+  return clip_ ? &clip_->runtime : nullptr;
+}
 platform::Services* ClipRef::services() const {
   return clip_ ? &clip_->runtime.services() : nullptr;
 }

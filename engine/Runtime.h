@@ -167,6 +167,8 @@ class Runtime {
   // a base frame rate of 16 or less.
   Runtime(const Registry& registry, platform::Services& services, std::string_view rootClass,
           RuntimeOptions options = {});
+  // Removes the whole tree: release callbacks and the frame-rate listener still run, so what they
+  // capture must outlive the runtime.
   ~Runtime();
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;

@@ -1,8 +1,8 @@
 #include "engine/Text.h"
 
 #include <array>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace engine {
@@ -22,10 +22,14 @@ std::string shortestDecimal(double value) {
   return std::string(buffer.data(), end);
 }
 
-Text Text::fromNumber(double value) { return Text(shortestDecimal(value)); }
+Text Text::fromNumber(double value) {
+  return Text(shortestDecimal(value));
+}
 
 namespace {
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 }  // namespace
 
 std::optional<double> Text::number() const {
@@ -39,8 +43,8 @@ std::optional<double> Text::number() const {
   }
   // Only plain decimals are numbers: no second sign, no "inf", "nan" or hex.
   const std::string_view digits = !view.empty() && view.front() == '-' ? view.substr(1) : view;
-  if (digits.empty() || !(std::isdigit(static_cast<unsigned char>(digits.front())) ||
-                          digits.front() == '.')) {
+  if (digits.empty() ||
+      !(std::isdigit(static_cast<unsigned char>(digits.front())) || digits.front() == '.')) {
     return std::nullopt;
   }
   double value = 0;

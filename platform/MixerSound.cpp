@@ -20,7 +20,7 @@ int mixerVolume(double volume) {
 }  // namespace
 
 std::unique_ptr<MixerSound> MixerSound::open(int sampleRate,
-                                             std::map<std::string, PcmSound> sounds,
+                                             std::map<std::string, PcmSound>&& sounds,
                                              std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = std::string("no audio: ") + SDL_GetError();
@@ -38,9 +38,9 @@ std::unique_ptr<MixerSound> MixerSound::open(int sampleRate,
     Loaded& loaded = mixer->sounds_[name];
     loaded.pcm = std::move(pcm);
     // The chunk plays straight from the samples, which live as long as the mixer.
-    loaded.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(loaded.pcm.samples.data()),
-                                     static_cast<Uint32>(loaded.pcm.samples.size() *
-                                                         sizeof(std::int16_t)));
+    loaded.chunk =
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(loaded.pcm.samples.data()),
+                          static_cast<Uint32>(loaded.pcm.samples.size() * sizeof(std::int16_t)));
   }
   return mixer;
 }
@@ -67,6 +67,8 @@ bool MixerSound::start(std::string_view name, double volume) {
   return false;
 }
 
-void MixerSound::stopAll() { Mix_HaltChannel(-1); }
+void MixerSound::stopAll() {
+  Mix_HaltChannel(-1);
+}
 
 }  // namespace platform

@@ -25,7 +25,7 @@ class MixerSound : public Sound {
 
   // Opens the default audio device for mono 16-bit sound at `sampleRate` with kChannels
   // channels and loads the sounds. Returns nullptr (with `error`) without an audio device.
-  static std::unique_ptr<MixerSound> open(int sampleRate, std::map<std::string, PcmSound> sounds,
+  static std::unique_ptr<MixerSound> open(int sampleRate, std::map<std::string, PcmSound>&& sounds,
                                           std::string& error);
   ~MixerSound() override;
   MixerSound(const MixerSound&) = delete;

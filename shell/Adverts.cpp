@@ -34,7 +34,7 @@ void onReachability(ClipRef panel, bool reachable) {
 // the panel has gone is dropped by the runtime.
 void startMonitor(ClipRef self, const std::string& siteUrl) {
   self.stop();
-  platform::Services* services = liveServices(self);
+  platform::Services* services = self.services();
   if (services == nullptr) return;
   engine::Runtime* runtime = self.runtime();
   const ClipHandle panel(self);
@@ -78,7 +78,7 @@ struct AdvertState {
 
 // Drops the web view; the next upkeep tick builds a new one on the page.
 void destroyAd(ClipRef self, AdvertState& state) {
-  if (platform::Services* services = liveServices(self)) services->app.debug("removing advert");
+  if (platform::Services* services = self.services()) services->app.debug("removing advert");
   if (state.webView) state.webView->detach();
   state.webView.reset();
 }
@@ -89,12 +89,12 @@ void onLocationChange(ClipRef self, AdvertState& state, const std::string& locat
   if (location == self.text(kPageValue).str()) return;
   destroyAd(self, state);
   if (!isWebAddress(location)) return;
-  if (platform::Services* services = liveServices(self)) services->web.openInBrowser(location);
+  if (platform::Services* services = self.services()) services->web.openInBrowser(location);
 }
 
 // Runs once per tick from the second tick of the view on.
 void createAd(ClipRef self, const std::shared_ptr<AdvertState>& state) {
-  platform::Services* services = liveServices(self);
+  platform::Services* services = self.services();
   if (services == nullptr) return;
   if (!state->webView) {
     engine::Runtime* runtime = self.runtime();

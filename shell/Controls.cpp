@@ -19,10 +19,4 @@ engine::ClipRef holder(engine::ClipRef from) {
   return from.root().child(kHolderPath);
 }
 
-platform::Services* liveServices(engine::ClipRef self) {
-  engine::Runtime* runtime = self.runtime();
-  if (runtime == nullptr || !self.exists() || runtime->actorRemoved()) return nullptr;
-  return self.services();
-}
-
 }  // namespace shell

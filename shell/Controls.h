@@ -20,8 +20,4 @@ void arm(engine::ClipRef control, std::string_view button, std::string handlerNa
 // The shared state holder, reached by name from the root.
 engine::ClipRef holder(engine::ClipRef from);
 
-// The platform services, or none once the clip whose script or handler runs has been removed:
-// a removed clip must not reach the world any more than the tree.
-platform::Services* liveServices(engine::ClipRef self);
-
 }  // namespace shell

@@ -173,7 +173,7 @@ void registerSocialLink(engine::Registry& registry, const Settings& settings) {
                            [url = settings.socialUrl](ClipRef self) {
                              self.stop();
                              arm(self, "select1Btn", "Facebook1", [url](ClipRef control) {
-                               if (platform::Services* services = liveServices(control)) {
+                               if (platform::Services* services = control.services()) {
                                  services->web.openInBrowser(url);
                                }
                              });
@@ -184,7 +184,7 @@ void registerSocialLink(engine::Registry& registry, const Settings& settings) {
 // --- exit and the menu's lifecycle ---
 
 void keepAwake(ClipRef self) {
-  if (platform::Services* services = liveServices(self)) services->app.setKeepAwake(true);
+  if (platform::Services* services = self.services()) services->app.setKeepAwake(true);
 }
 
 void silenceAndKeepAwake(ClipRef self) {
@@ -194,7 +194,7 @@ void silenceAndKeepAwake(ClipRef self) {
 
 void exitGame(ClipRef self) {
   stopAllSound(self);
-  if (platform::Services* services = liveServices(self)) services->app.exit();
+  if (platform::Services* services = self.services()) services->app.exit();
 }
 
 void registerExit(engine::Registry& registry) {
@@ -204,7 +204,7 @@ void registerExit(engine::Registry& registry) {
                    .script(1,
                            [](ClipRef self) {
                              self.stop();
-                             platform::Services* services = liveServices(self);
+                             platform::Services* services = self.services();
                              // The handlers belong to this control and lapse with it. The Back
                              // key's own platform action is left alone.
                              if (services != nullptr && services->app.cpuFamily() == "ARM") {

@@ -36,7 +36,7 @@ bool acceptable(const RecordRow& row, const std::string& text) {
 
 // The first record that holds no value ends the load: it and those after it keep their texts.
 void load(engine::ClipRef self) {
-  platform::Services* services = liveServices(self);
+  platform::Services* services = self.services();
   if (services == nullptr) return;
   const engine::ClipRef values = self.parent();
   for (const RecordRow& row : kRecords) {
@@ -49,7 +49,7 @@ void load(engine::ClipRef self) {
 // One transaction: when it returns the records are on disk, so an exit or a crash right after
 // a run entry loses nothing.
 void save(engine::ClipRef self) {
-  platform::Services* services = liveServices(self);
+  platform::Services* services = self.services();
   if (services == nullptr) return;
   const engine::ClipRef values = self.parent();
   std::vector<platform::PropertyWrite> writes;

@@ -83,7 +83,7 @@ engine::Script startVoice(const char* sound, const char* volumeValue) {
   return [sound, volumeValue](engine::ClipRef self) {
     self.play();
     if (sound == nullptr) return;
-    if (platform::Services* services = liveServices(self)) {
+    if (platform::Services* services = self.services()) {
       services->sound.start(sound, volumeOf(holder(self).text(volumeValue)));
     }
   };
@@ -132,7 +132,7 @@ void cue(engine::ClipRef from, std::string_view label) {
 }
 
 void stopAllSound(engine::ClipRef from) {
-  if (platform::Services* services = liveServices(from)) services->sound.stopAll();
+  if (platform::Services* services = from.services()) services->sound.stopAll();
 }
 
 std::vector<std::string> embeddedSoundNames() {

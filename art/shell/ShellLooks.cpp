@@ -27,8 +27,7 @@ struct ButtonRow {
 const std::array<ButtonRow, 6>& labelledButtons() {
   static const std::array<ButtonRow, 6> rows{{
       {"UpgradeButton", {"UPGRADE", "brawler mode", ButtonTone::Secondary}, "MenuGameExtras_1"},
-      {"HelpButton", {"HOW TO PLAY", "training fight", ButtonTone::Secondary},
-       "MenuGameExtras_1"},
+      {"HelpButton", {"HOW TO PLAY", "training fight", ButtonTone::Secondary}, "MenuGameExtras_1"},
       {"ExitButton", {"EXIT", "", ButtonTone::Danger}, "ExiitGameBtn_1"},
       {"ReadyButton", {"READY!", "", ButtonTone::Confirm}, "CharacterSelc_1"},
       {"BackButton", {"\u25C0 BACK", "", ButtonTone::Secondary}, "GameMainMenu_BTN1"},
@@ -76,8 +75,8 @@ void socialButton(const LookContext& c) {
   const Color ink = armed ? palette::kText : palette::kMuted;
   c.pen.text({rect.x, rect.y, rect.width, rect.height * 0.75}, "f", rect.height * 0.55, ink,
              Align::Center, Weight::Bold);
-  c.pen.text({rect.x, rect.bottom() - rect.height * 0.34, rect.width, rect.height * 0.26},
-             "FOLLOW", rect.height * 0.17, ink, Align::Center, Weight::Bold);
+  c.pen.text({rect.x, rect.bottom() - rect.height * 0.34, rect.width, rect.height * 0.26}, "FOLLOW",
+             rect.height * 0.17, ink, Align::Center, Weight::Bold);
 }
 
 // --- main menu ---
@@ -141,8 +140,8 @@ void noInternetNotice(const LookContext& c) {
   c.pen.text({rect.x + 80, rect.y + 12, rect.width - 90, 30}, "No connection", 20,
              palette::kText.withAlpha(alpha), Align::Left, Weight::Bold);
   c.pen.text({rect.x + 80, rect.y + 42, rect.width - 90, 24},
-             "The maker's site cannot be reached just now.", 14,
-             palette::kText.withAlpha(alpha), Align::Left);
+             "The maker's site cannot be reached just now.", 14, palette::kText.withAlpha(alpha),
+             Align::Left);
 }
 
 // --- character select ---
@@ -189,7 +188,9 @@ void preview(const LookContext& c) {
   const FighterStyle& style = fighterStyle(fighter);
   const double cx = box.x + box.width / 2;
   // Spotlight and pedestal.
-  c.pen.fillPolygon({{cx - 40, box.y - 60}, {cx + 40, box.y - 60}, {cx + 130, box.bottom() - 20},
+  c.pen.fillPolygon({{cx - 40, box.y - 60},
+                     {cx + 40, box.y - 60},
+                     {cx + 130, box.bottom() - 20},
                      {cx - 130, box.bottom() - 20}},
                     Color{255, 240, 200, 22});
   c.pen.fillEllipse({cx, box.bottom() - 20}, 130, 22, style.armour.mix(palette::kInk, 0.6));
@@ -230,8 +231,8 @@ Look fighterButton(std::string_view label) {
     const Fighter fighter = fighterOfFrame(first.value_or(1));
     const bool chosen =
         first && (previewClip.frame() - 1) / kSectionLength == (*first - 1) / kSectionLength;
-    const bool armed = armedWith(c.clip, {"BtnBrax_1", "BtnVector_2", "BtnPanther_3",
-                                          "BtnOwl_4", "BtnRuvave_5"});
+    const bool armed =
+        armedWith(c.clip, {"BtnBrax_1", "BtnVector_2", "BtnPanther_3", "BtnOwl_4", "BtnRuvave_5"});
     if (chosen) {
       c.pen.fillRoundRect({rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 8}, 18,
                           palette::kGold);
@@ -302,7 +303,8 @@ void addShellLooks(Looks& looks) {
   looks.add("ScreenFlow", rootBackdrop);
   looks.add("MainMenuBackground", menuBackground);
   looks.add("TitleGraphic_6", title);
-  for (const ButtonRow& row : labelledButtons()) looks.add(std::string(row.className), labelledButton(row));
+  for (const ButtonRow& row : labelledButtons())
+    looks.add(std::string(row.className), labelledButton(row));
   looks.add("StartButton", startButton);
   looks.add("SoundOnButton", [](const LookContext& c) { soundButton(c, true); });
   looks.add("SoundOffButton", [](const LookContext& c) { soundButton(c, false); });

@@ -35,8 +35,9 @@ class InputTest : public ::testing::Test {
                                    {engine::Lifecycle::Activate, "activate"},
                                    {engine::Lifecycle::Deactivate, "deactivate"},
                                    {engine::Lifecycle::Back, "back"}};
-                               for (const auto& [event, name] : names) {
-                                 self.onLifecycle(event, name, [this, name](ClipRef) {
+                               for (const auto& entry : names) {
+                                 const std::string name = entry.second;
+                                 self.onLifecycle(entry.first, name, [this, name](ClipRef) {
                                    lifecycle.push_back(name);
                                  });
                                }
@@ -55,8 +56,7 @@ class InputTest : public ::testing::Test {
     e.button.y = y;
     return e;
   }
-  static SDL_Event finger(Uint32 type, SDL_FingerID id, double x, double y,
-                          SDL_TouchID touch = 1) {
+  static SDL_Event finger(Uint32 type, SDL_FingerID id, double x, double y, SDL_TouchID touch = 1) {
     SDL_Event e{};
     e.type = type;
     e.tfinger.touchId = touch;
@@ -104,11 +104,13 @@ TEST_F(InputTest, OnePhysicalTouchCountsOnce) {
   };
   const std::vector<Case> cases{
       {"a finger and the mouse SDL makes of it",
-       {finger(SDL_FINGERDOWN, 7, 150, 150), mouse(SDL_MOUSEBUTTONDOWN, 150, 150, SDL_TOUCH_MOUSEID),
-        finger(SDL_FINGERUP, 7, 150, 150), mouse(SDL_MOUSEBUTTONUP, 150, 150, SDL_TOUCH_MOUSEID)}},
+       {finger(SDL_FINGERDOWN, 7, 150, 150),
+        mouse(SDL_MOUSEBUTTONDOWN, 150, 150, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, 7, 150, 150),
+        mouse(SDL_MOUSEBUTTONUP, 150, 150, SDL_TOUCH_MOUSEID)}},
       {"a mouse and the finger SDL makes of it",
-       {mouse(SDL_MOUSEBUTTONDOWN, 150, 150), finger(SDL_FINGERDOWN, 0, 150, 150, SDL_MOUSE_TOUCHID),
-        mouse(SDL_MOUSEBUTTONUP, 150, 150), finger(SDL_FINGERUP, 0, 150, 150, SDL_MOUSE_TOUCHID)}},
+       {mouse(SDL_MOUSEBUTTONDOWN, 150, 150),
+        finger(SDL_FINGERDOWN, 0, 150, 150, SDL_MOUSE_TOUCHID), mouse(SDL_MOUSEBUTTONUP, 150, 150),
+        finger(SDL_FINGERUP, 0, 150, 150, SDL_MOUSE_TOUCHID)}},
   };
   for (const Case& c : cases) {
     taps.clear();
@@ -143,8 +145,8 @@ TEST_F(InputTest, OnlyTheLeftButtonPresses) {
 TEST_F(InputTest, FocusAndTheBackKeyReachTheLifecycle) {
   desktop::InputRouter router(*runtime, nullptr);
   feed(router, {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_FOCUS_GAINED),
-                key(SDL_SCANCODE_AC_BACK), key(SDL_SCANCODE_ESCAPE),
-                key(SDL_SCANCODE_ESCAPE, 1), key(SDL_SCANCODE_SPACE)});
+                key(SDL_SCANCODE_AC_BACK), key(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_ESCAPE, 1),
+                key(SDL_SCANCODE_SPACE)});
   EXPECT_EQ(lifecycle, (std::vector<std::string>{"deactivate", "activate", "back", "back"}));
 }
 

@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,8 +75,8 @@ TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
   const std::vector<Step> steps{
       {20, "titleGraphic.startArcade.Chapter1", false},  // to the character select
       {40, "fighterButtons.BtnPanther", true},
-      {60, "backBtn.myBack", false},  // back to the menu
-      {90, "soundBtn.select1Btn", true},   // sound off
+      {60, "backBtn.myBack", false},        // back to the menu
+      {90, "soundBtn.select1Btn", true},    // sound off
       {120, "soundBtn.select2Btn", false},  // and on again
       {150, "upgradeBtn.selectBtn", true},  // to the second-mode page
       {200, "SecondModePage.backBtn.myBack", false},
@@ -108,33 +109,65 @@ TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
 
   EXPECT_EQ(desktop::runDesktop(shellGame(), config, loop, errors), 0) << errors.str();
 
-  EXPECT_EQ(rootFrames[20], 5);   // the menu at rest
-  EXPECT_EQ(rootFrames[39], 10);  // the character select at rest
+  EXPECT_EQ(rootFrames[20], 5);      // the menu at rest
+  EXPECT_EQ(rootFrames[39], 10);     // the character select at rest
   EXPECT_EQ(previewFrames[59], 14);  // Dovevov previewed
-  EXPECT_EQ(rootFrames[89], 5);   // back on the menu
-  EXPECT_EQ(rootFrames[199], 45);  // the second-mode page at rest
+  EXPECT_EQ(rootFrames[89], 5);      // back on the menu
+  EXPECT_EQ(rootFrames[199], 45);    // the second-mode page at rest
   EXPECT_EQ(rootFrames[299], 5);
   // The exit button ended the run there, before the tick budget.
   EXPECT_EQ(lastTick, 300u);
   std::cerr << errors.str();
 }
 
-TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {
-  const char* previous = SDL_getenv("SDL_VIDEODRIVER");
-  const std::string restore = previous != nullptr ? previous : "";
-  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
-  const TempDir data;
-  desktop::DesktopConfig config;
-  config.dataDir = data.path();
-  std::ostringstream errors;
-  const int code = desktop::runDesktop(shellGame(), config, desktop::LoopOptions{}, errors);
-  setenv("SDL_VIDEODRIVER", restore.c_str(), 1);
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = SDL_getenv(name)) old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  EXPECT_EQ(code, 1);
-  const std::string said = errors.str();
-  EXPECT_EQ(said.find("fightgame: no display available"), 0u) << said;
-  EXPECT_NE(said.find("--script FILE"), std::string::npos) << said;
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {
+  struct Case {
+    const char* name;
+    const char* videoDriver;  // nullptr: let SDL choose; with no display it falls back offscreen
+  };
+  for (const Case& c : {Case{"no such driver", "no-such-display"}, Case{"no display", nullptr}}) {
+    const ScopedEnv driver("SDL_VIDEODRIVER", c.videoDriver);
+    const ScopedEnv x11("DISPLAY", nullptr);
+    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const TempDir data;
+    desktop::DesktopConfig config;
+    config.dataDir = data.path();
+    desktop::LoopOptions loop;
+    loop.maxTicks = 1;
+    std::ostringstream errors;
+
+    EXPECT_EQ(desktop::runDesktop(shellGame(), config, loop, errors), 1) << c.name;
+    const std::string said = errors.str();
+    EXPECT_EQ(said.find("fightgame: no display available"), 0u) << said;
+    EXPECT_NE(said.find("--script FILE"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ struct Rgba {
 };
 
 Rgba pixel(const SDL_Surface& surface, int x, int y) {
-  const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+  const auto* row = static_cast<const std::uint8_t*>(surface.pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface.pitch;
   const std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[x];
   Rgba out{};
   SDL_GetRGBA(value, surface.format, &out.r, &out.g, &out.b, &out.a);
@@ -118,9 +119,9 @@ class ScreenshotTest : public ::testing::Test {
 TEST_F(ScreenshotTest, MainMenuDrawsEveryButtonWhereTheEnginePlacesIt) {
   game.ticks(12);  // the menu at rest, its start button armed
   keepArtifact(game.runtime(), "main-menu.png");
-  for (const char* path : {"titleGraphic.startArcade.Chapter1", "upgradeBtn.selectBtn",
-                           "helpBtn.selectBtn", "quitBtn.selectBtn", "soundBtn.select1Btn",
-                           "faceBookBtn.select1Btn"}) {
+  for (const char* path :
+       {"titleGraphic.startArcade.Chapter1", "upgradeBtn.selectBtn", "helpBtn.selectBtn",
+        "quitBtn.selectBtn", "soundBtn.select1Btn", "faceBookBtn.select1Btn"}) {
     expectDrawnOnItsBox(game, path);
   }
 }

@@ -15,6 +15,7 @@
 #include "desktop/Frame.h"
 #include "desktop/Input.h"
 #include "desktop/Painter.h"
+#include "desktop/SdlHandles.h"
 #include "platform/MixerSound.h"
 #include "platform/Random.h"
 #include "platform/RealWeb.h"
@@ -31,27 +32,6 @@ class SdlSession {
   ~SdlSession() { SDL_Quit(); }
   SdlSession(const SdlSession&) = delete;
   SdlSession& operator=(const SdlSession&) = delete;
-};
-
-class TtfSession {
- public:
-  TtfSession() : ok_(TTF_Init() == 0) {}
-  ~TtfSession() {
-    if (ok_) TTF_Quit();
-  }
-  TtfSession(const TtfSession&) = delete;
-  TtfSession& operator=(const TtfSession&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_;
-};
-
-struct WindowFree {
-  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererFree {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 
 // With no display at all SDL falls back to a driver that draws into memory; unless the user asked
@@ -122,15 +102,14 @@ int runDesktop(const driver::Game& game, const DesktopConfig& config, const Loop
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const std::unique_ptr<SDL_Window, WindowFree> window(
-      SDL_CreateWindow("fightgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
-                       kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  const Window window(SDL_CreateWindow("fightgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       kLogicalWidth, kLogicalHeight,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     sayNoDisplay(errors);
     return 1;
   }
-  const std::unique_ptr<SDL_Renderer, RendererFree> renderer(
-      SDL_CreateRenderer(window.get(), -1, 0));
+  const Renderer renderer(SDL_CreateRenderer(window.get(), -1, 0));
   if (!renderer) {
     errors << "fightgame: cannot draw into the window (SDL: " << SDL_GetError() << ")\n";
     return 1;

@@ -14,29 +14,6 @@
 
 namespace desktop {
 
-namespace {
-
-// SDL_ttf counts its users: each open session is matched by one close.
-class TtfSession {
- public:
-  TtfSession() : ok_(TTF_Init() == 0) {}
-  ~TtfSession() {
-    if (ok_) TTF_Quit();
-  }
-  TtfSession(const TtfSession&) = delete;
-  TtfSession& operator=(const TtfSession&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_;
-};
-
-struct RendererFree {
-  void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-
-}  // namespace
-
 std::vector<const platform::WebView*> webViewsOf(platform::Web& web) {
   if (auto* real = dynamic_cast<platform::RealWeb*>(&web)) return real->webViews();
   if (auto* recording = dynamic_cast<platform::RecordingWeb*>(&web)) return recording->webViews();
@@ -62,8 +39,7 @@ Surface renderToSurface(const engine::Runtime& runtime, bool showZones, std::str
     error = std::string("cannot make the picture: ") + SDL_GetError();
     return nullptr;
   }
-  const std::unique_ptr<SDL_Renderer, RendererFree> renderer(
-      SDL_CreateSoftwareRenderer(surface.get()));
+  const Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) {
     error = std::string("cannot start the software renderer: ") + SDL_GetError();
     return nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art/Scene.h"
+#include "desktop/SdlHandles.h"
 #include "engine/Runtime.h"
 #include "platform/Web.h"
 
@@ -21,11 +22,6 @@ std::vector<const platform::WebView*> webViewsOf(platform::Web& web);
 
 // The scene of one frame, `scene` reused so its storage is kept from frame to frame.
 void composeFrame(const engine::Runtime& runtime, bool showZones, art::Scene& scene);
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // Draws the screen as it stands into an 800 by 480 RGBA picture with SDL's software renderer;
 // needs no window or display. Null (with `error`) when it cannot be drawn.

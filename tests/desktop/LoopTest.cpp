@@ -15,6 +15,7 @@
 #include "shell/Game.h"
 #include "shell/Sounds.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -120,41 +121,15 @@ TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
   std::cerr << errors.str();
 }
 
-// Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = SDL_getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {
   struct Case {
     const char* name;
     const char* videoDriver;  // nullptr: let SDL choose; with no display it falls back offscreen
   };
   for (const Case& c : {Case{"no such driver", "no-such-display"}, Case{"no display", nullptr}}) {
-    const ScopedEnv driver("SDL_VIDEODRIVER", c.videoDriver);
-    const ScopedEnv x11("DISPLAY", nullptr);
-    const ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
+    const testsupport::ScopedEnv driver("SDL_VIDEODRIVER", c.videoDriver);
+    const testsupport::ScopedEnv x11("DISPLAY", nullptr);
+    const testsupport::ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
     const TempDir data;
     desktop::DesktopConfig config;
     config.dataDir = data.path();

@@ -10,6 +10,7 @@
 
 #include "platform/SqliteStorage.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -149,32 +150,6 @@ TEST_F(SqliteStorageTest, AnUnusableDataFolderGivesNoStorageAndAReason) {
   }
 }
 
-// Sets an environment variable (or removes it, for nullptr) for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 TEST(DefaultDataDir, FollowsTheXdgRulesWithFallbacks) {
   struct Case {
     const char* dataHome;
@@ -189,8 +164,8 @@ TEST(DefaultDataDir, FollowsTheXdgRulesWithFallbacks) {
       {nullptr, nullptr, "./fightgame-data"},
   };
   for (const Case& c : cases) {
-    const ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
-    const ScopedEnv home("HOME", c.home);
+    const testsupport::ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+    const testsupport::ScopedEnv home("HOME", c.home);
     EXPECT_EQ(platform::defaultDataDir("fightgame"), std::filesystem::path(c.expected))
         << (c.dataHome != nullptr ? c.dataHome : "(unset)");
   }

@@ -125,7 +125,8 @@ std::vector<std::string> Registry::validate() const {
       }
     }
     for (const auto& [label, frame] : clipClass.labels) {
-      if (frame < 1 || frame > last) problems.push_back(name + ": label " + label + " off frames");
+      if (frame < 1 || frame > last)
+        problems.push_back(name + ": label " + std::string(label) + " is off the frames");
     }
     for (const auto& [frame, script] : clipClass.scripts) {
       if (frame < 1 || frame > last) {

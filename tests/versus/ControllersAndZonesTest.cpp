@@ -5,6 +5,7 @@
 // without the stage flow), and the whole game for the cases that depend on the real scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -25,7 +26,6 @@
 #include "versus/engine/DecisionCycle.h"
 #include "versus/engine/Interaction.h"
 #include "versus/engine/Zones.h"
-#include "versus/moves/MoveSets.h"
 
 namespace {
 
@@ -961,22 +961,57 @@ TEST(WholeGame, EveryClassTheControllersAndZonesPlaceIsRegistered) {
   EXPECT_EQ(mine, Trace{});
 }
 
-TEST(WholeGame, TheControllersPlaceTheMoveSetsOwnClips) {
-  const auto& dodara = versus::controller::playerControllers().front();
-  for (const versus::controller::BlockClip& block : dodara.blocks) {
-    const char* theirs = versus::moves::playerBlockClass(Fighter::Dodara, block.label);
-    if (theirs != nullptr && block.className != nullptr) {
-      EXPECT_STREQ(block.className, theirs) << block.label;
+// The controllers' tables name labels only; the move sets give each block its clip. A label
+// the move sets do not serve would leave its block empty, so every block that acts a state
+// shows a clip, every hit chooser shows an answer on each frame, and everything placed from a
+// controller down through its cycle and choosers is registered. The special-hit blocks fill in
+// as their sequences are built, and the opponent's won round is only its pose.
+bool mayShowOnlyTheStance(std::string_view label, bool opponentSide) {
+  return label == "Stance1" || label == "gamePause" || label.starts_with("PlayerSPHit") ||
+         label.starts_with("SPBraxAttack") || (opponentSide && label == "roundWinner");
+}
+
+TEST(WholeGame, EveryBlockAndChooserFrameShowsARegisteredClip) {
+  versustest::Harness game;
+  const Registry& registry = game.runtime().registry();
+  std::vector<std::pair<std::string, bool>> controllers;  // class, opponent side
+  for (const auto& row : versus::controller::playerControllers()) {
+    controllers.emplace_back(row.className, false);
+  }
+  for (const auto& row : versus::controller::opponentControllers()) {
+    controllers.emplace_back(row.className, true);
+  }
+  controllers.emplace_back(versus::controllers::kTutorialOpponentControllerClass, true);
+
+  for (const auto& [name, opponentSide] : controllers) {
+    const engine::ClipClass* controller = registry.find(name);
+    ASSERT_NE(controller, nullptr) << name;
+    for (const auto& [label, first] : controller->labels) {
+      const bool shown = std::any_of(
+          controller->placements.begin(), controller->placements.end(),
+          [first = first](const engine::Placement& p) { return p.firstFrame == first; });
+      EXPECT_TRUE(shown || mayShowOnlyTheStance(label, opponentSide)) << name << " " << label;
+    }
+    std::vector<const engine::ClipClass*> todo{controller};
+    while (!todo.empty()) {
+      const engine::ClipClass* clip = todo.back();
+      todo.pop_back();
+      for (const engine::Placement& placement : clip->placements) {
+        const engine::ClipClass* child = registry.find(placement.className);
+        ASSERT_NE(child, nullptr) << clip->name << " places " << placement.className;
+        todo.push_back(child);
+        if (placement.instance != std::string_view(versus::controllers::kHitChooserInstance)) {
+          continue;
+        }
+        for (int frame = 1; frame <= child->frameCount; ++frame) {
+          EXPECT_TRUE(
+              std::any_of(child->placements.begin(), child->placements.end(),
+                          [frame](const engine::Placement& p) { return p.firstFrame == frame; }))
+              << child->name << " frame " << frame;
+        }
+      }
     }
   }
-  const auto& opponent = versus::controller::opponentControllers().front();
-  for (const auto& block : opponent.attacks) {
-    EXPECT_STREQ(block.className, versus::moves::opponentBlockClass(Fighter::Dodara, block.label));
-  }
-  EXPECT_STREQ(opponent.ownSpecial.className,
-               versus::moves::opponentBlockClass(Fighter::Dodara, "AISpecialAttack"));
-  EXPECT_STREQ(opponent.roundLoser.className,
-               versus::moves::opponentBlockClass(Fighter::Dodara, "roundLoser"));
 }
 
 // Order within a tick, case 1: the move clips run before the zones, so a member started again

@@ -5,6 +5,7 @@
 #include "versus/engine/ControllerParts.h"
 #include "versus/engine/DecisionCycle.h"
 #include "versus/engine/Zones.h"
+#include "versus/moves/MoveSets.h"
 
 namespace versus::controller {
 
@@ -17,79 +18,87 @@ using controllers::kMoveInstance;
 using controllers::kRoundControlInstance;
 using controllers::kSpecialMoveInstance;
 
-// The Dodara member rows of the player's side, shown on every stage until the stage's own
-// fighter's clips land; only the special label is the stage fighter's. The player-side
-// special-hit sequences not built yet leave their blocks showing the stance.
-constexpr std::array<BlockClip, 23> dodaraPlayerBlocks(const char* specialLabel) {
+// The labels of the player's special blocks, by special slot.
+constexpr std::array<const char*, 5> kSpecialLabels{"SPAttack1", "SPAttack2", "SPAttack3",
+                                                    "SPAttack4", "SPAttack5"};
+
+// The action blocks of `fighter`'s controller in order: the label and the clip's instance. The
+// special block carries the fighter's own special label.
+constexpr std::array<Block, kPlayerActionBlocks> playerActionBlocks(Fighter fighter) {
   return {{
-      {"Punchs", kMoveInstance, "_1Dodara3Uppercut_594"},
-      {"PowerHit", kMoveInstance, "_1Dodara1PowerPunch_597"},
-      {"KichroundH", kMoveInstance, "_1DodaraKickRoundHouse_595"},
-      {"kickSwipe", kMoveInstance, "_1DodarakickSwipe_596"},
-      {"Jump", kMoveInstance, "_1DodaraBlockJump_591"},
-      {"LowBlock", kHeldBlockInstance, "_1DodaraBlockLow_593"},
-      {"BackBlock", kHeldBlockInstance, "_1DodaraBlockBack_592"},
-      {"CounterAtk", kMoveInstance, "_1DodaraCounterAttack_589"},
-      {specialLabel, kSpecialMoveInstance, "_3RuvaveSpecial1_604"},
-      {"MissCounterAtk", kMoveInstance, "_1DodaraCounterMiss_590"},
-      {"P1AttackHigh", kMoveInstance, "_1DodaraP1AttackHigh_601"},
-      {"P1AttackMid", kMoveInstance, "_1DodaraP1AttackMid_599"},
-      {"P1AttackLow", kMoveInstance, "_1DodaraP1AttackLow_598"},
-      {"P1AttackHardHit", kMoveInstance, "_1DodaraP1AttackHardHit_600"},
-      {"P1AttackPower", kMoveInstance, "_1DodaraStancePower_602"},
-      {"PlayerSPHit1", kHitSpecialInstance, nullptr},  // DodaraSPhit1_605
-      {"PlayerSPHit2", kHitSpecialInstance, nullptr},  // DodaraHitSPVector2_606
-      {"PlayerSPHit3", kHitSpecialInstance, "_1OwlHitSPRuvave2_579"},
-      {"PlayerSPHit4", kHitSpecialInstance, nullptr},  // DodaraHitSPPanther2_608
-      {"PlayerSPHit5", kHitSpecialInstance, nullptr},  // _1OwlHitSPOwl2_581
-      // No sender names a face-kick label; this is the one label no other clip serves.
-      {"SPHitAttackAI1", kMoveInstance, "_1DodaraStanceFaceKick_603"},
-      {"roundWinner", kRoundControlInstance, "DodaraWins_587"},
-      {"roundLoser", kRoundControlInstance, "DodaraLoses_588"},
+      {"Punchs", kMoveInstance},
+      {"PowerHit", kMoveInstance},
+      {"KichroundH", kMoveInstance},
+      {"kickSwipe", kMoveInstance},
+      {"Jump", kMoveInstance},
+      {"LowBlock", kHeldBlockInstance},
+      {"BackBlock", kHeldBlockInstance},
+      {"CounterAtk", kMoveInstance},
+      {kSpecialLabels.at(specialSlot(fighter) - 1), kSpecialMoveInstance},
+      {"MissCounterAtk", kMoveInstance},
+      {"P1AttackHigh", kMoveInstance},
+      {"P1AttackMid", kMoveInstance},
+      {"P1AttackLow", kMoveInstance},
+      {"P1AttackHardHit", kMoveInstance},
+      {"P1AttackPower", kMoveInstance},
+      {"PlayerSPHit1", kHitSpecialInstance},
+      {"PlayerSPHit2", kHitSpecialInstance},
+      {"PlayerSPHit3", kHitSpecialInstance},
+      {"PlayerSPHit4", kHitSpecialInstance},
+      {"PlayerSPHit5", kHitSpecialInstance},
+      {"SPHitAttackAI1", kMoveInstance},
+      {"roundWinner", kRoundControlInstance},
+      {"roundLoser", kRoundControlInstance},
   }};
 }
 
 // One controller per stage fighter. Only Dodara's class name is fixed; the others' follow it.
 constexpr std::array<PlayerControllerRow, 5> kPlayerControllers{{
-    {"_1DodaraController_585", Fighter::Dodara, dodaraPlayerBlocks("SPAttack3")},
-    {"_1VezazaController", Fighter::Brax, dodaraPlayerBlocks("SPAttack1")},
-    {"_1VectorController", Fighter::Zuzizi, dodaraPlayerBlocks("SPAttack2")},
-    {"_1PantherController", Fighter::Dovevov, dodaraPlayerBlocks("SPAttack4")},
-    {"_1OwlController", Fighter::Vod, dodaraPlayerBlocks("SPAttack5")},
+    {controllers::kDodaraPlayerControllerClass, Fighter::Dodara},
+    {"_1VezazaController", Fighter::Brax},
+    {"_1VectorController", Fighter::Zuzizi},
+    {"_1PantherController", Fighter::Dovevov},
+    {"_1OwlController", Fighter::Vod},
 }};
 
-// The opponent-side special-hit sequences of the Dodara opponent, one block per player special.
-constexpr std::array<BlockClip, 5> kDodaraSpecialHits{{
-    {"SPBraxAttack1", kHitSpecialInstance, nullptr},  // _1OwlHitSPPOut_346
-    {"SPBraxAttack2", kHitSpecialInstance, nullptr},  // _1OwlHitSPVector_347
-    {"SPBraxAttack3", kHitSpecialInstance, "_1OwlHitSPRuvave_349"},
-    {"SPBraxAttack4", kHitSpecialInstance, nullptr},  // DodaraHitSPPanther_422
-    {"SPBraxAttack5", kHitSpecialInstance, nullptr},  // _1OwlHitSPOwl_352
+// The opponent's blocks by kind, the same on every opponent's controller.
+constexpr Block kRoundLoserBlock{"roundLoser", kMoveInstance};
+constexpr Block kRoundWinnerBlock{"roundWinner", kMoveInstance};
+constexpr Block kCounteredBlock{"MissCounterAtk", kMoveInstance};
+constexpr std::array<Block, 4> kAttackBlocks{{
+    {"HightAttack", kMoveInstance},
+    {"MidAttack", kMoveInstance},
+    {"LowAttack", kMoveInstance},
+    {"PowerAttack", kMoveInstance},
+}};
+constexpr std::array<Block, kOpponentHitBlocks> kHitBlocks{{
+    {"HitKicksRoundH", kHitChooserInstance},
+    {"HitKicksSwipe", kHitChooserInstance},
+    {"HitPunchJab", kHitChooserInstance},
+    {"HitPunchBody", kHitChooserInstance},
+    {"HitPower", kHitChooserInstance},
+    {"HitKicksBkSweep", kHitChooserInstance},
+}};
+constexpr Block kOwnSpecialBlock{"AISpecialAttack", kSpecialMoveInstance};
+// One special-hit block per player special, by special slot.
+constexpr std::array<Block, 5> kSpecialHitBlocks{{
+    {"SPBraxAttack1", kHitSpecialInstance},
+    {"SPBraxAttack2", kHitSpecialInstance},
+    {"SPBraxAttack3", kHitSpecialInstance},
+    {"SPBraxAttack4", kHitSpecialInstance},
+    {"SPBraxAttack5", kHitSpecialInstance},
 }};
 
+// One controller per opponent, with its hit-reaction choosers. Every fight frame holds a Dodara
+// opponent for now.
 constexpr std::array<OpponentControllerRow, 1> kOpponentControllers{{
     {controllers::kDodaraOpponentControllerClass,
+     Fighter::Dodara,
      110,
      controllers::kDecisionCycleClass,
-     {"roundLoser", kMoveInstance, "_2DodaraRoundLose_395"},
-     {"roundWinner", kMoveInstance, nullptr},
-     {"MissCounterAtk", kMoveInstance, cycle::kCounteredClass},
-     {{
-         {"HightAttack", kMoveInstance, "_2DodaraStanceRoundHouse_399"},
-         {"MidAttack", kMoveInstance, "_2DodaraStanceJab_397"},
-         {"LowAttack", kMoveInstance, "_2DodaraStanceKickSwip_398"},
-         {"PowerAttack", kMoveInstance, "_2DodaraPowerHit_400"},
-     }},
-     {{
-         {"HitKicksRoundH", kHitChooserInstance, "_2DodaraRandomRoundH"},
-         {"HitKicksSwipe", kHitChooserInstance, "_2DodaraRandomSwipe"},
-         {"HitPunchJab", kHitChooserInstance, "_2DodaraRandomJab"},
-         {"HitPunchBody", kHitChooserInstance, "_2DodaraRandomBody"},
-         {"HitPower", kHitChooserInstance, "_2DodaraRandomPower"},
-         {"HitKicksBkSweep", kHitChooserInstance, "_2DodaraRandomBKSweep_401"},
-     }},
-     {"AISpecialAttack", kSpecialMoveInstance, "_3RuvaveSpecial2_417"},
-     kDodaraSpecialHits,
+     {"_2DodaraRandomRoundH", "_2DodaraRandomSwipe", "_2DodaraRandomJab", "_2DodaraRandomBody",
+      "_2DodaraRandomPower", "_2DodaraRandomBKSweep_401"},
+     kSpecialHitBlocks,
      {}},
 }};
 
@@ -97,12 +106,21 @@ int blockEnd(int first) {
   return first + kBlockLength - 1;
 }
 
-// The block's label on its first frame and its clip on all five frames.
-void addBlock(engine::ClassBuilder& builder, int first, const BlockClip& block) {
+// The block's label on its first frame and its clip, if it has one, on all five frames.
+void addBlock(engine::ClassBuilder& builder, int first, const Block& block, const char* clip) {
   builder.label(block.label, first);
-  if (block.className != nullptr) {
-    builder.child(block.instance, block.className, first, blockEnd(first));
-  }
+  if (clip != nullptr) builder.child(block.instance, clip, first, blockEnd(first));
+}
+
+// A block of the player's controller, with the stage fighter's clip.
+void addPlayerBlock(engine::ClassBuilder& builder, int first, const Block& block, Fighter fighter) {
+  addBlock(builder, first, block, moves::playerBlockClass(fighter, block.label));
+}
+
+// A block of the opponent's controller that shows the opponent's own move clip.
+void addOpponentBlock(engine::ClassBuilder& builder, int first, const Block& block,
+                      Fighter opponent) {
+  addBlock(builder, first, block, moves::opponentBlockClass(opponent, block.label));
 }
 
 void rest(engine::ClipRef self) {
@@ -144,8 +162,8 @@ engine::ClipClass makePlayerController(const PlayerControllerRow& row) {
   builder.label("gamePause", kPauseBlock).script(kPauseBlock, layout);
   builder.script(blockEnd(kStanceBlock), rest).script(blockEnd(kPauseBlock), rest);
   int first = kFirstActionBlock;
-  for (const BlockClip& block : row.blocks) {
-    addBlock(builder, first, block);
+  for (const Block& block : playerActionBlocks(row.fighter)) {
+    addPlayerBlock(builder, first, block, row.fighter);
     builder.script(blockEnd(first), rest);
     first += kBlockLength;
   }
@@ -171,41 +189,41 @@ engine::ClipClass makeOpponentController(const OpponentControllerRow& row) {
       .script(blockEnd(kPauseBlock), restAndPlayCycle);
 
   // Round-end blocks: the cycle's guard re-sends the label every five ticks.
-  constexpr int kLoserBlock = 16;
-  constexpr int kWinnerBlock = 21;
-  addBlock(builder, kLoserBlock, row.roundLoser);
-  addBlock(builder, kWinnerBlock, row.roundWinner);
-  builder.script(blockEnd(kLoserBlock), restAndPlayCycle)
-      .script(blockEnd(kWinnerBlock), restAndPlayCycle);
+  constexpr int kLoserFirst = 16;
+  constexpr int kWinnerFirst = 21;
+  addOpponentBlock(builder, kLoserFirst, kRoundLoserBlock, row.opponent);
+  addOpponentBlock(builder, kWinnerFirst, kRoundWinnerBlock, row.opponent);
+  builder.script(blockEnd(kLoserFirst), restAndPlayCycle)
+      .script(blockEnd(kWinnerFirst), restAndPlayCycle);
 
   // Countered: the block sound and every probe back to ready.
-  constexpr int kCounteredBlock = 26;
-  addBlock(builder, kCounteredBlock, row.countered);
+  constexpr int kCounteredFirst = 26;
+  addBlock(builder, kCounteredFirst, kCounteredBlock, cycle::kCounteredClass);
   builder
-      .script(kCounteredBlock,
+      .script(kCounteredFirst,
               [](engine::ClipRef self) {
                 shell::cue(self, "sfxBlock");
                 zones::applyOpponentLayoutWithoutBlocks(stageOf(self));
               })
-      .script(blockEnd(kCounteredBlock), rest);
+      .script(blockEnd(kCounteredFirst), rest);
 
   // Attack blocks only rest: a block that played the cycle would draw again mid-attack.
   int first = 31;
-  for (const BlockClip& block : row.attacks) {
-    addBlock(builder, first, block);
+  for (const Block& block : kAttackBlocks) {
+    addOpponentBlock(builder, first, block, row.opponent);
     builder.script(blockEnd(first), rest);
     first += kBlockLength;
   }
 
   // Hit blocks: the second halt of a landed hit, then the chooser's answer plays.
-  for (const BlockClip& block : row.hitBlocks) {
-    addBlock(builder, first, block);
+  for (std::size_t i = 0; i < kHitBlocks.size(); ++i) {
+    addBlock(builder, first, kHitBlocks.at(i), row.hitChoosers.at(i));
     builder.script(first, haltCycle).script(blockEnd(first), rest);
     first += kBlockLength;
   }
 
   // Own special: close the zones; at the end empty the meter and restart the cycle.
-  addBlock(builder, first, row.ownSpecial);
+  addOpponentBlock(builder, first, kOwnSpecialBlock, row.opponent);
   builder.script(first, [](engine::ClipRef self) { zones::applyOpponentClosing(stageOf(self)); })
       .script(blockEnd(first), [](engine::ClipRef self) {
         self.stop();
@@ -217,7 +235,7 @@ engine::ClipClass makeOpponentController(const OpponentControllerRow& row) {
   // Special-hit blocks rest on their fourth frame; the fifth, reached only by a step from
   // outside, rests too, and the second block's fifth also plays its sequence.
   for (std::size_t i = 0; i < row.specialHits.size(); ++i) {
-    addBlock(builder, first, row.specialHits[i]);
+    addOpponentBlock(builder, first, row.specialHits[i], row.opponent);
     builder.script(first, haltCycle).script(first + 3, rest);
     if (i == 1) {
       builder.script(blockEnd(first), [](engine::ClipRef self) {
@@ -240,9 +258,27 @@ engine::ClipClass makeOpponentController(const OpponentControllerRow& row) {
 
 namespace versus::parts {
 
+namespace {
+
+// The opponent's hit-reaction choosers, each with the mix of its hit block. A block without a
+// mix gets no chooser, which the registry's check reports as an unknown class.
+void registerHitChoosers(engine::Registry& registry, const controller::OpponentControllerRow& row) {
+  for (std::size_t i = 0; i < controller::kHitBlocks.size(); ++i) {
+    const cycle::HitMix* mix = cycle::findHitMix(controller::kHitBlocks.at(i).label);
+    if (mix != nullptr) {
+      registry.add(cycle::makeHitChooser(row.hitChoosers.at(i), row.opponent, *mix));
+    }
+  }
+}
+
+}  // namespace
+
 void registerControllers(engine::Registry& registry) {
   registry.addFamily(controller::playerControllers(), controller::makePlayerController);
-  registry.addFamily(controller::opponentControllers(), controller::makeOpponentController);
+  for (const controller::OpponentControllerRow& row : controller::opponentControllers()) {
+    registry.add(controller::makeOpponentController(row));
+    registerHitChoosers(registry, row);
+  }
 }
 
 }  // namespace versus::parts

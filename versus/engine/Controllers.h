@@ -26,8 +26,8 @@ inline constexpr const char* kPlayerControllerInstance = "Player1Controller";
 inline constexpr const char* kOpponentControllerInstance = "aiController";
 
 // The player's controller of a stage: one class per stage fighter, the same scripts, with the
-// fighter's special label ("SPAttack1" to "SPAttack5" by special slot). Until the other
-// fighters' move sets land, each shows the Dodara clips on its blocks.
+// fighter's special label ("SPAttack1" to "SPAttack5" by special slot). Each shows its
+// fighter's move-set clips, which are Dodara's where the fighter's own are not built yet.
 inline constexpr const char* kDodaraPlayerControllerClass = "_1DodaraController_585";
 constexpr std::string_view playerControllerClass(Fighter player) {
   switch (player) {

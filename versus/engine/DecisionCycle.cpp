@@ -20,44 +20,39 @@ constexpr const char* kPower = "_2DodaraAIAttackpower_387";
 constexpr const char* kSpecial = "_2DodaraAIAttackSpecial_393";
 constexpr const char* kWait = kWaitOptionClass;
 
-// The Dodara opponent's answers to a landed hit.
-constexpr const char* kRoundH1 = "_2DodaraHitRoundH1_402";
-constexpr const char* kRoundH2 = "_2DodaraHitRoundH2_403";
-constexpr const char* kSwipe = "_2DodaraHitSwipe_409";
-constexpr const char* kJab = "_2DodaraHitJab_412";
-constexpr const char* kBody = "_2DodaraHitBody_414";
-constexpr const char* kPowerHit = "_2DodaraHitPower_416";
-constexpr const char* kCounter = "_2DodaraHitzCounter_405";
-constexpr const char* kBack = "_2DodaraHitzback_404";
-constexpr const char* kJump = "_2DodaraHitzjump_410";
-constexpr const char* kDuck = "_2DodaraHitzlow_407";
-
 constexpr int kAttackFrames = 15;
-constexpr int kHitFrames = 10;
 
-// The mixes. Attack chooser, out of 15 draws: mid 4 (frame 1 counts twice), high 3, low 3,
-// power 2, wait 3; frame 15 is never drawn and holds nothing. Each hit chooser, out of 10:
-// the reaction 7 (frames 1 to 6), then the defence that blocks this strike, the counter and a
-// third defence (the jump, or the duck against the uppercut); frame 10 repeats the reaction.
-// So a landed strike does damage seven times in ten and is turned away three times in ten.
+// The attack chooser, out of 15 draws: mid 4 (frame 1 counts twice), high 3, low 3, power 2,
+// wait 3; frame 15 is never drawn and holds nothing. The special trigger's holder shows the
+// special trigger on every frame.
 // clang-format off
-constexpr std::array<Chooser, 8> kChoosers{{
+constexpr std::array<Chooser, 2> kChoosers{{
     {"_2DodaraAIRandomHitControl2SP_392", kTriggerInstance, kAttackFrames,
      {kMid, kMid, kMid, kHigh, kHigh, kHigh, kLow, kLow, kLow, kPower, kPower, kWait, kWait, kWait, nullptr}},
     {"_2DodaraAISpecialHolder", kTriggerInstance, kAttackFrames,
      {kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial, kSpecial}},
-    {"_2DodaraRandomRoundH", kAnswerInstance, kHitFrames,
-     {kRoundH1, kRoundH1, kRoundH1, kRoundH1, kRoundH1, kRoundH1, kBack, kCounter, kJump, kRoundH1}},
-    {"_2DodaraRandomSwipe", kAnswerInstance, kHitFrames,
-     {kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kSwipe, kDuck, kCounter, kJump, kSwipe}},
-    {"_2DodaraRandomJab", kAnswerInstance, kHitFrames,
-     {kJab, kJab, kJab, kJab, kJab, kJab, kBack, kCounter, kDuck, kJab}},
-    {"_2DodaraRandomBody", kAnswerInstance, kHitFrames,
-     {kBody, kBody, kBody, kBody, kBody, kBody, kBack, kCounter, kJump, kBody}},
-    {"_2DodaraRandomPower", kAnswerInstance, kHitFrames,
-     {kPowerHit, kPowerHit, kPowerHit, kPowerHit, kPowerHit, kPowerHit, kBack, kCounter, kJump, kPowerHit}},
-    {"_2DodaraRandomBKSweep_401", kAnswerInstance, kHitFrames,
-     {kRoundH2, kRoundH2, kRoundH2, kRoundH2, kRoundH2, kRoundH2, kBack, kCounter, kJump, kRoundH2}},
+}};
+// clang-format on
+
+// The hit choosers' mixes, each out of 10: the reaction 7 (frames 1 to 6), then the defence that
+// blocks this strike, the counter and a third defence (the jump, or the duck against the uppercut);
+// frame 10 repeats the reaction. So a landed strike does damage seven times in ten and is
+// turned away three times in ten.
+using enum moves::OpponentAnswer;
+// clang-format off
+constexpr std::array<HitMix, 6> kHitMixes{{
+    {"HitKicksRoundH",
+     {HitRoundH1, HitRoundH1, HitRoundH1, HitRoundH1, HitRoundH1, HitRoundH1, Hitzback, HitzCounter, Hitzjump, HitRoundH1}},
+    {"HitKicksSwipe",
+     {HitSwipe, HitSwipe, HitSwipe, HitSwipe, HitSwipe, HitSwipe, Hitzlow, HitzCounter, Hitzjump, HitSwipe}},
+    {"HitPunchJab",
+     {HitJab, HitJab, HitJab, HitJab, HitJab, HitJab, Hitzback, HitzCounter, Hitzlow, HitJab}},
+    {"HitPunchBody",
+     {HitBody, HitBody, HitBody, HitBody, HitBody, HitBody, Hitzback, HitzCounter, Hitzjump, HitBody}},
+    {"HitPower",
+     {HitPower, HitPower, HitPower, HitPower, HitPower, HitPower, Hitzback, HitzCounter, Hitzjump, HitPower}},
+    {"HitKicksBkSweep",
+     {HitRoundH2, HitRoundH2, HitRoundH2, HitRoundH2, HitRoundH2, HitRoundH2, Hitzback, HitzCounter, Hitzjump, HitRoundH2}},
 }};
 // clang-format on
 
@@ -85,6 +80,20 @@ engine::ClipClass makeChooser(const Chooser& chooser) {
     if (shown != nullptr) builder.child(chooser.childInstance, shown, frame, frame);
   }
   return builder.build();
+}
+
+const HitMix* findHitMix(std::string_view hitLabel) {
+  const auto* found = std::find_if(kHitMixes.begin(), kHitMixes.end(),
+                                   [hitLabel](const HitMix& m) { return hitLabel == m.hitLabel; });
+  return found == kHitMixes.end() ? nullptr : &*found;
+}
+
+engine::ClipClass makeHitChooser(const char* className, Fighter opponent, const HitMix& mix) {
+  Chooser chooser{className, kAnswerInstance, kHitChooserFrames, {}};
+  for (std::size_t frame = 0; frame < mix.frames.size(); ++frame) {
+    chooser.frames.at(frame) = moves::opponentAnswerClass(opponent, mix.frames.at(frame));
+  }
+  return makeChooser(chooser);
 }
 
 namespace {

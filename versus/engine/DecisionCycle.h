@@ -1,13 +1,16 @@
 #pragma once
 // The opponent's decision cycle and what it shows: the choosers, the attack triggers, the wait
-// option and the countered clip. The chooser mixes are tables so that a fighter's opponent
-// side only adds rows.
+// option and the countered clip. The chooser mixes are tables; a hit-reaction chooser's mix
+// names answers, whose clips are the opponent's move-set members, so an opponent added later
+// only adds rows.
 #include <array>
 #include <span>
 #include <string_view>
 #include <utility>
 
 #include "engine/ClipClass.h"
+#include "versus/engine/Fight.h"
+#include "versus/moves/MoveSets.h"
 
 namespace versus::cycle {
 
@@ -66,11 +69,22 @@ inline constexpr std::array<Trigger, 5> kTriggers{{
 inline constexpr const char* kWaitOptionClass = "_2DodaraAIAttackStance_391";
 inline constexpr const char* kCounteredClass = "_2DodaraCounterAttack_396";
 
-// Every chooser of the Dodara opponent: the attack chooser, the special trigger's holder and the
-// six hit-reaction choosers.
+// The choosers of the cycle's rest frames: the attack chooser and the special trigger's holder.
 std::span<const Chooser> choosers();
 const Chooser* findChooser(std::string_view className);
 engine::ClipClass makeChooser(const Chooser& chooser);
+
+// A hit-reaction chooser's mix: which answer stands on each of its ten frames. Each hit block
+// of the opponent's controller has its own mix, the same for every opponent; the chooser shows
+// the opponent's clip of each answer.
+inline constexpr int kHitChooserFrames = 10;
+struct HitMix {
+  const char* hitLabel;  // the controller's hit block that shows the chooser
+  std::array<moves::OpponentAnswer, kHitChooserFrames> frames;  // frames[0] stands on frame 1
+};
+// The mix of the hit block of `hitLabel`; null for a label without one.
+const HitMix* findHitMix(std::string_view hitLabel);
+engine::ClipClass makeHitChooser(const char* className, Fighter opponent, const HitMix& mix);
 
 // The cycle template, shared by the versus cycle and the tutorial's: frames 1 to 46 with their
 // sections, plus any further sections a row brings (each with what its rest frame shows).

@@ -1,6 +1,7 @@
 // The tutorial's opponent side: its controller (the versus one cut to one special-hit block,
 // with the lesson panel inside), its visible decision cycle with three lesson sections, the
 // lesson panel and the three lesson buttons.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -96,15 +97,20 @@ const std::array<cycle::ExtraSection, 3> kLessonSections{{
     {kLessons[2].section, kBlockLessonShows},
 }};
 
-constexpr std::array<controller::BlockClip, 1> kTutorialSpecialHits{
-    {{"SPBraxAttack3", controllers::kHitSpecialInstance, "_1OwlHitSPRuvave_349"}}};
+// The one special-hit block: the one for the tutorial player's special.
+constexpr std::array<controller::Block, 1> kTutorialSpecialHits{
+    {{"SPBraxAttack3", controllers::kHitSpecialInstance}}};
+static_assert(specialSlot(controllers::kTutorialPlayer) == 3);
 constexpr std::array<controller::ExtraChild, 1> kTutorialExtras{
     {{kLessonPanelInstance, kPanelClass, kPanelX, kPanelY}}};
 
-// The versus controller's first 90 frames: its blocks up to the own special, then one
-// special-hit block for the tutorial player's special.
+// The tutorial opponent's versus controller cut to its first 90 frames: its blocks up to the
+// own special, then one special-hit block for the tutorial player's special.
 controller::OpponentControllerRow tutorialControllerRow() {
-  controller::OpponentControllerRow row = controller::opponentControllers().front();
+  const auto rows = controller::opponentControllers();
+  const auto versusRow = std::ranges::find(rows, controllers::kTutorialOpponent,
+                                           &controller::OpponentControllerRow::opponent);
+  controller::OpponentControllerRow row = versusRow != rows.end() ? *versusRow : rows.front();
   row.className = controllers::kTutorialOpponentControllerClass;
   row.frameCount = 90;
   row.cycleClass = controllers::kTutorialCycleClass;

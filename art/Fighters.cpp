@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -75,7 +76,7 @@ struct PoseShape {
 };
 
 // One row per pose, in the order of the enum.
-constexpr std::array<PoseShape, 9> kPoses{{
+constexpr std::array<PoseShape, kPoseCount> kPoses{{
     // stance: guard up, knees soft
     {6, 0, 0, 0, {22, 150}, {48, 160}, {-20, -8}, {22, 6}, false, false},
     // strike: lunge with a straight punch
@@ -94,7 +95,42 @@ constexpr std::array<PoseShape, 9> kPoses{{
     {-2, 0, -10, 0, {30, 110}, {168, 176}, {-10, -4}, {12, 2}, false, false},
     // lose: on one knee, head low
     {30, 0, 28, 0, {6, 2}, {12, 6}, {4, -86}, {76, 4}, false, false},
+    // uppercut: rising from the back leg, the front fist driven straight up
+    {-8, 0, -12, 4, {-30, 60}, {150, 178}, {-34, -20}, {30, 4}, false, false},
+    // kick: leaning back on the standing leg, the front shin swung at head height
+    {-22, 0, 6, 0, {-50, -20}, {40, 150}, {-6, -2}, {135, 105}, false, false},
+    // sweep: squatting on the back leg, the front leg swept along the floor
+    {28, 0, 0, 0, {-20, 150}, {60, 90}, {75, -55}, {68, 78}, false, false},
+    // crouch: knees bent, forearms held low across the shins
+    {14, 0, 8, 0, {20, 80}, {30, 100}, {60, -40}, {80, -10}, false, false},
+    // taunt: upright, the front hand beckoning
+    {-4, 0, -6, 0, {-25, 20}, {75, 120}, {-14, -6}, {16, 4}, false, false},
+    // smash: a long lunge, the back fist drawn high behind, the front one driven low ahead
+    {26, 0, 10, 0, {-70, -130}, {78, 76}, {-48, -36}, {46, 14}, false, false},
 }};
+
+double mixed(double a, double b, double amount) {
+  return a + (b - a) * amount;
+}
+Limb mixed(const Limb& a, const Limb& b, double amount) {
+  return {mixed(a.upper, b.upper, amount), mixed(a.lower, b.lower, amount)};
+}
+
+// The shape part-way between two poses; the effects switch over halfway.
+PoseShape mixed(const PoseShape& a, const PoseShape& b, double amount) {
+  const double t = std::clamp(amount, 0.0, 1.0);
+  const PoseShape& nearer = t < 0.5 ? a : b;
+  return {mixed(a.lean, b.lean, t),
+          mixed(a.tilt, b.tilt, t),
+          mixed(a.headTilt, b.headTilt, t),
+          mixed(a.lift, b.lift, t),
+          mixed(a.backArm, b.backArm, t),
+          mixed(a.frontArm, b.frontArm, t),
+          mixed(a.backLeg, b.backLeg, t),
+          mixed(a.frontLeg, b.frontLeg, t),
+          nearer.glow,
+          nearer.stars};
+}
 
 constexpr double kTorso = 30, kNeck = 2, kHead = 8.5;
 constexpr double kUpperArm = 16, kForearm = 15, kThigh = 24, kShin = 24;
@@ -203,8 +239,18 @@ void plate(const Pen& pen, const Frame& frame, Point from, Point to, double back
       color);
 }
 
+// The rival wears the same suit in gunmetal with ember trim and a red visor.
+FighterStyle rivalStyle(const FighterStyle& own) {
+  FighterStyle rival = own;
+  rival.armour = own.armour.mix(Color{44, 40, 52}, 0.62);
+  rival.trim = Color{236, 122, 58};
+  rival.joint = own.joint.mix(Color{12, 10, 16}, 0.5);
+  rival.visor = Color{255, 72, 72};
+  return rival;
+}
+
 struct Dressing {
-  const FighterStyle& style;
+  FighterStyle style;
   double bulk;
   Color shade(Color c, double amount) const { return c.mix(Color{0, 0, 0}, amount); }
 };
@@ -345,13 +391,24 @@ std::optional<Fighter> fighterAt(int index) {
 
 void drawFighter(const Pen& pen, Fighter fighter, Pose pose, Point feet, double height,
                  Facing facing) {
-  const PoseShape& shape = kPoses.at(static_cast<std::size_t>(pose));
+  drawFighter(pen, fighter, PoseMix{pose, pose, 0}, feet, height, facing);
+}
+
+void drawFighter(const Pen& pen, Fighter fighter, const PoseMix& pose, Point feet, double height,
+                 Facing facing, Colourway colourway) {
+  const PoseShape shape = mixed(kPoses.at(static_cast<std::size_t>(pose.from)),
+                                kPoses.at(static_cast<std::size_t>(pose.to)), pose.amount);
   const Joints j = skeleton(shape);
   const Frame frame(shape, j, feet, height, facing);
-  const Dressing d{fighterStyle(fighter), fighterStyle(fighter).bulk};
+  const FighterStyle& own = fighterStyle(fighter);
+  const Dressing d{colourway == Colourway::Own ? own : rivalStyle(own), own.bulk};
 
-  if (pose != Pose::Jump) {
-    pen.fillEllipse(feet, height * 0.26, height * 0.045, Color{0, 0, 0, 90});
+  // The shadow shrinks as the fighter leaves the ground; at a full jump's height it is gone.
+  constexpr double kFullJump = 36;
+  const double onGround = std::clamp(1 - shape.lift / kFullJump, 0.0, 1.0);
+  if (onGround > 0) {
+    pen.fillEllipse(feet, height * 0.26 * (0.5 + onGround / 2), height * 0.045,
+                    Color{0, 0, 0, static_cast<std::uint8_t>(90 * onGround)});
   }
   drawArm(pen, frame, d, j.backShoulder, j.backElbow, j.backHand, true);
   drawPauldron(pen, frame, d, j.backShoulder, true);

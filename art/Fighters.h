@@ -12,8 +12,35 @@ namespace art {
 enum class Fighter { Brax, Zuzizi, Dovevov, Vod, Ruvave };
 inline constexpr int kFighterCount = 5;
 
-// The kinds of state a fighter clip shows.
-enum class Pose { Stance, Strike, Block, Jump, Hit, Down, Special, Win, Lose };
+// The kinds of state a fighter clip shows. The fight's own moves follow the first nine: a rising
+// uppercut, a high roundhouse kick, a low sweep, a crouched low block, the beckoning taunt of
+// the counter stance and the lunging smash of a power hit.
+enum class Pose {
+  Stance,
+  Strike,
+  Block,
+  Jump,
+  Hit,
+  Down,
+  Special,
+  Win,
+  Lose,
+  Uppercut,
+  Kick,
+  Sweep,
+  Crouch,
+  Taunt,
+  Smash
+};
+inline constexpr int kPoseCount = 15;
+
+// A pose on its way to another: `amount` 0 is `from`, 1 is `to`. Moves animate by sliding the
+// amount over their frames.
+struct PoseMix {
+  Pose from = Pose::Stance;
+  Pose to = Pose::Stance;
+  double amount = 0;
+};
 enum class Facing { Right, Left };
 
 enum class Helmet { Crest, Horns, Ears, Tufts, Plume };
@@ -37,6 +64,13 @@ std::optional<Fighter> fighterAt(int index);
 // The whole figure, feet on `feet`; `height` is its standing height in logical pixels.
 void drawFighter(const Pen& pen, Fighter fighter, Pose pose, Point feet, double height,
                  Facing facing = Facing::Right);
+
+// The colours a fighter wears: its own, or the darker rival's of a fighter that meets itself.
+enum class Colourway { Own, Rival };
+
+// The same, part-way between two poses.
+void drawFighter(const Pen& pen, Fighter fighter, const PoseMix& pose, Point feet, double height,
+                 Facing facing = Facing::Right, Colourway colourway = Colourway::Own);
 
 // Head and shoulders around `centre`, `size` pixels tall, for portraits on buttons.
 void drawFighterBust(const Pen& pen, Fighter fighter, Point centre, double size,

@@ -1,6 +1,7 @@
 #include "art/GameLooks.h"
 
 #include "art/shell/ShellLooks.h"
+#include "art/versus/VersusLooks.h"
 
 namespace art {
 
@@ -8,6 +9,7 @@ const Looks& gameLooks() {
   static const Looks looks = [] {
     Looks all;
     addShellLooks(all);
+    registerVersusLooks(all);
     return all;
   }();
   return looks;

@@ -1,0 +1,53 @@
+#pragma once
+// Who fights on a versus stage, read from class names: there is one stage class per player
+// fighter, and each opponent's controller class is named after its fighter. Also the few
+// helpers every versus look shares.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "art/Fighters.h"
+#include "art/Looks.h"
+#include "engine/Runtime.h"
+
+namespace art::fight {
+
+inline constexpr int kFights = 5;
+
+// The player's fighter of a stage class (the tutorial's included); none for any other class.
+std::optional<Fighter> stageFighter(std::string_view stageClass);
+// The fighter a controller class acts, by the suit or fighter name that follows its side's
+// prefix: "_2DodaraBraxController_384" is Dodara's (who wears the Ruvave suit).
+std::optional<Fighter> controllerFighter(std::string_view controllerClass);
+
+// The versus stage a clip stands on: the nearest ancestor (or the clip itself) whose class is a
+// stage class; an empty reference when there is none.
+engine::ClipRef stageAbove(const engine::ClipRef& clip);
+bool isTutorial(const engine::ClipRef& stage);
+
+// The fight (1 to 5) whose pre-fight, fight, won or lost screen a stage frame is; 0 elsewhere.
+int fightOfFrame(int stageFrame);
+
+// The player's fighter of a stage: by its class, else by its player controller's class.
+Fighter playerOf(const engine::ClipRef& stage);
+// The opponent of fight `fight` (the tutorial's fight for 0), by the controller class that the
+// stage places on that fight's frame.
+Fighter opponentOf(const engine::ClipRef& stage, int fight);
+// The opponent of the fight the stage shows or leads to.
+Fighter opponentOf(const engine::ClipRef& stage);
+
+std::string upperName(Fighter fighter);
+
+// --- drawing helpers ---
+
+// A pen at the screen's origin, for looks that draw in screen coordinates.
+Pen screenPen(const Pen& pen);
+// The box of a named child in the looking clip's coordinates, if the child is there and boxed.
+std::optional<Rect> childBox(const LookContext& c, std::string_view instance);
+
+// 0 before `from`, 1 after `to`, linear in between.
+double ramp(double value, double from, double to);
+// An ease in and out of a 0-to-1 value.
+double ease(double t);
+
+}  // namespace art::fight

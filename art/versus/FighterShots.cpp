@@ -1,0 +1,513 @@
+#include "art/versus/FighterShots.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "art/versus/FightCast.h"
+
+namespace art::fight {
+
+namespace {
+
+using engine::ClipRef;
+
+// --- what each controller label shows ---
+
+struct LabelRow {
+  std::string_view label;
+  Motion motion;
+};
+
+constexpr std::array<LabelRow, 19> kPlayerLabels{{
+    {"Stance1", Motion::Idle},
+    {"gamePause", Motion::Idle},
+    {"Punchs", Motion::Uppercut},
+    {"PowerHit", Motion::PowerPunch},
+    {"KichroundH", Motion::HighKick},
+    {"kickSwipe", Motion::LowSweep},
+    {"Jump", Motion::Jump},
+    {"LowBlock", Motion::LowBlock},
+    {"BackBlock", Motion::Block},
+    {"CounterAtk", Motion::Counter},
+    {"MissCounterAtk", Motion::Stunned},
+    {"P1AttackHigh", Motion::Hit},
+    {"P1AttackMid", Motion::Hit},
+    {"P1AttackPower", Motion::Hit},
+    {"SPHitAttackAI1", Motion::Hit},
+    {"P1AttackLow", Motion::KnockDown},
+    {"P1AttackHardHit", Motion::KnockDown},
+    {"roundWinner", Motion::Win},
+    {"roundLoser", Motion::KnockedOut},
+}};
+
+constexpr std::array<LabelRow, 16> kOpponentLabels{{
+    {"Stance1", Motion::Idle},
+    {"gamePause", Motion::Idle},
+    {"HightAttack", Motion::HighKick},
+    {"MidAttack", Motion::Jab},
+    {"LowAttack", Motion::LowSweep},
+    {"PowerAttack", Motion::PowerPunch},
+    {"AISpecialAttack", Motion::Special},
+    {"MissCounterAtk", Motion::Stunned},
+    {"HitKicksRoundH", Motion::Hit},
+    {"HitKicksSwipe", Motion::Hit},
+    {"HitPunchJab", Motion::Hit},
+    {"HitPunchBody", Motion::Hit},
+    {"HitPower", Motion::Hit},
+    {"HitKicksBkSweep", Motion::Hit},
+    {"roundLoser", Motion::KnockedOut},
+    {"roundWinner", Motion::Win},
+}};
+
+// Numbered labels: the own special and the special hits, one per special slot.
+struct PrefixRow {
+  Side side;
+  std::string_view prefix;
+  Motion motion;
+};
+constexpr std::array<PrefixRow, 3> kNumberedLabels{{
+    {Side::Player, "SPAttack", Motion::Special},
+    {Side::Player, "PlayerSPHit", Motion::SpecialHit},
+    {Side::Opponent, "SPBraxAttack", Motion::SpecialHit},
+}};
+
+// The opponent's answers to a landed hit, by the part of their class name that names them: the
+// four defences and the two long reactions that throw it to the floor.
+constexpr std::array<LabelRow, 6> kAnswers{{
+    {"Hitzjump", Motion::Jump},
+    {"Hitzlow", Motion::LowBlock},
+    {"Hitzback", Motion::StepBack},
+    {"HitzCounter", Motion::Counter},
+    {"HitRoundH2", Motion::KnockDown},
+    {"HitSwipe", Motion::KnockDown},
+}};
+
+// --- when each move strikes ---
+
+// The frame a strike or special reaches out (a held block's hold frame) and the frame it starts
+// to withdraw; the clip's last frame ends it.
+struct MoveTiming {
+  std::string_view className;
+  int key;
+  int back;
+};
+
+constexpr std::array<MoveTiming, 55> kTimings{{
+    // The player's strikes: power punch, uppercut, roundhouse kick, swipe kick.
+    {"_1Dodara1PowerPunch_597", 16, 28},
+    {"_1Owl1PowerPunch_569", 14, 29},
+    {"_1Panther1PowerPunch_541", 14, 23},
+    {"_1Vector1PowerPunch_513", 15, 29},
+    {"_1Brax1PowerPunch_144", 15, 29},
+    {"_1Dodara3Uppercut_594", 10, 19},
+    {"_1Owl3Uppercut_566", 9, 16},
+    {"_1Panther3Uppercut_538", 10, 17},
+    {"_1Vector3Uppercut_510", 11, 16},
+    {"_1Brax3Uppercut_141", 10, 21},
+    {"_1DodaraKickRoundHouse_595", 15, 25},
+    {"_1OwlKickRoundHouse_567", 9, 21},
+    {"_1PantherKickRoundHouse_539", 12, 23},
+    {"_1VectorKickRoundHouse_511", 8, 16},
+    {"_1BraxKickRoundHouse_142", 8, 21},
+    {"_1DodarakickSwipe_596", 9, 21},
+    {"_1OwlkickSwipe_568", 8, 21},
+    {"_1PantherkickSwipe_540", 10, 21},
+    {"_1VectorkickSwipe_512", 8, 21},
+    {"_1BraxkickSwipe_143", 12, 21},
+    // The player's held blocks rest on their hold frame while the button is held.
+    {"_1DodaraBlockBack_592", 12, 12},
+    {"_1PantherBlockBack_536", 11, 11},
+    {"_1BraxBlockBack_139", 12, 12},
+    {"_1DodaraBlockLow_593", 10, 10},
+    {"_1OwlBlockLow_565", 11, 11},
+    // The opponent's attacks: high roundhouse, mid jab, low sweep, power hit.
+    {"_2DodaraStanceRoundHouse_399", 15, 27},
+    {"_2OwlStanceRoundHouse_327", 9, 22},
+    {"_2PantherStanceRoundHouse_255", 10, 23},
+    {"_2VectorStanceRoundHouse_105", 8, 18},
+    {"_2BraxStanceRoundHouse_468", 8, 23},
+    {"_2DodaraStanceJab_397", 10, 20},
+    {"_2OwlStanceJab_325", 9, 19},
+    {"_2PantherStanceJab_253", 10, 19},
+    {"_2VectorStanceJab_103", 11, 19},
+    {"_2BraxStanceJab_466", 10, 24},
+    {"_2DodaraStanceKickSwip_398", 9, 23},
+    {"_2OwlStanceKickSwip_326", 8, 23},
+    {"_2PantherStanceKickSwip_254", 10, 23},
+    {"_2VectorStanceKickSwip_104", 8, 23},
+    {"_2BraxStanceKickSwip_467", 12, 23},
+    {"_2DodaraPowerHit_400", 15, 30},
+    {"_2OwlPowerHit_328", 14, 29},
+    {"_2PantherPowerHit_256", 14, 23},
+    {"_2VectorPowerHit_106", 15, 27},
+    {"_2BraxPowerHit_469", 15, 27},
+    // Special moves strike on their strike frame and hold until their victim lets them go or
+    // their miss tail takes them back.
+    {"_1VezazaSpecial1_151", 13, 13},
+    {"_2VectorSpecial1_520", 13, 13},
+    {"_3RuvaveSpecial1_604", 12, 12},
+    {"_4PantherSpecial1_548", 12, 12},
+    {"_5OwlSpecial1_576", 13, 13},
+    {"_1VezazaSpecial2_486", 12, 12},
+    {"_2VectorSpecial2_123", 9, 9},
+    {"_3RuvaveSpecial2_417", 10, 10},
+    {"_4PantherSpecial2_273", 9, 9},
+    {"_5OwlSpecial2_345", 9, 9},
+}};
+
+constexpr std::string_view kMissedSpecial = "missedSP";
+
+// Clips of a controller that are not the block's: the opponent's decision cycle and the
+// tutorial's lesson panel.
+constexpr std::array<std::string_view, 2> kNotBlockClips{"AIRandomAttack", "LessonPanel"};
+
+// Where a fighter stands whose controller sits at the stage's origin.
+constexpr Point kDefaultPlayerFeet{200, 320};
+constexpr Point kDefaultOpponentFeet{600, 320};
+
+// How close the hips come for a strike to reach, in fighter heights; and the least room the
+// two keep between them when both dash in at once.
+double reachOf(Motion motion) {
+  switch (motion) {
+    case Motion::Jab:
+    case Motion::PowerPunch:
+      return 0.56;
+    case Motion::Uppercut:
+      return 0.36;
+    case Motion::HighKick:
+      return 0.6;
+    case Motion::LowSweep:
+      return 0.64;
+    default:
+      return 0;
+  }
+}
+constexpr double kLeastRoom = 0.3;
+
+Pose poseOf(Motion motion) {
+  switch (motion) {
+    case Motion::Idle:
+      return Pose::Stance;
+    case Motion::Jab:
+      return Pose::Strike;
+    case Motion::PowerPunch:
+      return Pose::Smash;
+    case Motion::Uppercut:
+      return Pose::Uppercut;
+    case Motion::HighKick:
+      return Pose::Kick;
+    case Motion::LowSweep:
+      return Pose::Sweep;
+    case Motion::Block:
+    case Motion::StepBack:
+      return Pose::Block;
+    case Motion::LowBlock:
+      return Pose::Crouch;
+    case Motion::Jump:
+      return Pose::Jump;
+    case Motion::Counter:
+      return Pose::Taunt;
+    case Motion::Stunned:
+    case Motion::Hit:
+      return Pose::Hit;
+    case Motion::KnockDown:
+    case Motion::SpecialHit:
+    case Motion::KnockedOut:
+      return Pose::Down;
+    case Motion::Special:
+      return Pose::Special;
+    case Motion::Win:
+      return Pose::Win;
+  }
+  return Pose::Stance;
+}
+
+// --- the motions frame by frame ---
+
+// The clip that times a motion, at its frame `frame` of `end`.
+struct Beat {
+  int frame = 1;
+  int end = 1;
+  int key = 1;
+  int back = 1;
+  int missedFrom = 0;  // a special's miss tail, 0 when it is not in it
+};
+
+struct Act {
+  PoseMix pose;
+  double dash = 0;   // share of the way in to striking reach
+  double shift = 0;  // towards the other fighter, in fighter heights (negative: back)
+  double impact = 0;
+  double bolt = -1;
+  double aura = 0;
+  double dizzy = -1;
+};
+
+PoseMix towards(Pose pose, double amount) {
+  return {Pose::Stance, pose, amount};
+}
+
+// In, hold, out: eased in over [in0, in1], held, eased out over [out0, out1].
+double envelope(double f, double in0, double in1, double out0, double out1) {
+  if (f < out0) return ease(ramp(f, in0, in1));
+  return 1 - ease(ramp(f, out0, out1));
+}
+
+Act strike(Motion motion, const Beat& b) {
+  const double f = b.frame;
+  Act act;
+  if (f < b.key) {
+    // A slow gather, then the snap out over the last three frames.
+    act.pose = towards(poseOf(motion),
+                       0.3 * ease(ramp(f, 1, b.key - 3)) + 0.7 * ease(ramp(f, b.key - 3, b.key)));
+    act.dash = ease(ramp(f, 1, b.key - 1));
+  } else {
+    const double held = 1 - ease(ramp(f, b.back, b.end));
+    act.pose = towards(poseOf(motion), held);
+    act.dash = held;
+  }
+  return act;
+}
+
+double impactAt(double f) {
+  return 1 - ramp(f, 1, 6);
+}
+
+// Thrown to the floor and, when the clip runs long enough, up again at its end.
+Act fall(const Beat& b, double fallFrom, double fallTo, bool getsUp) {
+  const double f = b.frame;
+  const double rise = getsUp ? b.end - 10 : 1e9;
+  Act act;
+  if (f < fallFrom) {
+    act.pose = towards(Pose::Hit, 1);
+  } else if (f < rise) {
+    act.pose = {Pose::Hit, Pose::Down, ease(ramp(f, fallFrom, fallTo))};
+  } else {
+    act.pose = {Pose::Down, Pose::Stance, ease(ramp(f, rise, b.end))};
+  }
+  act.shift = -0.2 * (f < rise ? ease(ramp(f, 1, fallTo)) : 1 - ease(ramp(f, rise, b.end)));
+  return act;
+}
+
+Act actOf(Motion motion, const Beat& b) {
+  const double f = b.frame;
+  Act act;
+  switch (motion) {
+    case Motion::Idle:
+      return act;
+    case Motion::Jab:
+    case Motion::PowerPunch:
+    case Motion::Uppercut:
+    case Motion::HighKick:
+    case Motion::LowSweep:
+      return strike(motion, b);
+    case Motion::Block:
+    case Motion::LowBlock:
+      act.pose = towards(poseOf(motion), envelope(f, 1, 3, b.key + 1, b.end));
+      act.shift = -0.05 * act.pose.amount;
+      return act;
+    case Motion::StepBack:
+      act.pose = towards(Pose::Block, envelope(f, 1, 4, b.end - 5, b.end));
+      act.shift = -0.25 * act.pose.amount;
+      return act;
+    case Motion::Jump:
+      act.pose = towards(Pose::Jump, std::sin(std::numbers::pi * ramp(f, 1, b.end)));
+      return act;
+    case Motion::Counter:
+      act.pose = towards(Pose::Taunt, envelope(f, 1, 3, 11, b.end));
+      return act;
+    case Motion::Stunned:
+      // Dazed by the counter: reeling, stars circling the head.
+      act.pose = towards(Pose::Hit, 0.7 * envelope(f, 1, 3, b.end - 6, b.end));
+      act.shift = -0.05 * act.pose.amount;
+      if (f < b.end - 6) act.dizzy = f * 0.45;
+      return act;
+    case Motion::Hit:
+      act.pose = towards(Pose::Hit, f < b.end - 5 ? 1 : 1 - ease(ramp(f, b.end - 5, b.end)));
+      act.shift = -0.12 * (1 - ease(ramp(f, 1, b.end)));
+      act.impact = impactAt(f);
+      return act;
+    case Motion::KnockDown:
+      act = fall(b, 3, 9, true);
+      act.impact = impactAt(f);
+      return act;
+    case Motion::SpecialHit:
+      // A flurry of blows, then the fall; up again before the sequence ends.
+      act = fall(b, 14, 20, true);
+      act.impact = f <= 20 ? 1 - ramp(std::fmod(f - 1, 7), 0, 4) : 0;
+      act.aura = 1 - ramp(f, 18, 28);
+      return act;
+    case Motion::KnockedOut:
+      act = fall(b, 3, 10, false);
+      act.impact = impactAt(f);
+      return act;
+    case Motion::Special:
+      if (b.missedFrom > 0) {
+        act.pose = {Pose::Special, Pose::Stance, ease(ramp(f, b.missedFrom, b.end))};
+      } else {
+        act.pose = towards(Pose::Special, ease(ramp(f, 1, b.key)));
+        // The bolt reaches the other fighter as the strike's test finds it, a frame after S.
+        if (f >= b.key - 2 && f <= b.key + 1) act.bolt = ramp(f, b.key - 2, b.key + 1);
+      }
+      return act;
+    case Motion::Win:
+      act.pose = towards(Pose::Win, ease(ramp(f, 1, 8)));
+      return act;
+  }
+  return act;
+}
+
+// A block with no clip of its own shows the motion at its fullest.
+Act heldActOf(Motion motion) {
+  Act act;
+  switch (motion) {
+    case Motion::Idle:
+      return act;
+    case Motion::KnockDown:
+    case Motion::SpecialHit:
+    case Motion::KnockedOut:
+      act.pose = {Pose::Down, Pose::Down, 1};
+      return act;
+    default:
+      act.pose = towards(poseOf(motion), 1);
+      return act;
+  }
+}
+
+// --- reading the controller ---
+
+ClipRef blockClipOf(const ClipRef& controller) {
+  const std::size_t count = controller.childCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    const ClipRef child = controller.childAt(i);
+    if (std::find(kNotBlockClips.begin(), kNotBlockClips.end(), child.name()) ==
+        kNotBlockClips.end()) {
+      return child;
+    }
+  }
+  return {};
+}
+
+std::string_view classNameOf(const ClipRef& clip) {
+  const engine::ClipClass* clipClass = clip ? clip.clipClass() : nullptr;
+  return clipClass != nullptr ? std::string_view(clipClass->name) : std::string_view();
+}
+
+Beat beatOf(const ClipRef& clip, Motion motion) {
+  Beat beat;
+  beat.frame = clip.frame();
+  beat.end = std::max(2, clip.frameCount());
+  const std::string_view name = classNameOf(clip);
+  const auto timing = std::find_if(kTimings.begin(), kTimings.end(),
+                                   [name](const MoveTiming& row) { return row.className == name; });
+  if (timing != kTimings.end()) {
+    beat.key = timing->key;
+    beat.back = timing->back;
+  } else {
+    // Moves without a row strike a little before their middle and withdraw late.
+    beat.key = std::max(2, beat.end * 2 / 5);
+    beat.back = std::max(beat.key, beat.end * 4 / 5);
+  }
+  if (motion == Motion::Special && clip.label() == kMissedSpecial) {
+    beat.missedFrom = clip.clipClass()->frameOf(kMissedSpecial).value_or(beat.frame);
+  }
+  return beat;
+}
+
+struct SideState {
+  FighterShot shot;
+  Act act;
+};
+
+std::optional<SideState> sideState(const ClipRef& stage, const char* instance, Side side,
+                                   Fighter fighter) {
+  const ClipRef controller = stage.child(instance);
+  if (!controller || !controller.visible()) return std::nullopt;
+  SideState state;
+  ClipRef block = blockClipOf(controller);
+  // The opponent's hit blocks show a chooser, and the answer on the chooser's frame (a reaction
+  // or a defence) is what the fighter does.
+  const bool answersAHit = side == Side::Opponent && controller.label().starts_with("Hit");
+  if (answersAHit) block = block && block.childCount() > 0 ? block.childAt(0) : ClipRef();
+  state.shot.motion = motionOf(side, controller.label(), answersAHit ? classNameOf(block) : "");
+  state.act = block ? actOf(state.shot.motion, beatOf(block, state.shot.motion))
+                    : heldActOf(state.shot.motion);
+  state.shot.fighter = fighter;
+  state.shot.pose = state.act.pose;
+  state.shot.impact = state.act.impact;
+  state.shot.bolt = state.act.bolt;
+  state.shot.aura = state.act.aura;
+  state.shot.dizzy = state.act.dizzy;
+  state.shot.facing = side == Side::Player ? Facing::Right : Facing::Left;
+  const bool placed = controller.rootX() != stage.rootX() || controller.rootY() != stage.rootY();
+  const Point fallback = side == Side::Player ? kDefaultPlayerFeet : kDefaultOpponentFeet;
+  state.shot.feet = placed ? Point{controller.rootX(), controller.rootY()}
+                           : Point{stage.rootX() + fallback.x, stage.rootY() + fallback.y};
+  return state;
+}
+
+// Each side steps back by its shift and dashes in by its dash, which shares the room between the
+// two so that they never cross.
+void placeFighters(FightShots& shots, const Act& playerAct, const Act& opponentAct) {
+  const auto stepBack = [](FighterShot& shot, const Act& act) {
+    const double forward = shot.facing == Facing::Right ? 1 : -1;
+    shot.feet.x += forward * act.shift * kFighterHeight;
+  };
+  if (shots.player) stepBack(*shots.player, playerAct);
+  if (shots.opponent) stepBack(*shots.opponent, opponentAct);
+  if (!shots.player || !shots.opponent) return;
+  FighterShot& player = *shots.player;
+  FighterShot& opponent = *shots.opponent;
+  const double gap = std::abs(opponent.feet.x - player.feet.x);
+  const double h = kFighterHeight;
+  double playerDash = playerAct.dash * std::max(0.0, gap - reachOf(player.motion) * h);
+  double opponentDash = opponentAct.dash * std::max(0.0, gap - reachOf(opponent.motion) * h);
+  const double room = std::max(0.0, gap - kLeastRoom * h);
+  if (playerDash + opponentDash > room) {
+    const double share = room / (playerDash + opponentDash);
+    playerDash *= share;
+    opponentDash *= share;
+  }
+  const double towardsOpponent = opponent.feet.x >= player.feet.x ? 1 : -1;
+  player.feet.x += towardsOpponent * playerDash;
+  opponent.feet.x -= towardsOpponent * opponentDash;
+}
+
+}  // namespace
+
+Motion motionOf(Side side, std::string_view label, std::string_view answer) {
+  for (const PrefixRow& row : kNumberedLabels) {
+    if (row.side == side && label.starts_with(row.prefix)) return row.motion;
+  }
+  const auto& labels = side == Side::Player ? std::span<const LabelRow>(kPlayerLabels)
+                                            : std::span<const LabelRow>(kOpponentLabels);
+  const auto found = std::find_if(labels.begin(), labels.end(),
+                                  [label](const LabelRow& row) { return row.label == label; });
+  if (found == labels.end()) return Motion::Idle;
+  if (side == Side::Opponent && found->motion == Motion::Hit && !answer.empty()) {
+    for (const LabelRow& row : kAnswers) {
+      if (answer.find(row.label) != std::string_view::npos) return row.motion;
+    }
+  }
+  return found->motion;
+}
+
+FightShots shotsOf(const ClipRef& stage) {
+  FightShots shots;
+  const std::optional<SideState> player =
+      sideState(stage, "Player1Controller", Side::Player, playerOf(stage));
+  const std::optional<SideState> opponent =
+      sideState(stage, "aiController", Side::Opponent, opponentOf(stage));
+  if (player) shots.player = player->shot;
+  if (opponent) shots.opponent = opponent->shot;
+  if (shots.opponent && playerOf(stage) == shots.opponent->fighter) {
+    shots.opponent->colourway = Colourway::Rival;
+  }
+  placeFighters(shots, player ? player->act : Act{}, opponent ? opponent->act : Act{});
+  return shots;
+}
+
+}  // namespace art::fight

@@ -1,0 +1,66 @@
+#pragma once
+// How each fighter of a fight scene stands this frame: its controller's label names the motion
+// (stance, strike, block, jump, hit, knock-down, special, round end), the clip on the block
+// times it, and the fighter dashes in to strike and is thrown back when hit.
+#include <optional>
+#include <string_view>
+
+#include "art/Fighters.h"
+#include "engine/Runtime.h"
+
+namespace art::fight {
+
+enum class Side { Player, Opponent };
+
+// What the art makes of a controller state.
+enum class Motion {
+  Idle,
+  Jab,
+  PowerPunch,
+  Uppercut,
+  HighKick,
+  LowSweep,
+  Block,
+  LowBlock,
+  StepBack,
+  Jump,
+  Counter,
+  Stunned,
+  Hit,
+  KnockDown,
+  Special,
+  SpecialHit,
+  Win,
+  KnockedOut,
+};
+
+// The motion a controller label shows on one side; `answer` is the class of the clip that
+// answers a hit on the opponent's hit blocks (a reaction or a defence), empty elsewhere.
+Motion motionOf(Side side, std::string_view label, std::string_view answer = {});
+
+struct FighterShot {
+  Fighter fighter = Fighter::Ruvave;
+  Motion motion = Motion::Idle;
+  PoseMix pose;
+  Point feet;
+  Facing facing = Facing::Right;
+  Colourway colourway = Colourway::Own;  // the rival's when both sides are the same fighter
+  double impact = 0;                     // a hit's flash at the head, 0 (none) to 1
+  double bolt = -1;   // a special's bolt on its way to the other fighter, 0 to 1; below 0 none
+  double aura = 0;    // the attacker's energy crackling round a fighter caught by a special
+  double dizzy = -1;  // where the stars of a dazed fighter circle (an angle); below 0 none
+};
+
+// The standing height of a fighter in a fight scene.
+inline constexpr double kFighterHeight = 220;
+
+// Both fighters of the fight scene on `stage`; a side whose controller is absent or hidden has
+// none. Controllers stand where the stage placed them, their origin at the fighter's feet; one
+// placed at the stage's origin (a bare test tree) stands at a default spot instead.
+struct FightShots {
+  std::optional<FighterShot> player;
+  std::optional<FighterShot> opponent;
+};
+FightShots shotsOf(const engine::ClipRef& stage);
+
+}  // namespace art::fight

@@ -1,0 +1,168 @@
+// The tutorial's lessons: the column of lesson buttons in the opponent's corner, the pressed
+// one lit, the chosen lesson's instructions and the opponent's calls, both of which its visible
+// decision cycle shows.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "art/Widgets.h"
+#include "art/versus/FightCast.h"
+#include "art/versus/VersusParts.h"
+
+namespace art::fight {
+
+namespace {
+
+using engine::ClipRef;
+
+struct LessonRow {
+  std::string_view clipClass;     // the lesson button's clip
+  std::string_view button;        // its button
+  std::string_view handler;       // the tap handler it installs on the button
+  std::string_view pressedLabel;  // the panel's label while it is the chosen lesson
+  std::string_view noteClass;     // the instructions the cycle shows during the lesson
+  const char* caption;
+  const char* detail;
+  std::array<const char*, 4> note;
+};
+
+constexpr std::array<LessonRow, 3> kLessons{{
+    {"TrainingBtn1AttackMov_617",
+     "selectBtn1",
+     "lessonAITrainingAttack",
+     "btnPressed1",
+     "TrainingLessonAttackNote",
+     "ATTACK",
+     "lesson 1",
+     {"1 \u2022 ATTACK", "Tap PUNCH, KICK, POWER", "or R.HOUSE. Each hit fills",
+      "your special meter."}},
+    {"TrainingBtn2SpecialMov_619",
+     "selectBtn2",
+     "lessonAITrainingSpecial",
+     "btnPressed2",
+     "TrainingLessonSpecialNote",
+     "SPECIAL",
+     "lesson 2",
+     {"2 \u2022 SPECIAL", "Your first charge is ready:", "tap SPECIAL I to unleash",
+      "your special move."}},
+    {"TrainingBtn3BlockCounterMov_621",
+     "selectBtn3",
+     "lessonAITrainingBlockConut",
+     "btnPressed3",
+     "TrainingLessonBlockNote",
+     "DEFEND",
+     "block & counter",
+     {"3 \u2022 BLOCK & COUNTER", "Hold BLOCK or LOW BLOCK,", "JUMP over sweeps, or tap",
+      "COME ON! to counter."}},
+}};
+
+constexpr std::string_view kPanelClass = "TrainingLessonPanel";
+
+Rect unite(const Rect& a, const Rect& b) {
+  const double left = std::min(a.x, b.x);
+  const double top = std::min(a.y, b.y);
+  return {left, top, std::max(a.right(), b.right()) - left, std::max(a.bottom(), b.bottom()) - top};
+}
+
+// A backing behind the column of lesson buttons: the buttons are the panel's grandchildren.
+void lessonPanel(const LookContext& c) {
+  std::optional<Rect> area;
+  for (std::size_t i = 0; i < c.clip.childCount(); ++i) {
+    const ClipRef lesson = c.clip.childAt(i);
+    for (std::size_t j = 0; j < lesson.childCount(); ++j) {
+      const ClipRef button = lesson.childAt(j);
+      const engine::ClipClass* buttonClass = button.clipClass();
+      if (buttonClass == nullptr || !buttonClass->box) continue;
+      const engine::Box& box = *buttonClass->box;
+      const Rect rect{button.rootX() - c.clip.rootX() + box.x,
+                      button.rootY() - c.clip.rootY() + box.y, box.width, box.height};
+      area = area ? unite(*area, rect) : rect;
+    }
+  }
+  if (area) drawPanel(c.pen, {area->x - 6, area->y - 6, area->width + 12, area->height + 12}, 12);
+}
+
+void lessonButton(const LookContext& c, const LessonRow& lesson) {
+  const std::optional<Rect> rect = childBox(c, lesson.button);
+  if (!rect) return;
+  const ClipRef button = c.clip.child(lesson.button);
+  if (!button.visible()) return;
+  const bool armed = armedWith(button, {lesson.handler});
+  const bool chosen = c.clip.parent().label() == lesson.pressedLabel;
+  if (chosen) {
+    c.pen.fillRoundRect({rect->x - 3, rect->y - 3, rect->width + 6, rect->height + 6}, 16,
+                        palette::kGold);
+  }
+  drawButton(c.pen, *rect,
+             {lesson.caption, lesson.detail, chosen ? ButtonTone::Confirm : ButtonTone::Secondary},
+             armed);
+}
+
+// The instructions stand between the fighters, below the display and above the buttons.
+constexpr Rect kNoteArea{290, 80, 220, 104};
+
+void lessonNote(const LookContext& c, const LessonRow& lesson) {
+  const Pen screen = screenPen(c.pen);
+  drawPanel(screen, kNoteArea, 10);
+  screen.fillRect({kNoteArea.x, kNoteArea.y + 10, 4, kNoteArea.height - 20}, palette::kGold);
+  double y = kNoteArea.y + 8;
+  for (std::size_t i = 0; i < lesson.note.size(); ++i) {
+    const bool title = i == 0;
+    screen.text({kNoteArea.x + 12, y, kNoteArea.width - 20, 20}, lesson.note.at(i), 13,
+                title ? palette::kGold : palette::kText, Align::Left,
+                title ? Weight::Bold : Weight::Regular);
+    y += title ? 26 : 22;
+  }
+}
+
+// The tutorial's decision cycle stays visible, so what it draws shows: each attack trigger calls
+// its attack, with the answer to it, and the wait option invites an attack. The versus cycle
+// hides itself, and these never show there.
+struct CallRow {
+  std::string_view className;
+  const char* call;
+  const char* answer;
+};
+
+constexpr std::array<CallRow, 6> kCalls{{
+    {"_2DodaraAIAttackHigh_388", "HIGH KICK!", "block or low block"},
+    {"_2DodaraAIAttackMid_390", "JAB!", "block it"},
+    {"_2DodaraAIAttackLow_389", "SWEEP!", "low block or jump"},
+    {"_2DodaraAIAttackpower_387", "POWER HIT!", "block or jump"},
+    {"_2DodaraAIAttackSpecial_393", "SPECIAL!", "block it"},
+    {"_2DodaraAIAttackStance_391", "WAITING\u2026", "attack now"},
+}};
+
+// A trigger that rests on its test frame found its probe busy and never fires.
+constexpr int kTriggerTestFrame = 3;
+constexpr Rect kCallArea{652, 252, 146, 52};
+
+void attackCall(const LookContext& c, const CallRow& row) {
+  const bool isWait = row.className == kCalls.back().className;
+  if (!isWait && c.clip.frame() == kTriggerTestFrame) return;
+  const Pen screen = screenPen(c.pen);
+  screen.fillRoundRect(kCallArea, 10, palette::kInk.withAlpha(220));
+  screen.strokeRoundRect(kCallArea, 10, 2, isWait ? palette::kJade : palette::kEmber);
+  screen.text({kCallArea.x, kCallArea.y + 4, kCallArea.width, 26}, row.call, 18,
+              isWait ? palette::kText : palette::kGold, Align::Center, Weight::Bold);
+  screen.text({kCallArea.x, kCallArea.y + 30, kCallArea.width, 18}, row.answer, 12,
+              palette::kText.withAlpha(220));
+}
+
+}  // namespace
+
+void addTutorialLooks(Looks& looks) {
+  looks.add(std::string(kPanelClass), lessonPanel);
+  for (const LessonRow& lesson : kLessons) {
+    looks.add(std::string(lesson.clipClass),
+              [&lesson](const LookContext& c) { lessonButton(c, lesson); });
+    looks.add(std::string(lesson.noteClass),
+              [&lesson](const LookContext& c) { lessonNote(c, lesson); });
+  }
+  for (const CallRow& row : kCalls) {
+    looks.add(std::string(row.className), [&row](const LookContext& c) { attackCall(c, row); });
+  }
+}
+
+}  // namespace art::fight

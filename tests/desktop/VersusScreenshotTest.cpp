@@ -1,0 +1,701 @@
+// A versus fight as a person sees it: drawn by the software renderer from the real game's clips,
+// checked pixel by pixel. The pictures of the run stay in the build's artifacts folder.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "art/GameLooks.h"
+#include "art/Looks.h"
+#include "desktop/Frame.h"
+#include "platform/Random.h"
+#include "platform/Recording.h"
+#include "tests/versus/VersusHarness.h"
+
+namespace {
+
+using engine::ClipRef;
+
+struct Rgba {
+  std::uint8_t r, g, b, a;
+  friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+Rgba pixel(const SDL_Surface& surface, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(surface.pixels) +
+                    static_cast<std::ptrdiff_t>(y) * surface.pitch;
+  const std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[x];
+  Rgba out{};
+  SDL_GetRGBA(value, surface.format, &out.r, &out.g, &out.b, &out.a);
+  return out;
+}
+
+int brightness(const Rgba& p) {
+  return std::max({p.r, p.g, p.b});
+}
+
+struct Area {
+  int left, top, right, bottom;
+};
+
+Area areaOf(const ClipRef& clip, int grow = 0) {
+  const engine::Bounds b = clip.bounds();
+  return Area{static_cast<int>(b.left) - grow, static_cast<int>(b.top) - grow,
+              static_cast<int>(b.right) + grow, static_cast<int>(b.bottom) + grow};
+}
+
+bool inside(const Area& area, int x, int y) {
+  return x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+}
+
+// The share of pixels of `within` (less those of `except`) that differ between two pictures.
+double changed(const SDL_Surface& a, const SDL_Surface& b, const Area& within,
+               const Area* except = nullptr) {
+  int total = 0, differ = 0;
+  for (int y = std::max(0, within.top); y < std::min(480, within.bottom); ++y) {
+    for (int x = std::max(0, within.left); x < std::min(800, within.right); ++x) {
+      if (except != nullptr && inside(*except, x, y)) continue;
+      ++total;
+      if (!(pixel(a, x, y) == pixel(b, x, y))) ++differ;
+    }
+  }
+  return total == 0 ? 0 : static_cast<double>(differ) / total;
+}
+
+double meanBrightness(const SDL_Surface& surface, const Area& within) {
+  double sum = 0;
+  int count = 0;
+  for (int y = within.top; y < within.bottom; y += 2) {
+    for (int x = within.left; x < within.right; x += 2) {
+      sum += brightness(pixel(surface, x, y));
+      ++count;
+    }
+  }
+  return count == 0 ? 0 : sum / count;
+}
+
+std::size_t distinctColours(const SDL_Surface& surface) {
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < 480; y += 2) {
+    for (int x = 0; x < 800; x += 2) {
+      const Rgba p = pixel(surface, x, y);
+      colours.insert((std::uint32_t{p.r} << 16) | (std::uint32_t{p.g} << 8) | p.b);
+    }
+  }
+  return colours.size();
+}
+
+std::filesystem::path artifact(const std::string& name) {
+  const std::filesystem::path dir(FIGHTGAME_ARTIFACT_DIR);
+  std::filesystem::create_directories(dir);
+  return dir / name;
+}
+
+desktop::Surface render(const engine::Runtime& runtime, bool showZones = false) {
+  std::string error;
+  desktop::Surface surface = desktop::renderToSurface(runtime, showZones, error);
+  EXPECT_TRUE(surface) << error;
+  return surface;
+}
+
+// Writes the screen as the run's artifact, then reads the PNG back: a real picture, not blank.
+void keepArtifact(const engine::Runtime& runtime, const std::string& name) {
+  const std::filesystem::path path = artifact(name);
+  std::string error;
+  ASSERT_TRUE(desktop::renderToPng(runtime, path, error)) << error;
+  const desktop::Surface loaded(IMG_Load(path.c_str()));
+  ASSERT_TRUE(loaded) << IMG_GetError();
+  const desktop::Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  EXPECT_GT(distinctColours(*rgba), 200u) << name << " looks blank";
+}
+
+// The fight area between the display at the top and the button strip at the bottom.
+constexpr Area kFightArea{0, 80, 800, 336};
+
+class VersusScreenshotTest : public ::testing::Test {
+ protected:
+  versustest::Harness game;
+
+  ClipRef stage() { return game.stage(); }
+  ClipRef at(std::string_view path) { return stage().at(path); }
+
+  // A run's pre-fight screen of fight 1, its Start button live.
+  void openLadder(const char* rootLabel = "playRuvave") {
+    game.runtime().root().gotoAndPlay(rootLabel);
+    game.tick(8);
+  }
+  // Fight 1 with its round 1 intro over: both fighters in their stance, the buttons uncovered.
+  void startFight() {
+    openLadder();
+    ASSERT_TRUE(game.tap("VsGame.startFightBtn.selectBtn"));
+    game.tick(75);
+    ASSERT_FALSE(at("gamrButtons.hideButtons").visible());
+  }
+  // The opponent's decision cycle halted, so that it stands still (frame 1 twice: a halt).
+  void quietOpponent() {
+    at("aiController.AIRandomAttack").gotoAndStop(1);
+    at("aiController.AIRandomAttack").gotoAndStop(1);
+  }
+
+  // Each clip is drawn on its own box: hiding it changes most of the box and nothing a little
+  // way outside it.
+  void expectDrawnOnItsBox(const ClipRef& clip, const std::string& name, double share = 0.5) {
+    ASSERT_TRUE(clip) << name;
+    const desktop::Surface shown = render(game.runtime());
+    clip.setVisible(false);
+    const desktop::Surface hidden = render(game.runtime());
+    clip.setVisible(true);
+    const Area near = areaOf(clip, 12);
+    const Area ring = areaOf(clip, 30);
+    EXPECT_GT(changed(*shown, *hidden, areaOf(clip)), share) << name << " is not drawn on its box";
+    EXPECT_LT(changed(*shown, *hidden, ring, &near), 0.02) << name << " is drawn off its box";
+  }
+};
+
+// --- the fight ---
+
+TEST_F(VersusScreenshotTest, AFightShowsBothFightersWhereTheirControllersStand) {
+  startFight();
+  quietOpponent();
+  keepArtifact(game.runtime(), "versus-fight.png");
+  struct Side {
+    const char* controller;
+    Area around;   // the fighter's figure, from its feet up
+    Area farAway;  // the other half of the fight area
+  };
+  const auto feet = [&](const char* controller) {
+    const ClipRef clip = at(controller);
+    return std::pair{static_cast<int>(clip.rootX()), static_cast<int>(clip.rootY())};
+  };
+  const auto [playerX, playerY] = feet("Player1Controller");
+  const auto [opponentX, opponentY] = feet("aiController");
+  ASSERT_LT(playerX, opponentX) << "the player stands on the left";
+  for (const Side& side : {Side{"Player1Controller",
+                                {playerX - 80, playerY - 230, playerX + 80, playerY + 6},
+                                {420, 80, 800, 336}},
+                           Side{"aiController",
+                                {opponentX - 80, opponentY - 230, opponentX + 80, opponentY + 6},
+                                {0, 80, 380, 336}}}) {
+    const desktop::Surface shown = render(game.runtime());
+    at(side.controller).setVisible(false);
+    const desktop::Surface hidden = render(game.runtime());
+    at(side.controller).setVisible(true);
+    EXPECT_GT(changed(*shown, *hidden, side.around), 0.2) << side.controller;
+    EXPECT_EQ(changed(*shown, *hidden, side.farAway), 0) << side.controller;
+  }
+}
+
+// Each stage is one fighter's ladder and has its own arena; the tutorial has its hall.
+TEST_F(VersusScreenshotTest, EachStageFightsInItsOwnArena) {
+  std::vector<desktop::Surface> arenas;
+  const std::vector<const char*> stages{"playBrax", "playVector", "playPanther",
+                                        "playOwl",  "playRuvave", "playTraining"};
+  for (const char* label : stages) {
+    versustest::Harness run;
+    run.runtime().root().gotoAndPlay(label);
+    run.tick(8);
+    if (std::string(label) != "playTraining") {
+      ASSERT_TRUE(run.tap("VsGame.startFightBtn.selectBtn"));
+    }
+    run.tick(80);
+    keepArtifact(run.runtime(), std::string("versus-arena-") + label + ".png");
+    for (const char* side : {"Player1Controller", "aiController", "playRound"}) {
+      run.stage().child(side).setVisible(false);
+    }
+    arenas.push_back(render(run.runtime()));
+  }
+  for (std::size_t a = 0; a < arenas.size(); ++a) {
+    for (std::size_t b = a + 1; b < arenas.size(); ++b) {
+      EXPECT_GT(changed(*arenas[a], *arenas[b], kFightArea), 0.3)
+          << stages[a] << " and " << stages[b] << " share an arena";
+    }
+  }
+}
+
+TEST_F(VersusScreenshotTest, ZonesStayInvisibleUnlessAskedFor) {
+  startFight();
+  quietOpponent();
+  const desktop::Surface plain = render(game.runtime());
+  for (const char* zone : {"HighHitAttack", "rounhHousehit", "Punchinteraction", "AIHinteraction",
+                           "BlockHighHitAttack", "CounterAIHitAttack"}) {
+    at(zone).setVisible(false);
+    const desktop::Surface without = render(game.runtime());
+    at(zone).setVisible(true);
+    EXPECT_EQ(changed(*plain, *without, {0, 0, 800, 480}), 0) << zone << " is drawn";
+  }
+  const desktop::Surface zones = render(game.runtime(), true);
+  EXPECT_GT(changed(*plain, *zones, {0, 0, 800, 480}), 0.005);
+}
+
+// Each state of a fighter shows as its own picture: a label that fell through to the stance, or
+// two moves drawn alike, would make two of these the same.
+TEST_F(VersusScreenshotTest, EachMoveOfAFighterShowsItsOwnPose) {
+  startFight();
+  quietOpponent();
+  struct Move {
+    const char* label;
+    int frame;  // of the move's clip
+  };
+  struct Case {
+    const char* controller;
+    const char* hidden;  // the other fighter, out of the picture
+    std::vector<Move> moves;
+  };
+  const std::vector<Case> cases{
+      {"Player1Controller",
+       "aiController",
+       {{"Stance1", 5},
+        {"Punchs", 10},
+        {"PowerHit", 16},
+        {"KichroundH", 15},
+        {"kickSwipe", 9},
+        {"BackBlock", 6},
+        {"LowBlock", 6},
+        {"Jump", 12},
+        {"CounterAtk", 5},
+        {"MissCounterAtk", 10},
+        {"P1AttackHigh", 3},
+        {"P1AttackLow", 6},
+        {"SPAttack3", 14},
+        {"roundWinner", 10},
+        {"roundLoser", 20}}},
+      {"aiController",
+       "Player1Controller",
+       {{"Stance1", 5},
+        {"HightAttack", 15},
+        {"MidAttack", 10},
+        {"LowAttack", 9},
+        {"PowerAttack", 15},
+        {"AISpecialAttack", 12},
+        {"MissCounterAtk", 10},
+        {"roundLoser", 10},
+        {"roundWinner", 3}}},
+  };
+  for (const Case& c : cases) {
+    at(c.hidden).setVisible(false);
+    std::vector<desktop::Surface> pictures;
+    for (const Move& move : c.moves) {
+      at(c.controller).gotoAndPlay(move.label);
+      quietOpponent();
+      game.tick(move.frame - 1);
+      // Only the fighter: a round end raises the banner, which is not what is compared.
+      for (const char* other : {"playRound", "YouWinLose"}) at(other).setVisible(false);
+      pictures.push_back(render(game.runtime()));
+      if (std::string(move.label) == "KichroundH" || std::string(move.label) == "HightAttack") {
+        keepArtifact(game.runtime(), std::string("versus-") + move.label + ".png");
+      }
+    }
+    at(c.hidden).setVisible(true);
+    // Back to the stance before the round-end clip would start another round.
+    at(c.controller).gotoAndPlay("Stance1");
+    for (std::size_t a = 0; a < pictures.size(); ++a) {
+      for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+        EXPECT_GT(changed(*pictures[a], *pictures[b], kFightArea), 0.01)
+            << c.controller << ": " << c.moves[a].label << " and " << c.moves[b].label
+            << " look alike";
+      }
+    }
+  }
+}
+
+TEST_F(VersusScreenshotTest, AStrikeThatLandsThrowsTheOpponentBack) {
+  startFight();
+  game.queueRandom(0.9);  // the opponent's first draw waits
+  game.queueRandom(0.1);  // its hit chooser draws a reaction
+  const Area opponentSide{440, 80, 800, 336};
+  const desktop::Surface before = render(game.runtime());
+  ASSERT_TRUE(game.tap("gamrButtons.punchBtn"));
+  game.tick(11);  // the uppercut's probe has found the opponent, whose reaction plays
+  ASSERT_TRUE(at("aiController").label().starts_with("Hit"));
+  keepArtifact(game.runtime(), "versus-strike-lands.png");
+  const desktop::Surface hit = render(game.runtime());
+  EXPECT_GT(changed(*before, *hit, opponentSide), 0.05);
+}
+
+TEST_F(VersusScreenshotTest, ABlockedStrikeFlashesTheBlock) {
+  startFight();
+  game.queueRandom(0.3);  // the first draw: the high roundhouse
+  engine::Runtime& runtime = game.runtime();
+  const engine::Bounds button = at("gamrButtons.backBlockBtn").bounds();
+  const double x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+  runtime.pointerDown(1, x, y);  // the back block, held
+  game.tick(26);                 // the roundhouse strikes and its block zone finds the probe
+  ASSERT_GE(at("PL1Missed").frame(), 6) << "the block's miss marker has not started";
+  keepArtifact(runtime, "versus-block.png");
+  const desktop::Surface flash = render(runtime);
+  at("PL1Missed").setVisible(false);
+  const desktop::Surface none = render(runtime);
+  at("PL1Missed").setVisible(true);
+  const ClipRef player = at("Player1Controller");
+  const Area nearPlayer{static_cast<int>(player.rootX()), 80,
+                        static_cast<int>(player.rootX()) + 200, 336};
+  EXPECT_GT(changed(*flash, *none, nearPlayer), 0.02);
+  runtime.pointerUp(1, x, y);
+}
+
+// --- the display ---
+
+// A bar is lit from its outer end for the share of its value: health drains from the middle of
+// the screen outwards, and the meters fill from the outer end inwards.
+TEST_F(VersusScreenshotTest, BarsFillByTheirFrame) {
+  startFight();
+  quietOpponent();
+  struct Case {
+    const char* bar;
+    bool fromTheLeft;
+    int frame;
+    double lit;  // the share of the bar lit
+  };
+  const std::vector<Case> cases{
+      {"Player1Health", true, 1, 1.0},
+      {"Player1Health", true, 7, 0.75},
+      {"Player1Health", true, 13, 0.5},
+      {"Player1Health", true, 19, 0.25},
+      {"AIHealth", false, 1, 1.0},
+      {"AIHealth", false, 13, 0.5},
+      {"AIHealth", false, 19, 0.25},
+      {"SpecialBarP1Ctr", true, 1, 0},
+      {"SpecialBarP1Ctr", true, 6, 1.0 / 3},
+      {"SpecialBarP1Ctr", true, 11, 2.0 / 3},
+      {"SpecialBarP1Ctr", true, 17, 1.0},
+      {"SpecialBarAICtr", false, 4, 0.2},
+      {"SpecialBarAICtr", false, 8, 7.0 / 15},
+  };
+  for (const Case& c : cases) {
+    const ClipRef bar = at(std::string("gamrButtons.healthBarFull.") + c.bar);
+    bar.gotoAndStop(c.frame);
+    quietOpponent();
+    const desktop::Surface picture = render(game.runtime());
+    const Area box = areaOf(bar);
+    const int row = (box.top + box.bottom) / 2;
+    const int width = box.right - box.left;
+    int lit = 0;
+    int firstLit = -1, lastLit = -1;
+    for (int x = box.left; x < box.right; ++x) {
+      if (brightness(pixel(*picture, x, row)) < 130) continue;
+      ++lit;
+      if (firstLit < 0) firstLit = x;
+      lastLit = x;
+    }
+    const std::string name = std::string(c.bar) + " at frame " + std::to_string(c.frame);
+    EXPECT_NEAR(static_cast<double>(lit) / width, c.lit, 0.06) << name;
+    if (lit > 0 && c.lit < 1) {
+      if (c.fromTheLeft) {
+        EXPECT_LT(firstLit - box.left, 6) << name << " is not lit from the left";
+      } else {
+        EXPECT_LT(box.right - 1 - lastLit, 6) << name << " is not lit from the right";
+      }
+    }
+  }
+}
+
+TEST_F(VersusScreenshotTest, RoundMarkersCountTheWins) {
+  startFight();
+  quietOpponent();
+  const ClipRef marker = at("gamrButtons.healthBarFull.P1WinRound");
+  const Area box = areaOf(marker);
+  std::vector<desktop::Surface> pictures;
+  for (const int frame : {5, 10, 69}) {
+    marker.gotoAndStop(frame == 69 ? 11 : frame);  // 11 plays on towards the fight's result
+    marker.stop();
+    pictures.push_back(render(game.runtime()));
+  }
+  EXPECT_GT(changed(*pictures[0], *pictures[1], box), 0.15) << "no win and one win look alike";
+  EXPECT_GT(changed(*pictures[1], *pictures[2], box), 0.15) << "one win and two look alike";
+}
+
+TEST_F(VersusScreenshotTest, ButtonsShowWhetherTheyAreArmed) {
+  startFight();
+  quietOpponent();
+  // A special charge: an empty socket until the meter arms it.
+  const ClipRef special = at("gamrButtons.BTNSpeical2");
+  const desktop::Surface idle = render(game.runtime());
+  special.play();
+  game.tick(5);
+  ASSERT_TRUE(special.child("selectBtn").hasHandler(engine::PointerEvent::Tap, "specialTap"));
+  const desktop::Surface armed = render(game.runtime());
+  EXPECT_GT(changed(*idle, *armed, areaOf(special)), 0.4);
+  // A hold button after its release: unarmed for five frames.
+  const ClipRef jump = at("gamrButtons.jumpBtn");
+  const desktop::Surface ready = render(game.runtime());
+  jump.gotoAndPlay(7);
+  const desktop::Surface resting = render(game.runtime());
+  EXPECT_GT(changed(*ready, *resting, areaOf(jump)), 0.3);
+  for (const char* path :
+       {"gamrButtons.punchBtn", "gamrButtons.backBlockBtn", "gamrButtons.noWayBtn",
+        "gamrButtons.BTNSpeical1", "gamrButtons.BTNSpeical3",
+        "gamrButtons.healthBarFull.gamePause.PauseBtn"}) {
+    expectDrawnOnItsBox(at(path), path);
+  }
+}
+
+TEST_F(VersusScreenshotTest, TheCoverVeilsTheButtonStrip) {
+  startFight();
+  quietOpponent();
+  const ClipRef cover = at("gamrButtons.hideButtons");
+  const desktop::Surface open = render(game.runtime());
+  cover.setVisible(true);
+  const desktop::Surface covered = render(game.runtime());
+  const Area strip = areaOf(cover);
+  EXPECT_GT(changed(*open, *covered, strip), 0.6);
+  EXPECT_LT(meanBrightness(*covered, strip), meanBrightness(*open, strip) * 0.8);
+  EXPECT_EQ(changed(*open, *covered, kFightArea), 0);
+}
+
+TEST_F(VersusScreenshotTest, ThePauseDimsTheFightUnderItsMenu) {
+  startFight();
+  quietOpponent();
+  const desktop::Surface running = render(game.runtime());
+  ASSERT_TRUE(game.tap("gamePause.PauseBtn"));
+  game.tick(4);
+  ASSERT_EQ(at("gamrButtons.healthBarFull.gamePause").frame(), 10);
+  keepArtifact(game.runtime(), "versus-pause.png");
+  const desktop::Surface paused = render(game.runtime());
+  const Area menu = areaOf(at("gamrButtons.healthBarFull.gamePause.pauseMenu"));
+  const Area left{0, 80, menu.left, 336};
+  EXPECT_LT(meanBrightness(*paused, left), meanBrightness(*running, left) * 0.6);
+  for (const char* button : {"play2Btn", "selectBtn", "PlayBtn"}) {
+    expectDrawnOnItsBox(at(std::string("gamrButtons.healthBarFull.gamePause.") + button), button);
+  }
+}
+
+// --- the rounds ---
+
+TEST_F(VersusScreenshotTest, TheAnnouncerCallsEachRoundAndTheBannerItsResult) {
+  openLadder();
+  ASSERT_TRUE(game.tap("VsGame.startFightBtn.selectBtn"));
+  game.tick(30);
+  keepArtifact(game.runtime(), "versus-round-intro.png");
+  const ClipRef announcer = at("playRound");
+  expectDrawnOnItsBox(announcer, "the round 1 intro", 0.3);
+  game.tick(45);
+  // The round under way: the announcer rests and shows nothing.
+  const desktop::Surface fighting = render(game.runtime());
+  announcer.setVisible(false);
+  EXPECT_EQ(changed(*fighting, *render(game.runtime()), {0, 0, 800, 480}), 0);
+  announcer.setVisible(true);
+  // The banner: nothing while idle, the result once a round is decided.
+  const ClipRef banner = at("YouWinLose");
+  ASSERT_TRUE(banner.visible());
+  const desktop::Surface idle = render(game.runtime());
+  banner.setVisible(false);
+  EXPECT_EQ(changed(*idle, *render(game.runtime()), {0, 0, 800, 480}), 0);
+  banner.setVisible(true);
+  quietOpponent();
+  std::vector<desktop::Surface> results;
+  for (const int section : {6, 11}) {
+    banner.gotoAndPlay(section);
+    game.tick(4);
+    ASSERT_TRUE(banner.visible());
+    results.push_back(render(game.runtime()));
+  }
+  keepArtifact(game.runtime(), "versus-round-lost.png");
+  EXPECT_GT(changed(*results[0], *results[1], areaOf(banner)), 0.1) << "won and lost look alike";
+}
+
+TEST_F(VersusScreenshotTest, AKnockOutLeavesTheLoserOnTheFloor) {
+  startFight();
+  quietOpponent();
+  const ClipRef health = at("gamrButtons.healthBarFull.AIHealth");
+  health.gotoAndStop(24);
+  health.nextFrame();  // the knock-out
+  game.tick(12);
+  ASSERT_EQ(at("Player1Controller").label(), "roundWinner");
+  keepArtifact(game.runtime(), "versus-knock-out.png");
+  const ClipRef opponent = at("aiController");
+  const int x = static_cast<int>(opponent.rootX());
+  const int feet = static_cast<int>(opponent.rootY());
+  // Lying down, the figure fills the band just over the floor and leaves its head height clear.
+  const desktop::Surface down = render(game.runtime());
+  opponent.setVisible(false);
+  const desktop::Surface gone = render(game.runtime());
+  opponent.setVisible(true);
+  EXPECT_GT(changed(*down, *gone, {x - 160, feet - 60, x + 160, feet}), 0.15);
+  EXPECT_LT(changed(*down, *gone, {x - 40, feet - 220, x + 40, feet - 120}), 0.05);
+}
+
+// --- the ladder screens ---
+
+TEST_F(VersusScreenshotTest, TheLadderScreensDrawTheirButtons) {
+  openLadder();
+  keepArtifact(game.runtime(), "versus-pre-fight.png");
+  expectDrawnOnItsBox(at("startFightBtn"), "the Start button");
+  struct Screen {
+    int frame;
+    const char* artifact;
+    std::vector<const char*> buttons;
+  };
+  for (const Screen& screen : std::vector<Screen>{
+           {7, "versus-won.png", {"continueBtn"}},
+           {8, "versus-lost.png", {"continueBtn", "menuBtn"}},
+           {27, "versus-ending-last.png", {"endingMenuBtn"}},
+       }) {
+    stage().gotoAndStop(screen.frame);
+    game.tick(2);
+    keepArtifact(game.runtime(), screen.artifact);
+    for (const char* button : screen.buttons) expectDrawnOnItsBox(at(button), button);
+  }
+}
+
+TEST_F(VersusScreenshotTest, TheEndingTellsItsStoryALineAtATime) {
+  openLadder();
+  stage().gotoAndStop(25);
+  game.tick(2);
+  const ClipRef text = at("endingText");
+  ASSERT_TRUE(text);
+  const desktop::Surface early = render(game.runtime());
+  game.tick(130);
+  keepArtifact(game.runtime(), "versus-ending.png");
+  EXPECT_GT(changed(*early, *render(game.runtime()), areaOf(text)), 0.03);
+}
+
+// --- the tutorial ---
+
+TEST_F(VersusScreenshotTest, TheTutorialShowsItsLessonsAndTheChosenOne) {
+  game.runtime().root().gotoAndPlay("playTraining");
+  game.tick(3 + 76);
+  const ClipRef panel = at("aiController.LessonPanel");
+  ASSERT_TRUE(panel);
+  for (const char* button : {"lessonBtn1", "lessonBtn2", "lessonBtn3"}) {
+    expectDrawnOnItsBox(panel.child(button), button);
+  }
+  const Area notes{290, 80, 510, 184};
+  const desktop::Surface before = render(game.runtime());
+  ASSERT_TRUE(game.tap("LessonPanel.lessonBtn3.selectBtn3"));
+  game.tick(10);
+  keepArtifact(game.runtime(), "versus-tutorial.png");
+  const desktop::Surface lesson = render(game.runtime());
+  EXPECT_GT(changed(*before, *lesson, notes), 0.3) << "the lesson's instructions are not shown";
+  EXPECT_GT(changed(*before, *lesson, areaOf(panel.child("lessonBtn3"), 3)), 0.05)
+      << "the chosen lesson is not marked";
+}
+
+// The tutorial's decision cycle is visible: the attack it draws is called out, with its answer.
+TEST_F(VersusScreenshotTest, TheTutorialCallsTheOpponentsNextMove) {
+  game.runtime().root().gotoAndPlay("playTraining");
+  game.tick(3 + 76);
+  const ClipRef cycle = at("aiController.AIRandomAttack");
+  ClipRef trigger;
+  for (int tick = 0; tick < 60 && !trigger; ++tick) {
+    game.tick(1);
+    trigger = cycle.at("attackChooser.trigger");
+  }
+  ASSERT_TRUE(trigger) << "the cycle drew nothing";
+  const Area call{652, 252, 798, 304};
+  const desktop::Surface called = render(game.runtime());
+  keepArtifact(game.runtime(), "versus-tutorial-call.png");
+  trigger.setVisible(false);
+  const desktop::Surface silent = render(game.runtime());
+  trigger.setVisible(true);
+  EXPECT_GT(changed(*called, *silent, call), 0.3);
+}
+
+// --- clips a fight cannot show yet ---
+
+// A bare tree of stand-in classes named like the game's, for looks whose clips no fight of the
+// built fighters reaches yet.
+class StandInTree {
+ public:
+  StandInTree(std::vector<engine::ClipClass> classes, const char* rootClass) {
+    for (engine::ClipClass& clipClass : classes) registry_.add(std::move(clipClass));
+    runtime_ = std::make_unique<engine::Runtime>(registry_, services_, rootClass);
+    runtime_->start();
+  }
+  engine::Runtime& runtime() { return *runtime_; }
+  void tick(int count) {
+    for (int i = 0; i < count; ++i) runtime_->tick();
+  }
+
+ private:
+  platform::TraceSink sink_ = [](const std::string&) {};
+  platform::RecordingSound sound_{sink_};
+  platform::MemoryStorage storage_;
+  platform::RecordingWeb web_{sink_};
+  platform::RecordingApp app_{sink_, "x86"};
+  platform::ScriptedRandom random_;
+  platform::Services services_{sound_, storage_, web_, app_, random_};
+  engine::Registry registry_;
+  std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// The pausing special hits hold the fight while an insert lands its blows on the victim; no
+// built fighter's special pauses yet, so the tree stands in for a player caught by one.
+TEST(VersusStandInTest, AnInsertLandsItsBlowsOnTheVictim) {
+  using engine::ClassBuilder;
+  std::vector<engine::ClipClass> classes;
+  classes.push_back(ClassBuilder("StandInFight")
+                        .child("BGStage", "BGStageBackground", 1, 1)
+                        .child("Player1Controller", "_1DodaraController_585", 1, 1, 240, 320)
+                        .child("aiController", "_2DodaraBraxController_384", 1, 1, 560, 320)
+                        .build());
+  classes.push_back(
+      ClassBuilder("_1DodaraController_585").child("HitSpecial", "StandInSequence", 1, 1).build());
+  classes.push_back(ClassBuilder("_2DodaraBraxController_384").build());
+  classes.push_back(ClassBuilder("BGStageBackground").build());
+  classes.push_back(
+      ClassBuilder("StandInSequence").child("insert", "DodaraPunchOutMoviecopy_423", 1, 1).build());
+  classes.push_back(ClassBuilder("DodaraPunchOutMoviecopy_423").frames(41).build());
+  StandInTree tree(std::move(classes), "StandInFight");
+  const Area victim{140, 120, 360, 260};
+  tree.tick(8);  // the insert's frame 9: its first blow has just landed
+  keepArtifact(tree.runtime(), "versus-insert.png");
+  const desktop::Surface blow = render(tree.runtime());
+  tree.tick(5);  // frame 14: between blows
+  const desktop::Surface between = render(tree.runtime());
+  EXPECT_GT(changed(*blow, *between, victim), 0.03);
+  EXPECT_EQ(changed(*blow, *between, {420, 80, 800, 336}), 0) << "the blow lands on the attacker";
+}
+
+// --- every clip a person sees has a look ---
+
+// The classes every stage and its fight scene place where a person sees them, read from the
+// game's own classes, so that a renamed or newly added class without a look fails here.
+TEST_F(VersusScreenshotTest, EverySeenClassOfEveryStageHasALook) {
+  const engine::Registry& registry = game.runtime().registry();
+  const art::Looks& looks = art::gameLooks();
+  const std::set<std::string> seenOnStage{"BGStage",   "Player1Controller", "aiController",
+                                          "playRound", "YouWinLose",        "PL1Missed",
+                                          "AIMissed",  "gamrButtons"};
+  const std::set<std::string> ladderScreen{"openingScreen", "preFightScreen", "wonScreen",
+                                           "lostScreen",    "endingScreen",   "leavingScreen",
+                                           "startFightBtn", "continueBtn",    "menuBtn",
+                                           "endingText",    "endingMenuBtn",  "stepOnBtn"};
+  std::set<std::string> missing;
+  const auto need = [&](const std::string& className) {
+    if (looks.find(className) == nullptr) missing.insert(className);
+  };
+  for (const char* stageName : {"_1Vezaza_47", "_2Vector_499", "_3Panther_527", "_4Owl_555",
+                                "_5Dodara_583", "_0HowtoPlay_612"}) {
+    const engine::ClipClass* stageClass = registry.find(stageName);
+    ASSERT_NE(stageClass, nullptr) << stageName;
+    for (const engine::Placement& placement : stageClass->placements) {
+      if (seenOnStage.count(placement.instance) == 0 && ladderScreen.count(placement.instance) == 0)
+        continue;
+      need(placement.className);
+      if (placement.instance != "gamrButtons") continue;
+      // Every button of the panel, the cover and each clip of the display.
+      const engine::ClipClass* panel = registry.find(placement.className);
+      ASSERT_NE(panel, nullptr);
+      for (const engine::Placement& part : panel->placements) {
+        need(part.className);
+        if (part.instance != "healthBarFull") continue;
+        for (const engine::Placement& shown : registry.find(part.className)->placements) {
+          need(shown.className);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(missing.empty()) << "no look for: " << [&] {
+    std::string names;
+    for (const std::string& name : missing) names += name + " ";
+    return names;
+  }();
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
-// The move families over their Dodara rows, on a small stand-in stage: both controllers as rows
-// of five-frame blocks holding the move clips by the class names the lookups give, the 45 zones
-// as plain clips at their neutral x (the probes that matter test like the real ones), the panel
-// with its cover, bars and meters, and the holder with the real sound players.
+// The move families over every fighter's rows, on a small stand-in stage: both controllers as
+// rows of five-frame blocks holding the move clips by the class names the lookups give for the
+// fight's two fighters, the 45 zones as plain clips at their neutral x (the probes that matter
+// test like the real ones), the panel with its cover, bars and meters, and the holder with the
+// real sound players. The Dodara moves also run in a whole fight on the real stage.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,12 @@ void PrintTo(const OpponentAttackRow& row, std::ostream* os) {
 void PrintTo(const OpponentDefenceRow& row, std::ostream* os) {
   *os << row.className;
 }
+void PrintTo(const SpecialMoveRow& row, std::ostream* os) {
+  *os << row.className;
+}
+void PrintTo(const SpecialHitRow& row, std::ostream* os) {
+  *os << row.className;
+}
 void PrintTo(const RoundEndRow& row, std::ostream* os) {
   *os << row.className;
 }
@@ -55,6 +63,34 @@ using versus::Fighter;
 using namespace versus::moves;  // the tables under test
 namespace zones = versus::zones;
 
+constexpr std::array<Fighter, 5> kAllFighters{Fighter::Brax, Fighter::Zuzizi, Fighter::Dovevov,
+                                              Fighter::Vod, Fighter::Dodara};
+
+// The fighter whose fight shows a member: the first one it serves.
+Fighter servedBy(FighterSet fighters) {
+  return *std::find_if(kAllFighters.begin(), kAllFighters.end(),
+                       [fighters](Fighter fighter) { return fighters.contains(fighter); });
+}
+
+Fighter fighterWithSlot(int slot) {
+  return *std::find_if(kAllFighters.begin(), kAllFighters.end(),
+                       [slot](Fighter fighter) { return versus::specialSlot(fighter) == slot; });
+}
+
+std::string numbered(std::string_view name, int slot) {
+  return std::string(name) + std::to_string(slot);
+}
+
+const char* controllerOf(Side side) {
+  return side == Side::Player ? "Player1Controller" : "aiController";
+}
+
+// The two fighters of a stand-in fight: the stage's (the player) and the opponent.
+struct Fight {
+  Fighter player = Fighter::Dodara;
+  Fighter opponent = Fighter::Dodara;
+};
+
 // --- the stand-in stage ---
 
 struct Block {
@@ -63,6 +99,12 @@ struct Block {
   std::string className;
   bool restsOnFourthFrame = false;  // a special-hit block, stepped to its fifth by special 3
 };
+
+Block blockOf(std::string label, std::string instance, const char* className,
+              bool restsOnFourthFrame = false) {
+  if (className == nullptr) return {std::move(label), "", "", restsOnFourthFrame};
+  return {std::move(label), std::move(instance), className, restsOnFourthFrame};
+}
 
 // Frame 1 pre-round (rest on 5), "Stance1" on 6 (the side's neutral layout), then one block per
 // entry, each resting on its last frame.
@@ -102,16 +144,19 @@ std::string playerInstance(const std::string& label) {
   return "move";
 }
 
-std::vector<Block> playerBlocks() {
+std::vector<Block> playerBlocks(Fighter player) {
+  std::vector<std::string> labels{
+      "Punchs",      "PowerHit",    "KichroundH",      "kickSwipe",      "Jump",
+      "LowBlock",    "BackBlock",   "CounterAtk",      "MissCounterAtk", "P1AttackHigh",
+      "P1AttackMid", "P1AttackLow", "P1AttackHardHit", "P1AttackPower",  "SPHitAttackAI1",
+      "roundWinner", "roundLoser",
+  };
+  labels.push_back(numbered("SPAttack", versus::specialSlot(player)));
+  for (int slot = 1; slot <= 5; ++slot) labels.push_back(numbered("PlayerSPHit", slot));
   std::vector<Block> blocks;
-  for (const char* label :
-       {"Punchs", "PowerHit", "KichroundH", "kickSwipe", "Jump", "LowBlock", "BackBlock",
-        "CounterAtk", "MissCounterAtk", "SPAttack3", "P1AttackHigh", "P1AttackMid", "P1AttackLow",
-        "P1AttackHardHit", "P1AttackPower", "SPHitAttackAI1", "PlayerSPHit3", "roundWinner",
-        "roundLoser"}) {
-    const char* className = playerBlockClass(Fighter::Dodara, label);
-    blocks.push_back({label, className != nullptr ? playerInstance(label) : "",
-                      className != nullptr ? className : ""});
+  blocks.reserve(labels.size());
+  for (const std::string& label : labels) {
+    blocks.push_back(blockOf(label, playerInstance(label), playerBlockClass(player, label)));
   }
   return blocks;
 }
@@ -133,86 +178,103 @@ constexpr std::array<OpponentAnswer, 10> kAllAnswers{
     OpponentAnswer::Hitzlow,
 };
 
-std::string chooserFor(OpponentAnswer answer) {
-  return std::string("StandInChooser_") + opponentAnswerClass(Fighter::Dodara, answer);
+std::string chooserFor(Fighter opponent, OpponentAnswer answer) {
+  return std::string("StandInChooser_") + opponentAnswerClass(opponent, answer);
 }
 
-// A test-only pausing sequence: the pausing shape has no Dodara row yet.
-constexpr SpecialHitRow kPausingHit{2,
-                                    Side::Opponent,
-                                    "StandInPausingHit",
-                                    FighterSet::all(),
-                                    SpecialHitShape::Pausing,
-                                    "sfxSuperPunch2",
-                                    30,
-                                    "special1",
-                                    "_1DodaraSpecialAttack2p2_425",
-                                    true,
-                                    61,
-                                    62,
-                                    false};
-
-std::vector<Block> opponentBlocks() {
+std::vector<Block> opponentBlocks(Fighter opponent) {
   std::vector<Block> blocks;
   for (const char* label : {"HightAttack", "MidAttack", "LowAttack", "PowerAttack"}) {
-    blocks.push_back({label, "move", opponentBlockClass(Fighter::Dodara, label)});
+    blocks.push_back(blockOf(label, "move", opponentBlockClass(opponent, label)));
   }
   blocks.push_back(
-      {"AISpecialAttack", "SpecialMove", opponentBlockClass(Fighter::Dodara, "AISpecialAttack")});
-  blocks.push_back(
-      {"SPBraxAttack3", "HitSpecial", opponentBlockClass(Fighter::Dodara, "SPBraxAttack3"), true});
-  blocks.push_back({"SPBraxAttack2", "HitSpecial", kPausingHit.className, true});
-  blocks.push_back({"roundLoser", "move", opponentBlockClass(Fighter::Dodara, "roundLoser")});
+      blockOf("AISpecialAttack", "SpecialMove", opponentBlockClass(opponent, "AISpecialAttack")));
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string label = numbered("SPBraxAttack", slot);
+    blocks.push_back(blockOf(label, "HitSpecial", opponentBlockClass(opponent, label), true));
+  }
+  blocks.push_back(blockOf("roundLoser", "move", opponentBlockClass(opponent, "roundLoser")));
   blocks.push_back({"MissCounterAtk", "", ""});
   for (const auto& [label, answer] : kHitBlocks) {
-    blocks.push_back({label, "hitChooser", chooserFor(answer)});
+    blocks.push_back({label, "hitChooser", chooserFor(opponent, answer)});
   }
   for (OpponentAnswer answer : kAllAnswers) {
     blocks.push_back(
-        {opponentAnswerClass(Fighter::Dodara, answer), "hitChooser", chooserFor(answer)});
+        {opponentAnswerClass(opponent, answer), "hitChooser", chooserFor(opponent, answer)});
   }
   return blocks;
 }
 
-// A probe that tests like the real ones: rests on 5, tests on 7 against its hurt zone; a hit
-// halts the decision cycle (player probes) and sends the label; a special that finds nothing
-// sends its own `SpecialMove` "missedSP".
+// The first frame of the block of `label` on the stand-in opponent controller.
+int opponentBlockStart(Fighter opponent, std::string_view label) {
+  const std::vector<Block> blocks = opponentBlocks(opponent);
+  const auto index = std::find_if(blocks.begin(), blocks.end(),
+                                  [label](const Block& b) { return b.label == label; }) -
+                     blocks.begin();
+  return 11 + 5 * static_cast<int>(index);
+}
+
+// Zones that test like the real ones: rest on 5, test on 7 against their target. A probe's hit
+// halts the decision cycle (player probes) and sends its label; a special probe that finds
+// nothing sends its own side's `SpecialMove` "missedSP"; a block zone's contact sounds the block
+// and starts the miss marker.
+enum class ZoneTest { Hit, Special, Block };
+
 struct StandInProbe {
-  const char* instance;
-  const char* target;
-  const char* controller;
-  const char* label;
-  bool special;
+  std::string instance;
+  std::string target;
+  std::string receiver;  // the controller hit, or the block zone's marker
+  std::string label;
+  ZoneTest test;
 };
 
-constexpr std::array<StandInProbe, 10> kStandInProbes{{
-    {"RHinteraction", "rounhHousehit", "aiController", "HitKicksRoundH", false},
-    {"Swipeinteraction", "Swipehit", "aiController", "HitKicksSwipe", false},
-    {"Punchinteraction", "Punchhit", "aiController", "HitPunchJab", false},
-    {"Powerinteraction", "Powerhit", "aiController", "HitKicksBkSweep", false},
-    {"Special3interaction", "Special3hit", "aiController", "SPBraxAttack3", true},
-    {"AIHinteraction", "HighHitAttack", "Player1Controller", "P1AttackHigh", false},
-    {"AIMinteraction", "MidHitAttack", "Player1Controller", "P1AttackMid", false},
-    {"AILinteraction", "LowHitAttack", "Player1Controller", "P1AttackLow", false},
-    {"AIPinteraction", "PowerHitAttack", "Player1Controller", "P1AttackHardHit", false},
-    {"AISpecialinteraction1", "P1Specialhit1", "Player1Controller", "PlayerSPHit3", true},
-}};
+std::vector<StandInProbe> standInProbes(const Fight& fight) {
+  std::vector<StandInProbe> probes{
+      {"RHinteraction", "rounhHousehit", "aiController", "HitKicksRoundH", ZoneTest::Hit},
+      {"Swipeinteraction", "Swipehit", "aiController", "HitKicksSwipe", ZoneTest::Hit},
+      {"Punchinteraction", "Punchhit", "aiController", "HitPunchJab", ZoneTest::Hit},
+      {"Powerinteraction", "Powerhit", "aiController", "HitKicksBkSweep", ZoneTest::Hit},
+      {"AIHinteraction", "HighHitAttack", "Player1Controller", "P1AttackHigh", ZoneTest::Hit},
+      {"AIMinteraction", "MidHitAttack", "Player1Controller", "P1AttackMid", ZoneTest::Hit},
+      {"AILinteraction", "LowHitAttack", "Player1Controller", "P1AttackLow", ZoneTest::Hit},
+      {"AIPinteraction", "PowerHitAttack", "Player1Controller", "P1AttackHardHit", ZoneTest::Hit},
+      // The opponent's special probe sends the hit label of the fight's opponent.
+      {"AISpecialinteraction1", "P1Specialhit1", "Player1Controller",
+       numbered("PlayerSPHit", versus::specialSlot(fight.opponent)), ZoneTest::Special},
+      {"AISpecialinteraction2", "P1Specialhit2", "Player1Controller", "PlayerSPHit2",
+       ZoneTest::Special},
+      {"BlockSpecialHitAttack", "AISpecialinteraction1", "PL1Missed", "", ZoneTest::Block},
+  };
+  for (int slot = 1; slot <= 5; ++slot) {
+    probes.push_back({numbered("Special", slot) + "interaction", numbered("Special", slot) + "hit",
+                      "aiController", numbered("SPBraxAttack", slot), ZoneTest::Special});
+  }
+  return probes;
+}
 
 void zoneBox(ClassBuilder& zone) {
   zone.box(-15, -50, 30, 100);
 }
 
 engine::ClipClass probeClass(const StandInProbe& probe) {
-  ClassBuilder clip(std::string("StandIn_") + probe.instance);
+  ClassBuilder clip("StandIn_" + probe.instance);
   zoneBox(clip);
   clip.frames(10).script(5, [](ClipRef self) { self.stop(); });
   clip.script(7, [probe](ClipRef self) {
     const ClipRef stage = self.parent();
-    const bool opponentIsHit = std::string_view(probe.controller) == "aiController";
-    if (self.overlaps(stage.child(probe.target))) {
+    const bool contact = self.overlaps(stage.child(probe.target));
+    if (probe.test == ZoneTest::Block) {
+      if (contact) {
+        shell::cue(self, "sfxBlock");
+        stage.child(probe.receiver).gotoAndPlay(6);
+      }
+      return;
+    }
+    const bool opponentIsHit = probe.receiver == "aiController";
+    if (contact) {
       if (opponentIsHit) stage.child("aiController").child("AIRandomAttack").gotoAndStop(1);
-      stage.child(probe.controller).gotoAndPlay(probe.label);
-    } else if (probe.special) {
+      stage.child(probe.receiver).gotoAndPlay(probe.label);
+    } else if (probe.test == ZoneTest::Special) {
       const char* attacker = opponentIsHit ? "Player1Controller" : "aiController";
       stage.child(attacker).child("SpecialMove").gotoAndPlay("missedSP");
     }
@@ -262,10 +324,9 @@ engine::ClipClass restingClass(const char* name, int frames) {
   return ClassBuilder(name).frames(frames).script(1, [](ClipRef self) { self.stop(); }).build();
 }
 
-void registerStandIns(engine::Registry& registry) {
+void registerStandIns(engine::Registry& registry, const Fight& fight) {
   versus::registerMoveSets(registry);
   shell::registerSoundPlayers(registry);
-  registry.add(specialHit(kPausingHit));
 
   registry.add(ClassBuilder("StandInHolder")
                    .child("myGameSound", "_1SoundMovie_2", 1, 1)
@@ -276,6 +337,7 @@ void registerStandIns(engine::Registry& registry) {
                    .child("VsGame", "StandInStage", 1, 1)
                    .build());
 
+  const std::vector<StandInProbe> probes = standInProbes(fight);
   ClassBuilder stage("StandInStage");
   // The controllers stand before the zones, as on the real stages: the order of scripts
   // within a tick follows it.
@@ -284,28 +346,26 @@ void registerStandIns(engine::Registry& registry) {
       .child("aiController", "StandInOpponentController", 1, 1);
   for (const ZoneGroup& group : zoneGroups()) {
     for (const char* zone : group.names) {
-      const auto probe = std::find_if(
-          kStandInProbes.begin(), kStandInProbes.end(),
-          [zone](const StandInProbe& p) { return std::string_view(p.instance) == zone; });
-      stage.child(zone,
-                  probe != kStandInProbes.end() ? std::string("StandIn_") + zone
-                                                : std::string("StandInZone"),
-                  1, 1, group.x, 0);
+      const bool tests = std::any_of(probes.begin(), probes.end(),
+                                     [zone](const StandInProbe& p) { return p.instance == zone; });
+      stage.child(zone, tests ? std::string("StandIn_") + zone : std::string("StandInZone"), 1, 1,
+                  group.x, 0);
     }
   }
-  stage.child("YouWinLose", "StandInBanner", 1, 1)
+  stage.child("PL1Missed", "StandInMarker", 1, 1)
+      .child("YouWinLose", "StandInBanner", 1, 1)
       .child("playRound", "StandInAnnouncer", 1, 1)
       .child("gamrButtons", "StandInPanel", 1, 1);
   registry.add(stage.build());
 
-  registry.add(controllerClass("StandInPlayerController", playerBlocks(), true));
-  registry.add(controllerClass("StandInOpponentController", opponentBlocks(), false));
+  registry.add(controllerClass("StandInPlayerController", playerBlocks(fight.player), true));
+  registry.add(controllerClass("StandInOpponentController", opponentBlocks(fight.opponent), false));
   for (OpponentAnswer answer : kAllAnswers) {
-    registry.add(ClassBuilder(chooserFor(answer))
-                     .child("answer", opponentAnswerClass(Fighter::Dodara, answer), 1, 1)
+    registry.add(ClassBuilder(chooserFor(fight.opponent, answer))
+                     .child("answer", opponentAnswerClass(fight.opponent, answer), 1, 1)
                      .build());
   }
-  for (const StandInProbe& probe : kStandInProbes) registry.add(probeClass(probe));
+  for (const StandInProbe& probe : probes) registry.add(probeClass(probe));
   ClassBuilder zone("StandInZone");
   zoneBox(zone);
   registry.add(zone.frames(10).script(5, [](ClipRef self) { self.stop(); }).build());
@@ -329,6 +389,7 @@ void registerStandIns(engine::Registry& registry) {
   registry.add(healthBarClass("StandInPlayerHealth", "roundLoser"));
   registry.add(healthBarClass("StandInOpponentHealth", "roundWinner"));
   registry.add(restingClass("StandInMeter", 18));
+  registry.add(restingClass("StandInMarker", 10));
   registry.add(restingClass("StandInBanner", 20));
   registry.add(restingClass("StandInAnnouncer", 10));
 }
@@ -339,15 +400,19 @@ class MoveStage : public ::testing::Test {
       : sound_([](const std::string&) {}),  // cues are read off the sound players
         web_([](const std::string&) {}),
         app_([](const std::string&) {}, "x86"),
-        services_{sound_, storage_, web_, app_, random_} {
-    registerStandIns(registry_);
+        services_{sound_, storage_, web_, app_, random_} {}
+
+  void SetUp() override {
+    registerStandIns(registry_, fight());
     runtime_ = std::make_unique<engine::Runtime>(registry_, services_, "StandInRoot");
     runtime_->setWarningSink([this](const std::string& w) { warnings.push_back(w); });
     runtime_->start();
     tick(kSettle);  // every zone comes to rest on its frame 5
   }
+  void TearDown() override { EXPECT_TRUE(warnings.empty()) << warnings.front(); }
 
-  ~MoveStage() override { EXPECT_TRUE(warnings.empty()) << warnings.front(); }
+  // The fight whose members the controllers hold.
+  virtual Fight fight() const { return {}; }
 
   void tick(int count = 1) {
     for (int i = 0; i < count; ++i) runtime_->tick();
@@ -356,6 +421,11 @@ class MoveStage : public ::testing::Test {
   void tickToFrame(int frame, int from = 1) { tick(frame - from); }
 
   ClipRef at(std::string_view path) { return runtime_->find("VsGame." + std::string(path)); }
+  // The class of the clip at `path`; empty when none is shown there.
+  std::string classAt(std::string_view path) {
+    const ClipRef clip = at(path);
+    return clip ? clip.clipClass()->name : std::string();
+  }
   void send(std::string_view controller, std::string_view label) {
     at(controller).gotoAndPlay(std::string(label));
   }
@@ -392,6 +462,9 @@ class MoveStage : public ::testing::Test {
   std::unique_ptr<engine::Runtime> runtime_;
 };
 
+template <typename Param>
+class MoveStageWith : public MoveStage, public ::testing::WithParamInterface<Param> {};
+
 template <typename Row, std::size_t N, typename Keep>
 std::vector<Row> rowsWhere(const std::array<Row, N>& table, Keep keep) {
   std::vector<Row> rows;
@@ -407,15 +480,23 @@ std::string classNameOf(const ::testing::TestParamInfo<Row>& info) {
 bool isStrike(const PlayerActionRow& row) {
   return row.strike != 0;
 }
+bool isHeldBlock(const PlayerActionRow& row) {
+  return row.kind == PlayerActionKind::BlockBack || row.kind == PlayerActionKind::BlockLow;
+}
 
 // --- the player's strikes ---
 
-class PlayerStrike : public MoveStage, public ::testing::WithParamInterface<PlayerActionRow> {};
+// A member row played on the stage of the first fighter it serves.
+template <typename Row>
+class PlayerMember : public MoveStageWith<Row> {
+ protected:
+  Fight fight() const override { return {servedBy(this->GetParam().serves)}; }
+};
 
 const char* hitLabelOf(PlayerActionKind kind) {
   switch (kind) {
     case PlayerActionKind::PowerPunch:
-      return "HitKicksBkSweep";  // the Dodara stage's variant
+      return "HitKicksBkSweep";  // the stand-in power probe's variant
     case PlayerActionKind::Uppercut:
       return "HitPunchJab";
     case PlayerActionKind::KickRoundHouse:
@@ -425,10 +506,14 @@ const char* hitLabelOf(PlayerActionKind kind) {
   }
 }
 
+using PlayerStrike = PlayerMember<PlayerActionRow>;
+
 TEST_P(PlayerStrike, CoversStrikesOntoTheHurtLineAndLandsOnTheNextTick) {
   const PlayerActionRow& row = GetParam();
   const char* probe = playerActionKind(row.kind).probe;
+  const bool swipe = row.kind == PlayerActionKind::KickSwipe;
   send("Player1Controller", playerActionKind(row.kind).label);
+  ASSERT_EQ(classAt("Player1Controller.move"), row.className);
   for (int frame = 2; frame <= row.end; ++frame) {
     tick();
     SCOPED_TRACE("frame " + std::to_string(frame));
@@ -450,6 +535,9 @@ TEST_P(PlayerStrike, CoversStrikesOntoTheHurtLineAndLandsOnTheNextTick) {
     if (row.extraCue.frame == frame) {
       EXPECT_TRUE(cued(row.extraCue.cue));
     }
+    // High attacks pass over a swipe kick from its dodge until "Stance1".
+    const bool overTheSwipe = swipe && frame >= row.dodge && frame < row.end;
+    EXPECT_EQ(x("HighHitAttack"), overTheSwipe ? zones::kPlayerClosed : zones::kPlayerHurtLine);
     if (frame < row.end) {
       EXPECT_EQ(at("Player1Controller.move").frame(), frame);
     }
@@ -458,57 +546,49 @@ TEST_P(PlayerStrike, CoversStrikesOntoTheHurtLineAndLandsOnTheNextTick) {
   EXPECT_FALSE(at("Player1Controller.move"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dodara, PlayerStrike,
+INSTANTIATE_TEST_SUITE_P(EveryFighter, PlayerStrike,
                          ::testing::ValuesIn(rowsWhere(kPlayerActions, isStrike)),
                          classNameOf<PlayerActionRow>);
 
-TEST_F(MoveStage, SwipeKickClosesTheHighHurtZoneFromItsDodgeFrameUntilStance) {
-  const PlayerActionRow& swipe = kPlayerActions[3];
-  ASSERT_EQ(swipe.kind, PlayerActionKind::KickSwipe);
-  send("Player1Controller", "kickSwipe");
-  tickToFrame(swipe.dodge - 1);
-  EXPECT_EQ(x("HighHitAttack"), zones::kPlayerHurtLine);
-  tick();
-  EXPECT_EQ(x("HighHitAttack"), zones::kPlayerClosed);
-  EXPECT_EQ(x("MidHitAttack"), zones::kPlayerHurtLine);
-  tickToFrame(swipe.end - 1, swipe.dodge);
-  EXPECT_EQ(x("HighHitAttack"), zones::kPlayerClosed);
-  tick();
-  EXPECT_EQ(x("HighHitAttack"), zones::kPlayerHurtLine);  // the neutral layout of "Stance1"
-}
-
 // --- held blocks, jump, counter stance and stun ---
 
-struct HeldBlockCase {
-  const char* label;
+struct HeldBlockZones {
   std::vector<const char*> closed;
   std::vector<const char*> live;
   std::vector<const char*> open;
 };
 
-class HeldBlock : public MoveStage, public ::testing::WithParamInterface<HeldBlockCase> {
- protected:
-  const PlayerActionRow& row() {
-    return *std::find_if(kPlayerActions.begin(), kPlayerActions.end(), [this](const auto& r) {
-      return std::string_view(playerActionKind(r.kind).label) == GetParam().label;
-    });
+HeldBlockZones heldBlockZones(PlayerActionKind kind) {
+  if (kind == PlayerActionKind::BlockBack) {
+    return {
+        {"HighHitAttack", "MidHitAttack", "PowerHitAttack", "P1Specialhit1", "P1Specialhit2",
+         "P1Specialhit3"},
+        {"BlockHighHitAttack", "BlockMidHitAttack", "BlockPowerHitAttack", "BlockSpecialHitAttack"},
+        {"LowHitAttack"}};
   }
-};
+  return {{"HighHitAttack", "LowHitAttack"},
+          {"BlockLowHitAttack"},
+          {"MidHitAttack", "PowerHitAttack", "P1Specialhit1"}};
+}
+
+using HeldBlock = PlayerMember<PlayerActionRow>;
 
 TEST_P(HeldBlock, MovesItsZonesHoldsUntilReleasedAndNeverCovers) {
-  const HeldBlockCase& block = GetParam();
-  send("Player1Controller", block.label);
+  const PlayerActionRow& row = GetParam();
+  const HeldBlockZones block = heldBlockZones(row.kind);
+  send("Player1Controller", playerActionKind(row.kind).label);
   tick();
+  ASSERT_EQ(classAt("Player1Controller.player1Ctr"), row.className);
   for (const char* zone : block.closed) EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
   for (const char* zone : block.live) EXPECT_EQ(x(zone), zones::kPlayerHurtLine) << zone;
   for (const char* zone : block.open) EXPECT_EQ(x(zone), zones::kPlayerHurtLine) << zone;
-  tickToFrame(row().hold + 10, 2);
-  EXPECT_EQ(at("Player1Controller.player1Ctr").frame(), row().hold);
+  tickToFrame(row.hold + 10, 2);
+  EXPECT_EQ(at("Player1Controller.player1Ctr").frame(), row.hold);
   EXPECT_FALSE(cover());
 
   at("Player1Controller.player1Ctr").gotoAndPlay("playCharacter");
-  EXPECT_EQ(at("Player1Controller.player1Ctr").frame(), row().hold + 1);
-  tickToFrame(row().end - 1, row().hold + 1);
+  EXPECT_EQ(at("Player1Controller.player1Ctr").frame(), row.hold + 1);
+  tickToFrame(row.end - 1, row.hold + 1);
   EXPECT_TRUE(at("Player1Controller.player1Ctr"));
   tick();
   EXPECT_TRUE(backInStance("Player1Controller"));
@@ -516,26 +596,17 @@ TEST_P(HeldBlock, MovesItsZonesHoldsUntilReleasedAndNeverCovers) {
 }
 
 TEST_P(HeldBlock, ReleasedBeforeItsHoldFrameRunsOutWithoutHolding) {
-  send("Player1Controller", GetParam().label);
+  const PlayerActionRow& row = GetParam();
+  send("Player1Controller", playerActionKind(row.kind).label);
   tick(2);
   at("Player1Controller.player1Ctr").gotoAndPlay("playCharacter");
-  tickToFrame(row().end, row().hold + 1);
+  tickToFrame(row.end, row.hold + 1);
   EXPECT_TRUE(backInStance("Player1Controller"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Dodara, HeldBlock,
-    ::testing::Values(HeldBlockCase{"BackBlock",
-                                    {"HighHitAttack", "MidHitAttack", "PowerHitAttack",
-                                     "P1Specialhit1", "P1Specialhit2", "P1Specialhit3"},
-                                    {"BlockHighHitAttack", "BlockMidHitAttack",
-                                     "BlockPowerHitAttack", "BlockSpecialHitAttack"},
-                                    {"LowHitAttack"}},
-                      HeldBlockCase{"LowBlock",
-                                    {"HighHitAttack", "LowHitAttack"},
-                                    {"BlockLowHitAttack"},
-                                    {"MidHitAttack", "PowerHitAttack", "P1Specialhit1"}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(EveryVariant, HeldBlock,
+                         ::testing::ValuesIn(rowsWhere(kPlayerActions, isHeldBlock)),
+                         classNameOf<PlayerActionRow>);
 
 TEST_F(MoveStage, JumpClosesOnlyTheLowAndPowerZones) {
   send("Player1Controller", "Jump");
@@ -593,13 +664,14 @@ TEST_F(MoveStage, CounterMissStunCoversAndMovesNoZone) {
 
 // --- the player's hit reactions ---
 
-class PlayerReaction : public MoveStage, public ::testing::WithParamInterface<PlayerReactionRow> {};
+using PlayerReaction = PlayerMember<PlayerReactionRow>;
 
 TEST_P(PlayerReaction, StepsTheMeterAndTakesItsDamageOnItsFrames) {
   const PlayerReactionRow& row = GetParam();
   const PlayerReactionKindInfo& kind = playerReactionKind(row.kind);
   at("HighHitAttack").setX(zones::kPlayerClosed);  // a dodge in force when the hit landed
   send("Player1Controller", kind.label);
+  ASSERT_EQ(classAt("Player1Controller.move"), row.className);
   for (int frame = 2; frame <= kind.end; ++frame) {
     tick();
     SCOPED_TRACE("frame " + std::to_string(frame));
@@ -624,7 +696,7 @@ TEST_P(PlayerReaction, StepsTheMeterAndTakesItsDamageOnItsFrames) {
   EXPECT_TRUE(backInStance("Player1Controller"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dodara, PlayerReaction, ::testing::ValuesIn(kPlayerReactions),
+INSTANTIATE_TEST_SUITE_P(EveryFighter, PlayerReaction, ::testing::ValuesIn(kPlayerReactions),
                          classNameOf<PlayerReactionRow>);
 
 TEST_F(MoveStage, EarlyDamageThatKnocksOutLeavesNoMeterStep) {
@@ -647,7 +719,10 @@ TEST_F(MoveStage, LateDamageThatKnocksOutComesAfterTheMeterStepAndKeepsTheCover)
 
 // --- the opponent's attacks ---
 
-class OpponentAttack : public MoveStage, public ::testing::WithParamInterface<OpponentAttackRow> {};
+class OpponentAttack : public MoveStageWith<OpponentAttackRow> {
+ protected:
+  Fight fight() const override { return {Fighter::Dodara, GetParam().fighter}; }
+};
 
 const char* playerHitLabelOf(OpponentAttackKind kind) {
   switch (kind) {
@@ -660,7 +735,7 @@ const char* playerHitLabelOf(OpponentAttackKind kind) {
     case OpponentAttackKind::PowerHit:
       break;
   }
-  return "P1AttackHardHit";  // the Dodara opponent's power probe
+  return "P1AttackHardHit";  // the stand-in power probe's variant
 }
 
 TEST_P(OpponentAttack, StrikesWithItsBlockZonesAndWithdrawsAtItsResetFrame) {
@@ -668,6 +743,7 @@ TEST_P(OpponentAttack, StrikesWithItsBlockZonesAndWithdrawsAtItsResetFrame) {
   const OpponentAttackKindInfo& kind = opponentAttackKind(row.kind);
   const bool sweep = row.kind == OpponentAttackKind::KickSwip;
   send("aiController", kind.label);
+  ASSERT_EQ(classAt("aiController.move"), row.className);
   for (int frame = 2; frame <= row.end; ++frame) {
     tick();
     SCOPED_TRACE("frame " + std::to_string(frame));
@@ -684,7 +760,11 @@ TEST_P(OpponentAttack, StrikesWithItsBlockZonesAndWithdrawsAtItsResetFrame) {
         EXPECT_TRUE(cued(row.strikeVoice));
       }
     }
-    EXPECT_EQ(at("Player1Controller").label() == playerHitLabelOf(row.kind), frame > row.strike);
+    // The probe tests one tick after the strike and finds the open hurt zone; the player's
+    // reaction may end before the attack does.
+    if (frame == row.strike || frame == row.strike + 1) {
+      EXPECT_EQ(at("Player1Controller").label() == playerHitLabelOf(row.kind), frame > row.strike);
+    }
     if (row.dodge != 0 && frame == row.dodge) {
       EXPECT_TRUE(cued("sfxDodge"));
     }
@@ -697,7 +777,7 @@ TEST_P(OpponentAttack, StrikesWithItsBlockZonesAndWithdrawsAtItsResetFrame) {
   EXPECT_TRUE(backInStance("aiController"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dodara, OpponentAttack, ::testing::ValuesIn(kOpponentAttacks),
+INSTANTIATE_TEST_SUITE_P(EveryFighter, OpponentAttack, ::testing::ValuesIn(kOpponentAttacks),
                          classNameOf<OpponentAttackRow>);
 
 // A player's roundhouse probe testing on the tick of the sweep's frame D or R: the sweep stands
@@ -708,7 +788,7 @@ struct SweepTickCase {
   bool lands;
 };
 
-class SweepTickOrder : public MoveStage, public ::testing::WithParamInterface<SweepTickCase> {};
+class SweepTickOrder : public MoveStageWith<SweepTickCase> {};
 
 TEST_P(SweepTickOrder, RoundhouseProbeMissesFromTheDodgeTickToTheTickBeforeReset) {
   send("aiController", "LowAttack");
@@ -719,17 +799,19 @@ TEST_P(SweepTickOrder, RoundhouseProbeMissesFromTheDodgeTickToTheTickBeforeReset
   EXPECT_EQ(at("aiController").label() == std::string_view("HitKicksRoundH"), GetParam().lands);
 }
 
-const OpponentAttackRow& sweepRow() {
-  return kOpponentAttacks[2];
+const OpponentAttackRow& dodaraSweep() {
+  return *std::find_if(kOpponentAttacks.begin(), kOpponentAttacks.end(), [](const auto& row) {
+    return row.fighter == Fighter::Dodara && row.kind == OpponentAttackKind::KickSwip;
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(DodaraSweep, SweepTickOrder,
-                         ::testing::Values(SweepTickCase{sweepRow().dodge - 1, true},
-                                           SweepTickCase{sweepRow().dodge, false},
-                                           SweepTickCase{sweepRow().dodge + 1, false},
-                                           SweepTickCase{sweepRow().reset - 1, false},
-                                           SweepTickCase{sweepRow().reset, true},
-                                           SweepTickCase{sweepRow().reset + 1, true}),
+                         ::testing::Values(SweepTickCase{dodaraSweep().dodge - 1, true},
+                                           SweepTickCase{dodaraSweep().dodge, false},
+                                           SweepTickCase{dodaraSweep().dodge + 1, false},
+                                           SweepTickCase{dodaraSweep().reset - 1, false},
+                                           SweepTickCase{dodaraSweep().reset, true},
+                                           SweepTickCase{dodaraSweep().reset + 1, true}),
                          [](const auto& info) {
                            return "frame" + std::to_string(info.param.sweepFrame);
                          });
@@ -737,47 +819,60 @@ INSTANTIATE_TEST_SUITE_P(DodaraSweep, SweepTickOrder,
 // --- the opponent's reactions and defences ---
 
 struct ReactionCase {
-  ReactionCell cell;
-  OpponentReactionKindInfo kind;
+  const OpponentReactionSetRow* set;
+  std::size_t column;
+  const ReactionCell& cell() const { return set->cells.at(column); }
+  const OpponentReactionKindInfo& kind() const { return kOpponentReactionKinds.at(column); }
 };
 
-std::vector<ReactionCase> dodaraReactions() {
+std::vector<ReactionCase> everyReaction() {
   std::vector<ReactionCase> cases;
-  for (std::size_t i = 0; i < kOpponentReactionKinds.size(); ++i) {
-    cases.push_back({kOpponentReactionSets[0].cells.at(i), kOpponentReactionKinds.at(i)});
+  for (const OpponentReactionSetRow& set : kOpponentReactionSets) {
+    for (std::size_t column = 0; column < kOpponentReactionKinds.size(); ++column) {
+      cases.push_back({&set, column});
+    }
   }
   return cases;
 }
 
-class OpponentReaction : public MoveStage, public ::testing::WithParamInterface<ReactionCase> {};
+void PrintTo(const ReactionCase& reaction, std::ostream* os) {
+  *os << reaction.cell().className;
+}
 
-TEST_P(OpponentReaction, StepsThePlayersMeterClosesTheZonesAndTakesOneStepAtItsEnd) {
-  const auto& [cell, kind] = GetParam();
+class OpponentReaction : public MoveStageWith<ReactionCase> {
+ protected:
+  Fight fight() const override { return {Fighter::Dodara, servedBy(GetParam().set->serves)}; }
+};
+
+TEST_P(OpponentReaction, StepsThePlayersMeterClosesTheZonesAndTakesItsHealthSteps) {
+  const ReactionCell& cell = GetParam().cell();
+  const OpponentReactionKindInfo& kind = GetParam().kind();
   send("aiController", cell.className);
-  tick();
-  EXPECT_TRUE(cued(kind.impactCue));
-  EXPECT_EQ(bar("SpecialBarP1Ctr"), 2);
-  EXPECT_EQ(bar("AIHealth"), 1);
-  for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
-  for (const char* probe : kit::kOpponentStrikeProbes) {
-    EXPECT_EQ(x(probe), zones::kOpponentClosed) << probe;
+  ASSERT_EQ(classAt("aiController.hitChooser.answer"), cell.className);
+  for (int frame = 2; frame <= kind.end; ++frame) {
+    tick();
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    if (frame == 2) {
+      EXPECT_TRUE(cued(kind.impactCue));
+      for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+      for (const char* probe : kit::kOpponentStrikeProbes) {
+        EXPECT_EQ(x(probe), zones::kOpponentClosed) << probe;
+      }
+      EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);
+    }
+    EXPECT_EQ(bar("SpecialBarP1Ctr"), 2);
+    EXPECT_EQ(bar("AIHealth"), 1 + cell.earlySteps + (frame == kind.end ? cell.lateSteps : 0));
+    if (std::find(cell.painFrames.begin(), cell.painFrames.end(), frame) != cell.painFrames.end()) {
+      EXPECT_TRUE(cued(GetParam().set->painCue));
+    }
   }
-  EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);
-  tickToFrame(cell.painFrames[0], 2);
-  EXPECT_TRUE(cued(kOpponentReactionSets[0].painCue));
-  tickToFrame(kind.end - 1, cell.painFrames[0]);
-  EXPECT_EQ(bar("AIHealth"), 1);
-  tick();
-  EXPECT_EQ(bar("AIHealth"), 2);
-  EXPECT_EQ(bar("SpecialBarP1Ctr"), 2);
   EXPECT_TRUE(backInStance("aiController"));
 }
 
-INSTANTIATE_TEST_SUITE_P(DodaraSet, OpponentReaction, ::testing::ValuesIn(dodaraReactions()),
-                         [](const auto& info) { return std::string(info.param.cell.className); });
+INSTANTIATE_TEST_SUITE_P(EverySet, OpponentReaction, ::testing::ValuesIn(everyReaction()),
+                         [](const auto& info) { return std::string(info.param.cell().className); });
 
-class OpponentDefence : public MoveStage,
-                        public ::testing::WithParamInterface<OpponentDefenceRow> {};
+class OpponentDefence : public MoveStageWith<OpponentDefenceRow> {};
 
 TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
   const OpponentDefenceRow& row = GetParam();
@@ -815,124 +910,299 @@ TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
 INSTANTIATE_TEST_SUITE_P(Shared, OpponentDefence, ::testing::ValuesIn(kOpponentDefences),
                          classNameOf<OpponentDefenceRow>);
 
-// --- the special move, both forms, and special hit 3 on both sides ---
+// --- the special moves in both forms, and the special-hit sequences ---
 
-const SpecialMoveRow& specialOf(Side side) {
+const SpecialMoveRow& specialMoveOf(Fighter fighter, Side side) {
   return *std::find_if(kSpecialMoves.begin(), kSpecialMoves.end(),
-                       [side](const SpecialMoveRow& row) { return row.side == side; });
+                       [fighter, side](const SpecialMoveRow& row) {
+                         return row.fighter == fighter && row.side == side;
+                       });
 }
-const SpecialHitRow& specialHitOf(Side victim) {
+const SpecialHitRow& specialHitOf(int slot, Side victim) {
   return *std::find_if(kSpecialHits.begin(), kSpecialHits.end(),
-                       [victim](const SpecialHitRow& row) { return row.victim == victim; });
+                       [slot, victim](const SpecialHitRow& row) {
+                         return row.slot == slot && row.victim == victim;
+                       });
+}
+const SpecialHitInsertRow& insertOf(std::string_view className) {
+  return *std::find_if(kSpecialHitInserts.begin(), kSpecialHitInserts.end(),
+                       [className](const auto& row) { return row.className == className; });
 }
 
-// The first frame of the "SPBraxAttack3" block on the stand-in opponent controller.
-int opponentBlockStart(std::string_view label) {
-  const std::vector<Block> blocks = opponentBlocks();
-  const auto index = std::find_if(blocks.begin(), blocks.end(),
-                                  [label](const Block& b) { return b.label == label; }) -
-                     blocks.begin();
-  return 11 + 5 * static_cast<int>(index);
-}
-
-TEST_F(MoveStage, PlayerSpecialThatLandsStepsTheOpponentOnAndLeavesTheCoverToTheSequence) {
-  const SpecialMoveRow& special = specialOf(Side::Player);
-  const SpecialHitRow& sequence = specialHitOf(Side::Opponent);
-  send("Player1Controller", "SPAttack3");
-  tickToFrame(special.cover);
-  EXPECT_TRUE(cover());
-  for (const char* zone : {"HighHitAttack", "MidHitAttack", "LowHitAttack"}) {
-    EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
+// The frame of the special's hit-path step, 0 when it has none.
+int hitPathFrame(const SpecialMoveRow& special, SpecialStep step) {
+  for (const SpecialTimedStep& timed : special.hitPath) {
+    if (timed.frame != 0 && timed.step == step) return timed.frame;
   }
-  EXPECT_EQ(x("PowerHitAttack"), zones::kPlayerHurtLine);
-  tickToFrame(special.firstStrike, special.cover);
-  EXPECT_TRUE(started(special.probe));
-  EXPECT_EQ(x(special.probe), zones::kOpponentHurtLine);
-
-  tick();  // the probe's test finds `Special3hit` open
-  EXPECT_EQ(at("aiController").label(), "SPBraxAttack3");
-  EXPECT_EQ(at("aiController.HitSpecial").frame(), 1);
-  EXPECT_TRUE(cued("sfxPowerShot"));
-  tick();
-  for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
-  EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);
-  tick();
-  EXPECT_EQ(x(special.probe), zones::kPlayerProbeReady);
-
-  const int hitEnd = special.hitPath[0].frame;
-  tickToFrame(hitEnd, special.lastStrike + kSpecialProbeBackAfter);
-  EXPECT_TRUE(backInStance("Player1Controller"));
-  EXPECT_EQ(at("aiController").frame(), opponentBlockStart("SPBraxAttack3") + 4);
-  EXPECT_EQ(at("aiController.HitSpecial").frame(), hitEnd - special.firstStrike);
-  EXPECT_TRUE(cover());
-
-  tickToFrame(sequence.damage, hitEnd - special.firstStrike);
-  EXPECT_FALSE(cover());
-  EXPECT_EQ(bar("AIHealth"), 1 + kSpecialHitSteps);
-  tick();
-  EXPECT_TRUE(backInStance("aiController"));
+  return 0;
+}
+// The frame a landed special rests on until the victim's sequence releases it; 0 when it ends
+// or runs on by itself.
+int waitFrame(const SpecialMoveRow& special) {
+  return hitPathFrame(special, SpecialStep::End) != 0 ? 0
+                                                      : hitPathFrame(special, SpecialStep::Rest);
 }
 
-TEST_F(MoveStage, PlayerSpecialThatMissesRunsItsTailAndUncovers) {
-  const SpecialMoveRow& special = specialOf(Side::Player);
-  at("Special3hit").setX(zones::kOpponentClosed);
-  send("Player1Controller", "SPAttack3");
+const char* ownSpecialLabel(const SpecialMoveRow& special) {
+  return special.side == Side::Player ? nullptr : "AISpecialAttack";
+}
+
+// A special of either form, in a fight against Dodara.
+class SpecialMove : public MoveStageWith<SpecialMoveRow> {
+ protected:
+  Fight fight() const override {
+    const SpecialMoveRow& special = GetParam();
+    return special.side == Side::Player ? Fight{special.fighter, Fighter::Dodara}
+                                        : Fight{Fighter::Dodara, special.fighter};
+  }
+  std::string own() const { return controllerOf(GetParam().side); }
+  void start() {
+    const SpecialMoveRow& special = GetParam();
+    const char* label = ownSpecialLabel(special);
+    send(own(), label != nullptr ? std::string(label) : numbered("SPAttack", special.slot));
+    ASSERT_EQ(classAt(own() + ".SpecialMove"), special.className);
+  }
+};
+
+bool isOpponentForm(const SpecialMoveRow& row) {
+  return row.side == Side::Opponent;
+}
+
+TEST_P(SpecialMove, StrikesOntoTheOtherSidesHurtLine) {
+  const SpecialMoveRow& special = GetParam();
+  const bool player = special.side == Side::Player;
+  ASSERT_NO_FATAL_FAILURE(start());
+  if (player) {
+    tickToFrame(special.cover - 1);
+    EXPECT_FALSE(cover());
+    tick();
+    EXPECT_TRUE(cover());
+    for (const char* zone : {"HighHitAttack", "MidHitAttack", "LowHitAttack"}) {
+      EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
+    }
+    EXPECT_EQ(x("PowerHitAttack"), zones::kPlayerHurtLine);
+    tickToFrame(special.firstStrike, special.cover);
+  } else {
+    tickToFrame(special.firstStrike);
+  }
+  for (int frame = special.firstStrike; frame <= special.lastStrike; ++frame, tick()) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    EXPECT_TRUE(started(special.probe));
+    EXPECT_EQ(x(special.probe), player ? zones::kOpponentHurtLine : zones::kPlayerHurtLine);
+    EXPECT_EQ(started("BlockSpecialHitAttack"), !player);
+  }
+  EXPECT_EQ(cover(), player);
+  if (player) {
+    tickToFrame(special.lastStrike + kSpecialProbeBackAfter, special.lastStrike + 1);
+    EXPECT_EQ(x(special.probe), zones::kPlayerProbeReady);
+  }
+}
+
+TEST_P(SpecialMove, GoesToItsTailWhenItsProbeFindsNothing) {
+  const SpecialMoveRow& special = GetParam();
+  const bool player = special.side == Side::Player;
+  if (player) {
+    at(numbered("Special", special.slot) + "hit").setX(zones::kOpponentClosed);
+  } else {
+    for (const char* zone : {"P1Specialhit1", "P1Specialhit2"}) {
+      at(zone).setX(zones::kPlayerClosed);
+    }
+  }
+  // The label stands after the hit path and no later than the tail: a miss neither runs a step
+  // of the hit path nor skips the tail.
+  for (const SpecialTimedStep& step : special.hitPath) EXPECT_GT(special.missedSp, step.frame);
+  EXPECT_GT(special.missedSp, special.lastStrike);
+  EXPECT_LE(special.missedSp, special.tail);
+  ASSERT_NO_FATAL_FAILURE(start());
   tickToFrame(special.lastStrike + 1);
-  EXPECT_EQ(at("Player1Controller.SpecialMove").frame(), special.missedSp);
-  EXPECT_FALSE(at("aiController.HitSpecial"));
+  EXPECT_EQ(at(own() + ".SpecialMove").frame(), special.missedSp);
+  EXPECT_FALSE(
+      at(std::string(controllerOf(player ? Side::Opponent : Side::Player)) + ".HitSpecial"));
   tickToFrame(special.tail - 1, special.missedSp);
-  EXPECT_TRUE(cover());
+  EXPECT_EQ(cover(), player);
   tick();
-  EXPECT_FALSE(cover());
-  tickToFrame(special.end, special.tail);
-  EXPECT_TRUE(backInStance("Player1Controller"));
+  if (player) {
+    EXPECT_FALSE(cover());
+  } else {
+    EXPECT_EQ(at("aiController.AIRandomAttack").frame(), 1);
+    EXPECT_TRUE(at("aiController.AIRandomAttack").playing());
+  }
+  tickToFrame(special.end - 1, special.tail);
+  EXPECT_FALSE(backInStance(own()));
+  tick();
+  EXPECT_TRUE(backInStance(own()));
 }
 
-TEST_F(MoveStage, OpponentSpecialThatLandsStartsThePlayersSequence) {
-  const SpecialMoveRow& special = specialOf(Side::Opponent);
-  const SpecialHitRow& sequence = specialHitOf(Side::Player);
-  send("aiController", "AISpecialAttack");
-  tickToFrame(special.firstStrike);
-  EXPECT_TRUE(cued("sfxSuperPunch1"));
-  EXPECT_TRUE(started("BlockSpecialHitAttack"));
-  EXPECT_TRUE(started(special.probe));
-  EXPECT_EQ(x(special.probe), zones::kPlayerHurtLine);
-  EXPECT_FALSE(cover());
+INSTANTIATE_TEST_SUITE_P(EveryForm, SpecialMove, ::testing::ValuesIn(kSpecialMoves),
+                         classNameOf<SpecialMoveRow>);
 
+// The back block parks every special hurt zone; only the probe that the special block zone
+// tests gives the block sound and the miss marker.
+using SpecialAgainstBackBlock = SpecialMove;
+
+TEST_P(SpecialAgainstBackBlock, MissesAndSoundsTheBlockForTheFirstProbeOnly) {
+  const SpecialMoveRow& special = GetParam();
+  const bool blockable = std::string_view(special.probe) == "AISpecialinteraction1";
+  send("Player1Controller", "BackBlock");
   tick();
-  EXPECT_EQ(at("Player1Controller").label(), "PlayerSPHit3");
-  tick();  // the sequence's frame 2
-  EXPECT_TRUE(cued(sequence.cue));
-  EXPECT_TRUE(cover());
-  EXPECT_EQ(x("HighHitAttack"), zones::kPlayerClosed);
-  EXPECT_EQ(x("BlockHighHitAttack"), zones::kPlayerClosed);
-  EXPECT_EQ(x("LowHitAttack"), zones::kPlayerHurtLine);
-  EXPECT_EQ(x("BlockLowHitAttack"), zones::kPlayerBlockParked);
-
-  const int hitEnd = special.hitPath[0].frame;
-  tickToFrame(hitEnd, special.firstStrike + 2);
-  EXPECT_TRUE(backInStance("aiController"));
-  EXPECT_EQ(x(special.probe), zones::kOpponentProbeReady);  // the opponent's layout
-  tickToFrame(sequence.damage, hitEnd - special.firstStrike);
-  EXPECT_FALSE(cover());
-  EXPECT_EQ(bar("Player1Health"), 1 + kSpecialHitSteps);
-  tick();
-  EXPECT_TRUE(backInStance("Player1Controller"));
-}
-
-TEST_F(MoveStage, OpponentSpecialThatMissesRestartsTheCycleInItsTail) {
-  const SpecialMoveRow& special = specialOf(Side::Opponent);
-  at("P1Specialhit1").setX(zones::kPlayerClosed);  // a back block
-  send("aiController", "AISpecialAttack");
+  ASSERT_NO_FATAL_FAILURE(start());
   tickToFrame(special.lastStrike + 1);
   EXPECT_EQ(at("aiController.SpecialMove").frame(), special.missedSp);
-  EXPECT_NE(at("Player1Controller").label(), "PlayerSPHit3");
-  tickToFrame(special.tail, special.missedSp);
-  EXPECT_EQ(at("aiController.AIRandomAttack").frame(), 1);
-  EXPECT_TRUE(at("aiController.AIRandomAttack").playing());
-  tickToFrame(special.end, special.tail);
-  EXPECT_TRUE(backInStance("aiController"));
+  EXPECT_EQ(at("Player1Controller").label(), "BackBlock");
+  EXPECT_EQ(cued("sfxBlock"), blockable);
+  EXPECT_EQ(at("PL1Missed").frame() == 6, blockable);
+  EXPECT_EQ(bar("Player1Health"), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryOpponent, SpecialAgainstBackBlock,
+                         ::testing::ValuesIn(rowsWhere(kSpecialMoves, isOpponentForm)),
+                         classNameOf<SpecialMoveRow>);
+
+// A sequence in a fight where its attacker's special can land on a victim it serves.
+class SpecialHit : public MoveStageWith<SpecialHitRow> {
+ protected:
+  Fight fight() const override {
+    const SpecialHitRow& sequence = GetParam();
+    const Fighter attacker = fighterWithSlot(sequence.slot);
+    const Fighter victim = servedBy(sequence.serves);
+    return sequence.victim == Side::Opponent ? Fight{attacker, victim} : Fight{victim, attacker};
+  }
+};
+
+TEST_P(SpecialHit, ClosesTheVictimsZonesOnItsSecondFrame) {
+  const SpecialHitRow& sequence = GetParam();
+  const bool playerHit = sequence.victim == Side::Player;
+  const std::string victim = controllerOf(sequence.victim);
+  send(victim, numbered(playerHit ? "PlayerSPHit" : "SPBraxAttack", sequence.slot));
+  ASSERT_EQ(classAt(victim + ".HitSpecial"), sequence.className);
+  tick();
+  if (sequence.cue != nullptr) {
+    EXPECT_TRUE(cued(sequence.cue));
+  }
+  EXPECT_EQ(cover(), playerHit);
+  if (sequence.shape == SpecialHitShape::PlayerSpecial1) {
+    EXPECT_EQ(bar("SpecialBarAICtr"), 2);
+    EXPECT_FALSE(at("aiController.AIRandomAttack").playing());
+    EXPECT_EQ(x("MidHitAttack"), zones::kPlayerHurtLine);
+  } else if (playerHit) {
+    for (const char* zone : {"HighHitAttack", "MidHitAttack", "PowerHitAttack", "P1Specialhit1",
+                             "P1Specialhit2", "P1Specialhit3", "BlockHighHitAttack",
+                             "BlockMidHitAttack", "BlockPowerHitAttack", "BlockSpecialHitAttack"}) {
+      EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
+    }
+    EXPECT_EQ(x("LowHitAttack"), zones::kPlayerHurtLine);
+    EXPECT_EQ(x("BlockLowHitAttack"), zones::kPlayerBlockParked);
+  } else {
+    for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+    for (const char* probe : kit::kOpponentStrikeProbes) {
+      EXPECT_EQ(x(probe), zones::kOpponentClosed) << probe;
+    }
+    EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);
+  }
+}
+
+// Ticks after the special's start (its frame 1) at which a landed special and its victim's
+// sequence reach their steps. The victim's sequence shows its frame k while the special shows
+// S+k; a "pantherMov" takes a special-4 sequence to its pause frame early.
+struct SpecialHitTimeline {
+  int hit;
+  int pause;  // 0: no pause
+  int release;
+  int attackerDone;  // the attacker's controller back in "Stance1"
+  int damage;
+  int end;
+};
+
+SpecialHitTimeline timelineOf(const SpecialMoveRow& special, const SpecialHitRow& sequence) {
+  SpecialHitTimeline t{};
+  t.hit = special.lastStrike;
+  const auto sequenceFrame = [&t](int frame) { return t.hit + frame - 1; };
+  if (sequence.shape == SpecialHitShape::Pausing) {
+    const int jump = hitPathFrame(special, SpecialStep::PantherMov);
+    t.pause = sequenceFrame(sequence.pause);
+    if (sequence.pantherMov && jump != 0) t.pause = std::min(t.pause, jump - 1);
+    t.release = t.pause + insertOf(sequence.insert).last - 1;
+    t.damage = t.release + sequence.damage - (sequence.pause + 1);
+  } else {
+    t.damage = sequenceFrame(sequence.damage);
+  }
+  t.end = t.damage + sequence.end - sequence.damage;
+  const int endFrame = hitPathFrame(special, SpecialStep::End);
+  t.attackerDone = endFrame != 0 ? endFrame - 1 : t.release != 0 ? t.release : special.end - 1;
+  return t;
+}
+
+TEST_P(SpecialHit, HoldsTheAttackerUntilItsReleaseAndTakesThreeStepsAtItsDamageFrame) {
+  const SpecialHitRow& sequence = GetParam();
+  const Side attackerSide = sequence.victim == Side::Player ? Side::Opponent : Side::Player;
+  const SpecialMoveRow& special = specialMoveOf(fighterWithSlot(sequence.slot), attackerSide);
+  const std::string attacker = controllerOf(attackerSide);
+  const std::string victim = controllerOf(sequence.victim);
+  const std::string hitSpecial = victim + ".HitSpecial";
+  const char* health = sequence.victim == Side::Player ? "Player1Health" : "AIHealth";
+  const SpecialHitTimeline t = timelineOf(special, sequence);
+  int elapsed = 0;
+  const auto tickTo = [this, &elapsed](int when) {
+    tick(when - elapsed);
+    elapsed = when;
+  };
+
+  const char* label = ownSpecialLabel(special);
+  send(attacker, label != nullptr ? std::string(label) : numbered("SPAttack", special.slot));
+  ASSERT_EQ(classAt(attacker + ".SpecialMove"), special.className);
+  tickTo(t.hit - 1);
+  EXPECT_FALSE(at(hitSpecial));
+  tickTo(t.hit);
+  ASSERT_EQ(classAt(hitSpecial), sequence.className);
+  EXPECT_EQ(at(hitSpecial).frame(), 1);
+
+  if (t.pause != 0) {
+    tickTo(t.pause - 1);
+    EXPECT_LT(at(hitSpecial).frame(), sequence.pause);
+    tickTo(t.pause);
+    EXPECT_EQ(at(hitSpecial).frame(), sequence.pause);
+    EXPECT_FALSE(at(hitSpecial).playing());
+    EXPECT_EQ(at("BGStage").label(), sequence.effect);
+    EXPECT_EQ(classAt(hitSpecial + "." + kInsertInstance), sequence.insert);
+    tickTo(t.release - 1);
+    EXPECT_EQ(at(hitSpecial).frame(), sequence.pause);
+    EXPECT_FALSE(backInStance(attacker));
+    if (waitFrame(special) != 0) {
+      EXPECT_EQ(at(attacker + ".SpecialMove").frame(), waitFrame(special));
+      EXPECT_FALSE(at(attacker + ".SpecialMove").playing());
+    }
+    tickTo(t.release);
+    EXPECT_EQ(at(hitSpecial).frame(), sequence.pause + 1);
+    EXPECT_TRUE(at(hitSpecial).playing());
+    EXPECT_EQ(at("BGStage").label(), "noSpecial");
+  } else {
+    tickTo(t.attackerDone - 1);
+    EXPECT_FALSE(backInStance(attacker));
+    tickTo(t.attackerDone);
+  }
+  EXPECT_TRUE(backInStance(attacker));
+  if (hitPathFrame(special, SpecialStep::StepOpponentController) != 0) {
+    EXPECT_EQ(at("aiController").frame(),
+              opponentBlockStart(fight().opponent, numbered("SPBraxAttack", special.slot)) + 4);
+  }
+
+  const bool hiddenByAttacker = hitPathFrame(special, SpecialStep::HideCover) != 0;
+  const bool hiddenAtDamage =
+      sequence.shape != SpecialHitShape::PlayerSpecial1 || sequence.coverOffBeforeDamage;
+  tickTo(t.damage - 1);
+  EXPECT_EQ(bar(health), 1);
+  EXPECT_EQ(cover(), !hiddenByAttacker);
+  tickTo(t.damage);
+  EXPECT_EQ(bar(health), 1 + kSpecialHitSteps);
+  EXPECT_EQ(cover(), !hiddenAtDamage);
+  EXPECT_FALSE(backInStance(victim));
+  tickTo(t.end);
+  EXPECT_TRUE(backInStance(victim));
+  EXPECT_FALSE(cover());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySequence, SpecialHit, ::testing::ValuesIn(kSpecialHits),
+                         classNameOf<SpecialHitRow>);
 
 struct SequenceKnockOutCase {
   const char* controller;
@@ -942,8 +1212,7 @@ struct SequenceKnockOutCase {
   bool ends;  // the sequence reaches its end frame after the knock-out
 };
 
-class SequenceKnockOut : public MoveStage,
-                         public ::testing::WithParamInterface<SequenceKnockOutCase> {};
+class SequenceKnockOut : public MoveStageWith<SequenceKnockOutCase> {};
 
 // The player's knock-out moves its controller off the block within the steps; the opponent's
 // controller stays, so its sequence takes every step and still ends.
@@ -965,35 +1234,6 @@ INSTANTIATE_TEST_SUITE_P(SpecialHit3, SequenceKnockOut,
                                                                 "AIHealth", 26, true}),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// The pausing shape has no Dodara row yet; a stand-in row shows the template's pause.
-TEST_F(MoveStage, PausingSequenceRestsWithItsEffectUntilTheInsertReleasesTheAttacker) {
-  send("aiController", "SPBraxAttack2");
-  tickToFrame(kPausingHit.pause);
-  EXPECT_FALSE(at("aiController.HitSpecial").playing());
-  EXPECT_EQ(at("BGStage").label(), kPausingHit.effect);
-  EXPECT_EQ(at("aiController.HitSpecial.hitInsert").frame(), 1);
-  const int insertLast = kSpecialHitInserts[2].last;
-  tick(insertLast - 2);
-  EXPECT_EQ(at("aiController.HitSpecial").frame(), kPausingHit.pause);
-  EXPECT_FALSE(backInStance("Player1Controller"));
-  tick();
-  EXPECT_EQ(at("aiController.HitSpecial").frame(), kPausingHit.pause + 1);
-  EXPECT_TRUE(at("aiController.HitSpecial").playing());
-  EXPECT_FALSE(at("aiController.HitSpecial.hitInsert"));
-  EXPECT_TRUE(backInStance("Player1Controller"));
-  EXPECT_EQ(at("BGStage").label(), "noSpecial");
-  tickToFrame(kPausingHit.damage, kPausingHit.pause + 1);
-  EXPECT_EQ(bar("AIHealth"), 1 + kSpecialHitSteps);
-}
-
-TEST_F(MoveStage, PantherMovSendsAPausingSequenceStraightToItsPause) {
-  send("aiController", "SPBraxAttack2");
-  tick(4);
-  at("aiController.HitSpecial").gotoAndStop("pantherMov");
-  EXPECT_EQ(at("aiController.HitSpecial").frame(), kPausingHit.pause);
-  EXPECT_EQ(at("aiController.HitSpecial.hitInsert").frame(), 1);
-}
-
 TEST_F(MoveStage, BackgroundRestsOnEachEffectItIsSent) {
   for (const char* label : kBackgroundLabels) {
     at("BGStage").gotoAndPlay(label);
@@ -1005,13 +1245,21 @@ TEST_F(MoveStage, BackgroundRestsOnEachEffectItIsSent) {
 
 // --- round ends ---
 
-class RoundEnd : public MoveStage, public ::testing::WithParamInterface<RoundEndRow> {};
+class RoundEnd : public MoveStageWith<RoundEndRow> {
+ protected:
+  Fight fight() const override {
+    const Fighter fighter = servedBy(GetParam().serves);
+    return GetParam().side == Side::Player ? Fight{fighter, Fighter::Dodara}
+                                           : Fight{Fighter::Dodara, fighter};
+  }
+};
 
 TEST_P(RoundEnd, RaisesItsBannerSpeaksAndStartsTheNextIntro) {
   const RoundEndRow& row = GetParam();
   const bool player = row.side == Side::Player;
   send(player ? "Player1Controller" : "aiController", row.block);
   const std::string clip = player ? "Player1Controller.RoundControl" : "aiController.move";
+  ASSERT_EQ(classAt(clip), row.className);
   for (int frame = 2; frame <= row.frames; ++frame) {
     tick();
     SCOPED_TRACE("frame " + std::to_string(frame));
@@ -1031,76 +1279,122 @@ TEST_P(RoundEnd, RaisesItsBannerSpeaksAndStartsTheNextIntro) {
   EXPECT_FALSE(at(clip).playing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Dodara, RoundEnd, ::testing::ValuesIn(kRoundEnds),
+INSTANTIATE_TEST_SUITE_P(EveryFighter, RoundEnd, ::testing::ValuesIn(kRoundEnds),
                          classNameOf<RoundEndRow>);
-
 // --- the class names other parts place ---
 
-TEST(MoveSetLookup, GivesEachBlockItsMemberOrTheDodaraOne) {
+// The labels of each controller whose blocks the move sets fill.
+std::vector<std::string> playerLabels() {
+  std::vector<std::string> labels{"roundWinner", "roundLoser"};
+  for (const auto& kind : kPlayerActionKinds) labels.emplace_back(kind.label);
+  for (const auto& kind : kPlayerReactionKinds) labels.emplace_back(kind.label);
+  for (int slot = 1; slot <= 5; ++slot) {
+    labels.push_back(numbered("SPAttack", slot));
+    labels.push_back(numbered("PlayerSPHit", slot));
+  }
+  return labels;
+}
+std::vector<std::string> opponentLabels() {
+  std::vector<std::string> labels{"AISpecialAttack", "roundLoser"};
+  for (const auto& kind : kOpponentAttackKinds) labels.emplace_back(kind.label);
+  for (int slot = 1; slot <= 5; ++slot) labels.push_back(numbered("SPBraxAttack", slot));
+  return labels;
+}
+
+// Each row test shows its member on the stage of the first fighter it serves; these are the
+// other fighters a shared member serves, where a table leaves the choice to us, and the blocks
+// that stand empty.
+TEST(MoveSetLookup, GivesTheSharedMembersWeChoseAndNothingWhereNoneIsSent) {
   struct Case {
-    bool player;
+    Side side;
     Fighter fighter;
     const char* label;
     const char* expected;
   };
   const std::vector<Case> cases{
-      {true, Fighter::Dodara, "Punchs", "_1Dodara3Uppercut_594"},
-      {true, Fighter::Brax, "Punchs", "_1Dodara3Uppercut_594"},  // not built yet: Dodara's
-      {true, Fighter::Vod, "BackBlock", "_1DodaraBlockBack_592"},
-      {true, Fighter::Dodara, "SPAttack3", "_3RuvaveSpecial1_604"},
-      {true, Fighter::Brax, "SPAttack1", "_3RuvaveSpecial1_604"},
-      {true, Fighter::Dodara, "SPAttack1", nullptr},  // another fighter's special label
-      {true, Fighter::Dodara, "PlayerSPHit3", "_1OwlHitSPRuvave2_579"},
-      {true, Fighter::Dodara, "PlayerSPHit1", nullptr},
-      {true, Fighter::Dodara, "SPHitAttackAI1", "_1DodaraStanceFaceKick_603"},
-      {true, Fighter::Dodara, "roundLoser", "DodaraLoses_588"},
-      {true, Fighter::Dovevov, "roundWinner", "DodaraWins_587"},
-      {true, Fighter::Dodara, "Stance1", nullptr},
-      {false, Fighter::Dodara, "LowAttack", "_2DodaraStanceKickSwip_398"},
-      {false, Fighter::Vod, "PowerAttack", "_2DodaraPowerHit_400"},
-      {false, Fighter::Dodara, "AISpecialAttack", "_3RuvaveSpecial2_417"},
-      {false, Fighter::Dodara, "SPBraxAttack3", "_1OwlHitSPRuvave_349"},
-      {false, Fighter::Dodara, "roundLoser", "_2DodaraRoundLose_395"},
-      {false, Fighter::Dodara, "HitPunchJab", nullptr},  // the controller's own chooser
-      {false, Fighter::Dodara, "SPBraxAttack33", nullptr},
+      {Side::Player, Fighter::Zuzizi, "BackBlock", "_1DodaraBlockBack_592"},
+      {Side::Player, Fighter::Dovevov, "LowBlock", "_1DodaraBlockLow_593"},
+      {Side::Player, Fighter::Zuzizi, "LowBlock", "_1DodaraBlockLow_593"},
+      {Side::Player, Fighter::Brax, "LowBlock", "_1DodaraBlockLow_593"},
+      {Side::Player, Fighter::Brax, "P1AttackHigh", "_1DodaraStanceFaceKick_603"},
+      {Side::Player, Fighter::Zuzizi, "P1AttackHigh", "_1OwlP1AttackHigh_573"},
+      {Side::Player, Fighter::Zuzizi, "P1AttackPower", "_1OwlStancePower_574"},
+      {Side::Player, Fighter::Vod, "PlayerSPHit1", "DodaraSPhit1_605"},
+      {Side::Player, Fighter::Dovevov, "PlayerSPHit1", "DodaraSPhit1_605"},
+      {Side::Player, Fighter::Vod, "PlayerSPHit2", "DodaraHitSPVector2_606"},
+      {Side::Player, Fighter::Zuzizi, "roundLoser", "DodaraLoses_588"},
+      {Side::Player, Fighter::Vod, "roundLoser", "DodaraLoses_588"},
+      {Side::Opponent, Fighter::Brax, "SPBraxAttack2", "_1OwlHitSPVector_347"},
+      {Side::Opponent, Fighter::Dodara, "SPBraxAttack2", "_1OwlHitSPVector_347"},
+      {Side::Opponent, Fighter::Zuzizi, "SPBraxAttack4", "_1OwlHitSPPanther_350"},
+      {Side::Opponent, Fighter::Dovevov, "SPBraxAttack4", "_1OwlHitSPPanther_350"},
+      {Side::Opponent, Fighter::Brax, "roundLoser", "_2DodaraRoundLose_395"},
+      {Side::Player, Fighter::Dodara, "SPAttack1", nullptr},  // another fighter's special label
+      {Side::Player, Fighter::Vod, "SPHitAttackAI1", "_1DodaraStanceFaceKick_603"},
+      {Side::Player, Fighter::Dodara, "Stance1", nullptr},
+      {Side::Opponent, Fighter::Dodara, "HitPunchJab", nullptr},  // the controller's own chooser
+      {Side::Opponent, Fighter::Dodara, "roundWinner", nullptr},  // a pose without behaviour
+      {Side::Opponent, Fighter::Dodara, "SPBraxAttack33", nullptr},
   };
   for (const Case& c : cases) {
-    const char* found =
-        c.player ? playerBlockClass(c.fighter, c.label) : opponentBlockClass(c.fighter, c.label);
-    EXPECT_STREQ(found, c.expected) << c.label;
+    const char* found = c.side == Side::Player ? playerBlockClass(c.fighter, c.label)
+                                               : opponentBlockClass(c.fighter, c.label);
+    EXPECT_STREQ(found, c.expected) << c.label << " for slot " << versus::specialSlot(c.fighter);
   }
+  EXPECT_STREQ(opponentAnswerClass(Fighter::Zuzizi, OpponentAnswer::HitSwipe),
+               "_2DodaraHitSwipe_409");
   EXPECT_STREQ(opponentAnswerClass(Fighter::Vod, OpponentAnswer::HitJab), "_2DodaraHitJab_412");
   EXPECT_STREQ(opponentAnswerClass(Fighter::Brax, OpponentAnswer::HitzCounter),
                "_2DodaraHitzCounter_405");
 }
 
-TEST(MoveSetLookup, EveryNamedClassIsRegisteredAndValid) {
+// Every block that something sends a fighter's controller holds a registered member, and every
+// member of every table stands on some fighter's block: a wrong "serves" cannot hide a member.
+TEST(MoveSetLookup, EveryMemberIsPlacedAndEveryPlacedClassIsRegistered) {
   engine::Registry registry;
-  registerStandIns(registry);
+  versus::registerMoveSets(registry);
   EXPECT_EQ(registry.validate(), std::vector<std::string>{});
-  const std::vector<std::string> labels{
-      "Punchs",       "PowerHit",    "KichroundH",      "kickSwipe",      "Jump",
-      "LowBlock",     "BackBlock",   "CounterAtk",      "MissCounterAtk", "P1AttackHigh",
-      "P1AttackMid",  "P1AttackLow", "P1AttackHardHit", "P1AttackPower",  "SPHitAttackAI1",
-      "PlayerSPHit3", "roundWinner", "roundLoser",      "HightAttack",    "MidAttack",
-      "LowAttack",    "PowerAttack", "AISpecialAttack", "SPBraxAttack3"};
-  for (Fighter fighter :
-       {Fighter::Brax, Fighter::Zuzizi, Fighter::Dovevov, Fighter::Vod, Fighter::Dodara}) {
-    const std::string ownSpecial = "SPAttack" + std::to_string(versus::specialSlot(fighter));
-    ASSERT_NE(playerBlockClass(fighter, ownSpecial), nullptr);
-    EXPECT_NE(registry.find(playerBlockClass(fighter, ownSpecial)), nullptr);
-    for (const std::string& label : labels) {
-      for (const char* name :
-           {playerBlockClass(fighter, label), opponentBlockClass(fighter, label)}) {
-        if (name != nullptr) {
-          EXPECT_NE(registry.find(name), nullptr) << name;
-        }
+  std::set<std::string> placed;
+  for (Fighter fighter : kAllFighters) {
+    SCOPED_TRACE(versus::specialSlot(fighter));
+    for (const std::string& label : playerLabels()) {
+      const char* name = playerBlockClass(fighter, label);
+      // Only another fighter's special label stands empty.
+      if (name == nullptr) {
+        EXPECT_TRUE(label.starts_with("SPAttack") &&
+                    label != numbered("SPAttack", versus::specialSlot(fighter)))
+            << label;
+        continue;
       }
+      EXPECT_NE(registry.find(name), nullptr) << name;
+      placed.insert(name);
+    }
+    for (const std::string& label : opponentLabels()) {
+      const char* name = opponentBlockClass(fighter, label);
+      ASSERT_NE(name, nullptr) << label;
+      EXPECT_NE(registry.find(name), nullptr) << name;
+      placed.insert(name);
     }
     for (OpponentAnswer answer : kAllAnswers) {
-      EXPECT_NE(registry.find(opponentAnswerClass(fighter, answer)), nullptr);
+      const char* name = opponentAnswerClass(fighter, answer);
+      ASSERT_NE(name, nullptr);
+      EXPECT_NE(registry.find(name), nullptr) << name;
+      placed.insert(name);
     }
   }
+  const auto expectPlaced = [&placed](const char* member) {
+    EXPECT_TRUE(placed.contains(member)) << member;
+  };
+  for (const auto& row : kPlayerActions) expectPlaced(row.className);
+  for (const auto& row : kPlayerReactions) expectPlaced(row.className);
+  for (const auto& row : kOpponentAttacks) expectPlaced(row.className);
+  for (const auto& set : kOpponentReactionSets) {
+    for (const auto& cell : set.cells) expectPlaced(cell.className);
+  }
+  for (const auto& row : kOpponentDefences) expectPlaced(row.className);
+  for (const auto& row : kSpecialMoves) expectPlaced(row.className);
+  for (const auto& row : kSpecialHits) expectPlaced(row.className);
+  for (const auto& row : kRoundEnds) expectPlaced(row.className);
   EXPECT_NE(registry.find(kBackgroundClass), nullptr);
 }
 
@@ -1143,6 +1437,13 @@ class DodaraFight : public ::testing::Test {
   versustest::Harness world_;
 };
 
+bool isDodaraStrike(const PlayerActionRow& row) {
+  return isStrike(row) && row.serves.contains(Fighter::Dodara);
+}
+bool isDodaraAttack(const OpponentAttackRow& row) {
+  return row.fighter == Fighter::Dodara;
+}
+
 class DodaraFightStrike : public DodaraFight,
                           public ::testing::WithParamInterface<PlayerActionRow> {};
 
@@ -1181,7 +1482,7 @@ TEST_P(DodaraFightStrike, LandsOnTheTickAfterItsStrikeAndTheReactionPaysForIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dodara, DodaraFightStrike,
-                         ::testing::ValuesIn(rowsWhere(kPlayerActions, isStrike)),
+                         ::testing::ValuesIn(rowsWhere(kPlayerActions, isDodaraStrike)),
                          classNameOf<PlayerActionRow>);
 
 class DodaraFightAttack : public DodaraFight,
@@ -1224,7 +1525,8 @@ TEST_P(DodaraFightAttack, StrikesStartsTheBlockZonesAndThePlayerPaysOnItsFrames)
   EXPECT_TRUE(backInStance("Player1Controller"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Dodara, DodaraFightAttack, ::testing::ValuesIn(kOpponentAttacks),
+INSTANTIATE_TEST_SUITE_P(Dodara, DodaraFightAttack,
+                         ::testing::ValuesIn(rowsWhere(kOpponentAttacks, isDodaraAttack)),
                          classNameOf<OpponentAttackRow>);
 
 class DodaraFightSweepTickOrder : public DodaraFight,
@@ -1242,17 +1544,17 @@ TEST_P(DodaraFightSweepTickOrder, RoundhouseProbeMissesFromTheDodgeTickToTheTick
 }
 
 INSTANTIATE_TEST_SUITE_P(DodaraSweep, DodaraFightSweepTickOrder,
-                         ::testing::Values(SweepTickCase{sweepRow().dodge - 1, true},
-                                           SweepTickCase{sweepRow().dodge, false},
-                                           SweepTickCase{sweepRow().reset - 1, false},
-                                           SweepTickCase{sweepRow().reset, true}),
+                         ::testing::Values(SweepTickCase{dodaraSweep().dodge - 1, true},
+                                           SweepTickCase{dodaraSweep().dodge, false},
+                                           SweepTickCase{dodaraSweep().reset - 1, false},
+                                           SweepTickCase{dodaraSweep().reset, true}),
                          [](const auto& info) {
                            return "frame" + std::to_string(info.param.sweepFrame);
                          });
 
 TEST_F(DodaraFight, PlayerSpecialHitsAndTheOpponentsSequenceTakesThreeSteps) {
-  const SpecialMoveRow& special = specialOf(Side::Player);
-  const SpecialHitRow& sequence = specialHitOf(Side::Opponent);
+  const SpecialMoveRow& special = specialMoveOf(Fighter::Dodara, Side::Player);
+  const SpecialHitRow& sequence = specialHitOf(3, Side::Opponent);
   haltOpponent();
   send("Player1Controller", "SPAttack3");
   tick(special.lastStrike);
@@ -1269,7 +1571,7 @@ TEST_F(DodaraFight, PlayerSpecialHitsAndTheOpponentsSequenceTakesThreeSteps) {
 }
 
 TEST_F(DodaraFight, PlayerSpecialThatMissesGoesToItsTail) {
-  const SpecialMoveRow& special = specialOf(Side::Player);
+  const SpecialMoveRow& special = specialMoveOf(Fighter::Dodara, Side::Player);
   haltOpponent();
   at("Special3hit").setX(zones::kOpponentClosed);
   send("Player1Controller", "SPAttack3");
@@ -1282,8 +1584,8 @@ TEST_F(DodaraFight, PlayerSpecialThatMissesGoesToItsTail) {
 }
 
 TEST_F(DodaraFight, OpponentSpecialHitsAndThePlayersSequenceTakesThreeSteps) {
-  const SpecialMoveRow& special = specialOf(Side::Opponent);
-  const SpecialHitRow& sequence = specialHitOf(Side::Player);
+  const SpecialMoveRow& special = specialMoveOf(Fighter::Dodara, Side::Opponent);
+  const SpecialHitRow& sequence = specialHitOf(3, Side::Player);
   queueDraws(kWaitDraw, 3);  // the block restarts the cycle, which may end the special early
   send("aiController", "AISpecialAttack");
   tick(special.lastStrike);
@@ -1295,7 +1597,7 @@ TEST_F(DodaraFight, OpponentSpecialHitsAndThePlayersSequenceTakesThreeSteps) {
 }
 
 TEST_F(DodaraFight, OpponentSpecialAgainstTheBackBlockMissesWithTheBlockSound) {
-  const SpecialMoveRow& special = specialOf(Side::Opponent);
+  const SpecialMoveRow& special = specialMoveOf(Fighter::Dodara, Side::Opponent);
   send("Player1Controller", "BackBlock");
   tick();
   queueDraws(kWaitDraw, 3);

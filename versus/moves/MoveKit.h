@@ -14,6 +14,7 @@ namespace versus::moves {
 // The fighters one member serves (the "serves" column of a member table).
 class FighterSet {
  public:
+  constexpr FighterSet() = default;
   constexpr FighterSet(std::initializer_list<Fighter> fighters) {
     for (Fighter fighter : fighters) bits_ |= bit(fighter);
   }
@@ -28,6 +29,10 @@ class FighterSet {
 };
 
 inline constexpr FighterSet kDodaraOnly{Fighter::Dodara};
+inline constexpr FighterSet kVodOnly{Fighter::Vod};
+inline constexpr FighterSet kDovevovOnly{Fighter::Dovevov};
+inline constexpr FighterSet kZuziziOnly{Fighter::Zuzizi};
+inline constexpr FighterSet kBraxOnly{Fighter::Brax};
 inline constexpr FighterSet kEveryFighter = FighterSet::all();
 
 // A sound cue on one frame of a move; frame 0 is no cue.

@@ -1,5 +1,6 @@
 #include "versus/moves/MoveSets.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -30,16 +31,13 @@ namespace versus::moves {
 
 namespace {
 
-// The row of the block that serves `fighter`, else the Dodara row of that block, else none.
+// The row of the block that serves `fighter`; none where the fighter has no member there.
 template <typename Row, typename Matches, typename Serves>
 const Row* pick(std::span<const Row> rows, Matches matches, Serves serves, Fighter fighter) {
-  const Row* dodara = nullptr;
-  for (const Row& row : rows) {
-    if (!matches(row)) continue;
-    if (serves(row, fighter)) return &row;
-    if (dodara == nullptr && serves(row, Fighter::Dodara)) dodara = &row;
-  }
-  return dodara;
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& candidate) {
+    return matches(candidate) && serves(candidate, fighter);
+  });
+  return row != rows.end() ? &*row : nullptr;
 }
 
 template <typename Row, typename Matches, typename Serves>
@@ -95,7 +93,12 @@ const char* playerBlockClass(Fighter fighter, std::string_view label) {
     if (label != kind.label) continue;
     return pickClass(
         std::span<const PlayerReactionRow>(kPlayerReactions),
-        [&kind](const PlayerReactionRow& row) { return row.kind == kind.kind; }, kInSet, fighter);
+        [](const PlayerReactionRow& /*row*/) { return true; },
+        [&kind](const PlayerReactionRow& row, Fighter f) {
+          return (row.kind == kind.kind && row.serves.contains(f)) ||
+                 (row.alsoServes.kind == kind.kind && row.alsoServes.fighters.contains(f));
+        },
+        fighter);
   }
   if (const int slot = slotIn(label, "SPAttack"); slot != 0) {
     return slot == specialSlot(fighter) ? specialMoveClass(Side::Player, fighter) : nullptr;

@@ -1,9 +1,7 @@
 #pragma once
 // Class names of the move clips that other versus parts place by name: the background the stage
-// places as `BGStage`, and for each controller block the clip that stands on it.
-//
-// A fighter whose own members are not built yet gets the Dodara member of the same block, so
-// every stage and every fight can already be played with the Dodara set.
+// places as `BGStage`, and for each controller block the clip that stands on it. Every fighter
+// has its own member, or the shared one its table names, on every block something sends.
 #include <string_view>
 
 #include "versus/engine/Fight.h"

@@ -45,15 +45,31 @@ struct OpponentReactionSetRow {
 
 // The Dodara set also serves Vod, and Zuzizi where the choice is ours.
 // clang-format off
-inline constexpr std::array<OpponentReactionSetRow, 1> kOpponentReactionSets{{
+inline constexpr std::array<OpponentReactionSetRow, 3> kOpponentReactionSets{{
     {"Dodara", {Fighter::Dodara, Fighter::Vod, Fighter::Zuzizi}, "sfxPainHitM", {{
-     // class                     pain    on 2  on E
-        {"_2DodaraHitBody_414",    {4, 0}, 0,    1},  // HitBody
-        {"_2DodaraHitJab_412",     {4, 0}, 0,    1},  // HitJab
-        {"_2DodaraHitPower_416",   {4, 0}, 0,    1},  // HitPower
-        {"_2DodaraHitRoundH1_402", {4, 0}, 0,    1},  // HitRoundH1
-        {"_2DodaraHitRoundH2_403", {4, 0}, 0,    1},  // HitRoundH2
-        {"_2DodaraHitSwipe_409",   {4, 0}, 0,    1},  // HitSwipe
+     // class                      pain    on 2  on E
+        {"_2DodaraHitBody_414",     {4, 0}, 0,    1},  // HitBody
+        {"_2DodaraHitJab_412",      {4, 0}, 0,    1},  // HitJab
+        {"_2DodaraHitPower_416",    {4, 0}, 0,    1},  // HitPower
+        {"_2DodaraHitRoundH1_402",  {4, 0}, 0,    1},  // HitRoundH1
+        {"_2DodaraHitRoundH2_403",  {4, 0}, 0,    1},  // HitRoundH2
+        {"_2DodaraHitSwipe_409",    {4, 0}, 0,    1},  // HitSwipe
+    }}},
+    {"Dovevov", kDovevovOnly, "sfxPainHitW", {{
+        {"_2PantherHitBody_270",    {4, 0}, 0,    1},  // HitBody
+        {"_2PantherHitJab_268",     {4, 0}, 0,    1},  // HitJab
+        {"_2PantherHitPower_272",   {4, 0}, 0,    1},  // HitPower
+        {"_2PantherHitRoundH1_258", {6, 7}, 0,    1},  // HitRoundH1
+        {"_2PantherHitRoundH2_259", {4, 5}, 0,    1},  // HitRoundH2
+        {"_2PantherHitSwipe_265",   {4, 0}, 0,    1},  // HitSwipe
+    }}},
+    {"Brax", kBraxOnly, "sfxPainHitM", {{
+        {"_2BraxHitBody_483",       {4, 0}, 1,    0},  // HitBody
+        {"_2BraxHitJab_481",        {4, 0}, 1,    0},  // HitJab
+        {"_2BraxHitPower_485",      {4, 0}, 2,    0},  // HitPower
+        {"_2BraxHitRoundH1_471",    {4, 0}, 1,    0},  // HitRoundH1
+        {"_2BraxHitRoundH2_472",    {4, 0}, 1,    0},  // HitRoundH2
+        {"_2BraxHitSwipe_478",      {4, 0}, 1,    0},  // HitSwipe
     }}},
 }};
 // clang-format on

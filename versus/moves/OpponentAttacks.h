@@ -60,17 +60,52 @@ struct OpponentAttackRow {
 };
 
 // clang-format off
-inline constexpr std::array<OpponentAttackRow, 4> kOpponentAttacks{{
-    // kind                          fighter          class                           D   S   R   E
+inline constexpr std::array<OpponentAttackRow, 20> kOpponentAttacks{{
+    // kind                          fighter           class                            D   S   R   E
     //   voice at S, extra cue
-    {OpponentAttackKind::RoundHouse, Fighter::Dodara, "_2DodaraStanceRoundHouse_399", 11, 15, 27, 30,
+    {OpponentAttackKind::RoundHouse, Fighter::Dodara,  "_2DodaraStanceRoundHouse_399",  11, 15, 27, 30,
      nullptr, {}},
-    {OpponentAttackKind::Jab,        Fighter::Dodara, "_2DodaraStanceJab_397",         0, 10, 20, 22,
+    {OpponentAttackKind::RoundHouse, Fighter::Vod,     "_2OwlStanceRoundHouse_327",      6,  9, 22, 25,
+     nullptr, {}},
+    {OpponentAttackKind::RoundHouse, Fighter::Dovevov, "_2PantherStanceRoundHouse_255",  7, 10, 23, 26,
+     nullptr, {}},
+    {OpponentAttackKind::RoundHouse, Fighter::Zuzizi,  "_2VectorStanceRoundHouse_105",   4,  8, 18, 21,
+     nullptr, {}},
+    {OpponentAttackKind::RoundHouse, Fighter::Brax,    "_2BraxStanceRoundHouse_468",     5,  8, 23, 26,
+     nullptr, {}},
+
+    {OpponentAttackKind::Jab,     Fighter::Dodara,  "_2DodaraStanceJab_397",          0, 10, 20, 22,
      nullptr, {11, "sfxPowerShot"}},
-    {OpponentAttackKind::KickSwip,   Fighter::Dodara, "_2DodaraStanceKickSwip_398",    7,  9, 23, 26,
+    {OpponentAttackKind::Jab,     Fighter::Vod,     "_2OwlStanceJab_325",             0,  9, 19, 21,
      nullptr, {}},
-    {OpponentAttackKind::PowerHit,   Fighter::Dodara, "_2DodaraPowerHit_400",          0, 15, 30, 31,
+    {OpponentAttackKind::Jab,     Fighter::Dovevov, "_2PantherStanceJab_253",         0, 10, 19, 21,
+     nullptr, {}},
+    {OpponentAttackKind::Jab,     Fighter::Zuzizi,  "_2VectorStanceJab_103",          0, 11, 19, 21,
+     nullptr, {}},
+    {OpponentAttackKind::Jab,     Fighter::Brax,    "_2BraxStanceJab_466",            0, 10, 24, 26,
+     nullptr, {}},
+
+    {OpponentAttackKind::KickSwip, Fighter::Dodara,  "_2DodaraStanceKickSwip_398",     7,  9, 23, 26,
+     nullptr, {}},
+    {OpponentAttackKind::KickSwip, Fighter::Vod,     "_2OwlStanceKickSwip_326",        6,  8, 23, 26,
+     nullptr, {}},
+    {OpponentAttackKind::KickSwip, Fighter::Dovevov, "_2PantherStanceKickSwip_254",    7, 10, 23, 26,
+     nullptr, {}},
+    {OpponentAttackKind::KickSwip, Fighter::Zuzizi,  "_2VectorStanceKickSwip_104",     6,  8, 23, 26,
+     nullptr, {}},
+    {OpponentAttackKind::KickSwip, Fighter::Brax,    "_2BraxStanceKickSwip_467",       7, 12, 23, 26,
+     nullptr, {}},
+
+    {OpponentAttackKind::PowerHit, Fighter::Dodara,  "_2DodaraPowerHit_400",           0, 15, 30, 31,
      "sfxGrunt3", {}},
+    {OpponentAttackKind::PowerHit, Fighter::Vod,     "_2OwlPowerHit_328",              0, 14, 29, 32,
+     "sfxGrunt1", {}},
+    {OpponentAttackKind::PowerHit, Fighter::Dovevov, "_2PantherPowerHit_256",          0, 14, 23, 26,
+     "sfxWomanHit", {}},
+    {OpponentAttackKind::PowerHit, Fighter::Zuzizi,  "_2VectorPowerHit_106",           0, 15, 27, 32,
+     "sfxGrunt2", {}},
+    {OpponentAttackKind::PowerHit, Fighter::Brax,    "_2BraxPowerHit_469",             0, 15, 27, 32,
+     "sfxGrunt1", {}},
 }};
 // clang-format on
 

@@ -64,26 +64,68 @@ inline constexpr int kActionSetUpFrame = 2;
 inline constexpr int kCounterReopenFrame = 11;
 
 // Where the table offers a choice, Zuzizi's back block is the Dodara one, and the Dodara low
-// block serves Dovevov, Zuzizi and Brax too. Rows of the other fighters' own strikes and blocks
-// come with those fighters.
+// block serves Dovevov, Zuzizi and Brax too.
 // clang-format off
-inline constexpr std::array<PlayerActionRow, 9> kPlayerActions{{
-    // kind                           serves         class                        C   D   S   U   H   E
+inline constexpr std::array<PlayerActionRow, 28> kPlayerActions{{
+    // kind                            serves         class                         C   D   S   U   H   E
     //   voice at S, extra cue
     {PlayerActionKind::PowerPunch,     kDodaraOnly,   "_1Dodara1PowerPunch_597",    2,  0, 16, 28,  0, 31,
      "sfxGrunt3", {}},
+    {PlayerActionKind::PowerPunch,     kVodOnly,      "_1Owl1PowerPunch_569",       2,  0, 14, 29,  0, 32,
+     "sfxGrunt1", {}},
+    {PlayerActionKind::PowerPunch,     kDovevovOnly,  "_1Panther1PowerPunch_541",   2,  0, 14, 23,  0, 26,
+     "sfxWomanHit", {}},
+    {PlayerActionKind::PowerPunch,     kZuziziOnly,   "_1Vector1PowerPunch_513",    2,  0, 15, 29,  0, 32,
+     "sfxGrunt2", {}},
+    {PlayerActionKind::PowerPunch,     kBraxOnly,     "_1Brax1PowerPunch_144",      2,  0, 15, 29,  0, 32,
+     "sfxGrunt1", {}},
+
     {PlayerActionKind::Uppercut,       kDodaraOnly,   "_1Dodara3Uppercut_594",      2,  0, 10, 19,  0, 22,
      nullptr, {11, "sfxPowerShot"}},
+    {PlayerActionKind::Uppercut,       kVodOnly,      "_1Owl3Uppercut_566",         2,  0,  9, 16,  0, 19,
+     nullptr, {}},
+    {PlayerActionKind::Uppercut,       kDovevovOnly,  "_1Panther3Uppercut_538",     2,  0, 10, 17,  0, 21,
+     nullptr, {}},
+    {PlayerActionKind::Uppercut,       kZuziziOnly,   "_1Vector3Uppercut_510",      2,  0, 11, 16,  0, 21,
+     nullptr, {}},
+    {PlayerActionKind::Uppercut,       kBraxOnly,     "_1Brax3Uppercut_141",        2,  0, 10, 21,  0, 26,
+     nullptr, {}},
+
     {PlayerActionKind::KickRoundHouse, kDodaraOnly,   "_1DodaraKickRoundHouse_595", 8, 11, 15, 25,  0, 30,
      nullptr, {}},
+    {PlayerActionKind::KickRoundHouse, kVodOnly,      "_1OwlKickRoundHouse_567",    6,  6,  9, 21,  0, 25,
+     nullptr, {}},
+    {PlayerActionKind::KickRoundHouse, kDovevovOnly,  "_1PantherKickRoundHouse_539", 7, 9, 12, 23, 0, 26,
+     nullptr, {}},
+    {PlayerActionKind::KickRoundHouse, kZuziziOnly,   "_1VectorKickRoundHouse_511", 3,  3,  8, 16,  0, 21,
+     nullptr, {}},
+    {PlayerActionKind::KickRoundHouse, kBraxOnly,     "_1BraxKickRoundHouse_142",   2,  5,  8, 21,  0, 26,
+     nullptr, {}},
+
     {PlayerActionKind::KickSwipe,      kDodaraOnly,   "_1DodarakickSwipe_596",      2,  7,  9, 21,  0, 26,
      nullptr, {}},
+    {PlayerActionKind::KickSwipe,      kVodOnly,      "_1OwlkickSwipe_568",         2,  6,  8, 21,  0, 25,
+     nullptr, {}},
+    {PlayerActionKind::KickSwipe,      kDovevovOnly,  "_1PantherkickSwipe_540",     2,  7, 10, 21,  0, 26,
+     nullptr, {}},
+    {PlayerActionKind::KickSwipe,      kZuziziOnly,   "_1VectorkickSwipe_512",      2,  6,  8, 21,  0, 26,
+     nullptr, {}},
+    {PlayerActionKind::KickSwipe,      kBraxOnly,     "_1BraxkickSwipe_143",        2,  7, 12, 21,  0, 26,
+     nullptr, {}},
+
     {PlayerActionKind::BlockBack,      {Fighter::Dodara, Fighter::Vod, Fighter::Zuzizi},
                                                       "_1DodaraBlockBack_592",      0,  0,  0,  0, 12, 22,
+     nullptr, {}},
+    {PlayerActionKind::BlockBack,      kDovevovOnly,  "_1PantherBlockBack_536",     0,  0,  0,  0, 11, 22,
+     nullptr, {}},
+    {PlayerActionKind::BlockBack,      kBraxOnly,     "_1BraxBlockBack_139",        0,  0,  0,  0, 12, 22,
      nullptr, {}},
     {PlayerActionKind::BlockLow,       {Fighter::Dodara, Fighter::Dovevov, Fighter::Zuzizi, Fighter::Brax},
                                                       "_1DodaraBlockLow_593",       0,  0,  0,  0, 10, 20,
      nullptr, {}},
+    {PlayerActionKind::BlockLow,       kVodOnly,      "_1OwlBlockLow_565",          0,  0,  0,  0, 11, 20,
+     nullptr, {}},
+
     {PlayerActionKind::BlockJump,      kEveryFighter, "_1DodaraBlockJump_591",      2,  0,  0, 25,  0, 25,
      nullptr, {}},
     {PlayerActionKind::CounterAttack,  kEveryFighter, "_1DodaraCounterAttack_589",  2,  0,  0, 16,  0, 16,

@@ -35,6 +35,13 @@ inline constexpr std::array<PlayerReactionKindInfo, 6> kPlayerReactionKinds{{
 
 const PlayerReactionKindInfo& playerReactionKind(PlayerReactionKind kind);
 
+// A second kind whose block a member also serves for some fighters; its frames must be those of
+// the member's own kind.
+struct AlsoServes {
+  PlayerReactionKind kind = PlayerReactionKind::High;
+  FighterSet fighters;
+};
+
 // One member: its pain cue (on the kind's P unless the member names its own pain frames) and its
 // damage, taken early (on C, before the meter step) or late (on E, before "Stance1").
 struct PlayerReactionRow {
@@ -45,23 +52,60 @@ struct PlayerReactionRow {
   std::array<int, 2> painFrames;  // {0, 0}: the kind's P
   int earlySteps;
   int lateSteps;
+  AlsoServes alsoServes{};
 };
 
+// Where the choice is ours: Brax's high reaction is the face kick, which frames like the high
+// reaction and, as every Brax member does, takes its damage early; Zuzizi takes the Vod members
+// (two steps late, "sfxPainHitM"). The face kick's own block, which nothing sends, shows it on
+// every stage, so that no block of the controller stands empty.
+inline constexpr FighterSet kVodAndZuzizi{Fighter::Vod, Fighter::Zuzizi};
 // clang-format off
-inline constexpr std::array<PlayerReactionRow, 6> kPlayerReactions{{
-    // kind                              serves       class                          pain cue
-    //   pain frames, early steps, late steps
-    {PlayerReactionKind::High,           kDodaraOnly, "_1DodaraP1AttackHigh_601",    "sfxPainHitM",
+inline constexpr std::array<PlayerReactionRow, 20> kPlayerReactions{{
+    // kind                              serves        class                          pain cue
+    //   pain frames, early steps, late steps, also serves
+    {PlayerReactionKind::High,           kDodaraOnly,  "_1DodaraP1AttackHigh_601",    "sfxPainHitM",
      {0, 0}, 0, 1},
-    {PlayerReactionKind::Mid,            kDodaraOnly, "_1DodaraP1AttackMid_599",     "sfxPainHitM",
+    {PlayerReactionKind::Mid,            kDodaraOnly,  "_1DodaraP1AttackMid_599",     "sfxPainHitM",
      {4, 5}, 0, 1},
-    {PlayerReactionKind::Low,            kDodaraOnly, "_1DodaraP1AttackLow_598",     "sfxPainHitM",
+    {PlayerReactionKind::Low,            kDodaraOnly,  "_1DodaraP1AttackLow_598",     "sfxPainHitM",
      {0, 0}, 0, 1},
-    {PlayerReactionKind::HardHit,        kDodaraOnly, "_1DodaraP1AttackHardHit_600", "sfxPainHitM",
+    {PlayerReactionKind::HardHit,        kDodaraOnly,  "_1DodaraP1AttackHardHit_600", "sfxPainHitM",
      {0, 0}, 0, 1},
-    {PlayerReactionKind::StancePower,    kDodaraOnly, "_1DodaraStancePower_602",     "sfxPainHitM",
+    {PlayerReactionKind::StancePower,    kDodaraOnly,  "_1DodaraStancePower_602",     "sfxPainHitM",
      {0, 0}, 0, 1},
-    {PlayerReactionKind::StanceFaceKick, kDodaraOnly, "_1DodaraStanceFaceKick_603",  "sfxPainHitM",
+    {PlayerReactionKind::StanceFaceKick, kEveryFighter, "_1DodaraStanceFaceKick_603", "sfxPainHitM",
+     {0, 0}, 2, 0, {PlayerReactionKind::High, kBraxOnly}},
+
+    {PlayerReactionKind::High,           kVodAndZuzizi, "_1OwlP1AttackHigh_573",     "sfxPainHitM",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::Mid,            kVodAndZuzizi, "_1OwlP1AttackMid_571",      "sfxPainHitM",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::Low,            kVodAndZuzizi, "_1OwlP1AttackLow_570",      "sfxPainHitM",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::HardHit,        kVodAndZuzizi, "_1OwlP1AttackHardHit_572",  "sfxPainHitM",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::StancePower,    kVodAndZuzizi, "_1OwlStancePower_574",      "sfxPainHitM",
+     {0, 0}, 0, 2},
+
+    {PlayerReactionKind::High,           kDovevovOnly, "_1PantherP1AttackHigh_545",   "sfxPainHitW",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::Mid,            kDovevovOnly, "_1PantherP1AttackMid_543",    "sfxPainHitW",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::Low,            kDovevovOnly, "_1PantherP1AttackLow_542",    "sfxPainHitW",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::HardHit,        kDovevovOnly, "_1PantherP1AttackHardHit_544", "sfxPainHitW",
+     {0, 0}, 0, 2},
+    {PlayerReactionKind::StancePower,    kDovevovOnly, "_1PantherStancePower_546",    "sfxPainHitW",
+     {0, 0}, 0, 2},
+
+    {PlayerReactionKind::Mid,            kBraxOnly,    "_1BraxP1AttackMid_146",       "sfxPainHitM",
+     {0, 0}, 2, 0},
+    {PlayerReactionKind::Low,            kBraxOnly,    "_1BraxP1AttackLow_145",       "sfxPainHitM",
+     {0, 0}, 2, 0},
+    {PlayerReactionKind::HardHit,        kBraxOnly,    "_1BraxP1AttackHardHit_147",   "sfxPainHitM",
+     {0, 0}, 2, 0},
+    {PlayerReactionKind::StancePower,    kBraxOnly,    "_1BraxStancePower_149",       "sfxPainHitM",
      {0, 0}, 2, 0},
 }};
 // clang-format on

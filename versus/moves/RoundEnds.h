@@ -30,7 +30,7 @@ inline constexpr int kBannerFrame = 2;
 // Where the choice is ours, the Dodara lost clip serves Brax, Zuzizi and Vod on the player's
 // side, and the Dodara opponent body serves Zuzizi and Brax.
 // clang-format off
-inline constexpr std::array<RoundEndRow, 3> kRoundEnds{{
+inline constexpr std::array<RoundEndRow, 6> kRoundEnds{{
     // side, block, class, serves
     //   banner, voice, next intro, rest, frames
     {Side::Player, "roundWinner", "DodaraWins_587", kEveryFighter,
@@ -38,9 +38,16 @@ inline constexpr std::array<RoundEndRow, 3> kRoundEnds{{
     {Side::Player, "roundLoser", "DodaraLoses_588",
      {Fighter::Dodara, Fighter::Brax, Fighter::Zuzizi, Fighter::Vod},
      11, {2, "sfxRobotLose"}, 75, 0, 80},
+    {Side::Player, "roundLoser", "_1PantherLoses_532", kDovevovOnly,
+     11, {2, "sfxWomanLose"}, 75, 0, 80},
+
     {Side::Opponent, "roundLoser", "_2DodaraRoundLose_395",
      {Fighter::Dodara, Fighter::Zuzizi, Fighter::Brax},
      0, {3, "sfxRobotLose"}, 0, 28, 28},
+    {Side::Opponent, "roundLoser", "_2OwlRoundLose_323", kVodOnly,
+     0, {4, "sfxRobotLose"}, 0, 28, 28},
+    {Side::Opponent, "roundLoser", "_2PantherRoundLose_251", kDovevovOnly,
+     0, {3, "sfxWomanLose"}, 0, 28, 28},
 }};
 // clang-format on
 

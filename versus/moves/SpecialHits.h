@@ -38,14 +38,50 @@ struct SpecialHitRow {
 inline constexpr int kSpecialHitSteps = 3;
 inline constexpr const char* kInsertInstance = "hitInsert";
 
+// Where a pair of bodies leaves the choice to us: on the player's side the Dodara special-1
+// body serves Zuzizi, Vod and Dovevov, and of the two alike special-2 bodies the Vezaza one
+// serves Brax and the Dodara one the rest; on the opponent's side the Vod bodies serve the
+// fighters not named (special 2: damage on 61; special 4: "special2", the background that
+// "special4" varies for the Dodara opponent only). Each pausing sequence holds on its pause
+// frame alone the insert of its special: special 2 the two-punch insert (28 frames), special 4
+// the slaps (41), special 5 the punch-out (31).
 // clang-format off
-inline constexpr std::array<SpecialHitRow, 2> kSpecialHits{{
+inline constexpr std::array<SpecialHitRow, 14> kSpecialHits{{
     // slot, victim, class, serves, shape
     //   frame-2 cue, pause P, effect, insert, "pantherMov", D, end, cover hidden before D
+    {1, Side::Player, "_1VezazaSPhit1_152", kBraxOnly, SpecialHitShape::PlayerSpecial1,
+     "sfxSuperPunch1", 0, nullptr, nullptr, false, 52, 53, true},
+    {1, Side::Player, "DodaraSPhit1_605",
+     {Fighter::Dodara, Fighter::Zuzizi, Fighter::Vod, Fighter::Dovevov}, SpecialHitShape::PlayerSpecial1,
+     "sfxSuperPunch1", 0, nullptr, nullptr, false, 52, 53, false},
+    {2, Side::Player, "_1VezazaHitSPVector2_153", kBraxOnly, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 30, "special1", "_1DodaraSpecialAttack2p2_425", false, 61, 62, false},
+    {2, Side::Player, "DodaraHitSPVector2_606",
+     {Fighter::Dodara, Fighter::Zuzizi, Fighter::Dovevov, Fighter::Vod}, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 30, "special1", "_1DodaraSpecialAttack2p2_425", false, 61, 62, false},
     {3, Side::Player, "_1OwlHitSPRuvave2_579", kEveryFighter, SpecialHitShape::Plain,
      "sfxSuperPunch2", 0, nullptr, nullptr, false, 49, 50, false},
+    {4, Side::Player, "DodaraHitSPPanther2_608", kEveryFighter, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 43, "special2", "DodaraPunchOutMoviecopy_423", true, 75, 76, false},
+    {5, Side::Player, "_1OwlHitSPOwl2_581", kEveryFighter, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 20, "special3", "_1OwlPunchOutMovie_348", false, 52, 53, false},
+
+    {1, Side::Opponent, "_1OwlHitSPPOut_346", kEveryFighter, SpecialHitShape::Plain,
+     nullptr, 0, nullptr, nullptr, false, 52, 53, false},
+    {2, Side::Opponent, "_1OwlHitSPVector_347",
+     {Fighter::Vod, Fighter::Brax, Fighter::Zuzizi, Fighter::Dodara}, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 30, "special1", "_1DodaraSpecialAttack2p2_425", false, 61, 62, false},
+    {2, Side::Opponent, "_1PantherHitSPVector_275", kDovevovOnly, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 30, "special1", "_1DodaraSpecialAttack2p2_425", false, 62, 63, false},
     {3, Side::Opponent, "_1OwlHitSPRuvave_349", kEveryFighter, SpecialHitShape::Plain,
      nullptr, 0, nullptr, nullptr, false, 49, 50, false},
+    {4, Side::Opponent, "_1OwlHitSPPanther_350",
+     {Fighter::Vod, Fighter::Brax, Fighter::Zuzizi, Fighter::Dovevov}, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 43, "special2", "DodaraPunchOutMoviecopy_423", true, 75, 76, false},
+    {4, Side::Opponent, "DodaraHitSPPanther_422", kDodaraOnly, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 43, "special4", "DodaraPunchOutMoviecopy_423", true, 75, 76, false},
+    {5, Side::Opponent, "_1OwlHitSPOwl_352", kEveryFighter, SpecialHitShape::Pausing,
+     "sfxSuperPunch2", 20, "special3", "_1OwlPunchOutMovie_348", false, 52, 53, false},
 }};
 // clang-format on
 

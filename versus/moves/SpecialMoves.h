@@ -47,11 +47,32 @@ struct SpecialMoveRow {
 
 inline constexpr int kSpecialProbeBackAfter = 3;
 
-// "missedSP" stands on the first frame after the hit path's last scripted frame.
+// "missedSP" stands on the first frame after the hit path's last scripted frame (the Brax
+// opponent form, which has no hit path, on the frame after its strike). The Zuzizi opponent
+// form starts its probe on five frames running; each start sends the probe back to its frame 6
+// before the probe's own script runs in that tick (move clips run before the stage's zones), so
+// the probe tests once, on the frame after the last start, and a hit is never followed by a
+// "missedSP" from a later test.
 // clang-format off
-inline constexpr std::array<SpecialMoveRow, 2> kSpecialMoves{{
+inline constexpr std::array<SpecialMoveRow, 10> kSpecialMoves{{
     // slot, fighter, form, class, C, first S, last S, probe
     //   sounds on `allAttacks`; hit path; "missedSP", T or R, end
+    {1, Fighter::Brax, Side::Player, "_1VezazaSpecial1_151", 10, 13, 13, "Special1interaction",
+     {},
+     {{{42, SpecialStep::HideCover}, {44, SpecialStep::End}, {}}},
+     45, 55, 57},
+    {1, Fighter::Brax, Side::Opponent, "_1VezazaSpecial2_486", 0, 12, 12, "AISpecialinteraction1",
+     {},
+     {},
+     13, 55, 57},
+    {2, Fighter::Zuzizi, Side::Player, "_2VectorSpecial1_520", 10, 13, 13, "Special2interaction",
+     {{{10, "sfxSuperPunch1"}, {}, {}, {}}},
+     {{{40, SpecialStep::Rest}, {}, {}}},
+     41, 51, 53},
+    {2, Fighter::Zuzizi, Side::Opponent, "_2VectorSpecial2_123", 0, 9, 13, "AISpecialinteraction2",
+     {{{14, "sfxSuperPunch1"}, {}, {}, {}}},
+     {{{40, SpecialStep::Rest}, {}, {}}},
+     41, 51, 53},
     {3, Fighter::Dodara, Side::Player, "_3RuvaveSpecial1_604", 10, 12, 12, "Special3interaction",
      {{{13, "sfxPowerShot"}, {21, "sfxPowerShot"}, {27, "sfxPowerShot"}, {}}},
      {{{39, SpecialStep::Rest}, {39, SpecialStep::StepOpponentController}, {39, SpecialStep::End}}},
@@ -60,6 +81,22 @@ inline constexpr std::array<SpecialMoveRow, 2> kSpecialMoves{{
      {{{10, "sfxSuperPunch1"}, {13, "sfxPowerShot"}, {21, "sfxPowerShot"}, {27, "sfxPowerShot"}}},
      {{{39, SpecialStep::End}, {}, {}}},
      40, 50, 52},
+    {4, Fighter::Dovevov, Side::Player, "_4PantherSpecial1_548", 9, 12, 12, "Special4interaction",
+     {},
+     {{{44, SpecialStep::PantherMov}, {45, SpecialStep::Rest}, {}}},
+     46, 52, 54},
+    {4, Fighter::Dovevov, Side::Opponent, "_4PantherSpecial2_273", 0, 9, 9, "AISpecialinteraction1",
+     {},
+     {{{44, SpecialStep::PantherMov}, {45, SpecialStep::Rest}, {}}},
+     46, 52, 54},
+    {5, Fighter::Vod, Side::Player, "_5OwlSpecial1_576", 10, 13, 13, "Special5interaction",
+     {{{13, "sfxSuperPunch1"}, {}, {}, {}}},
+     {{{30, SpecialStep::Rest}, {}, {}}},
+     31, 41, 43},
+    {5, Fighter::Vod, Side::Opponent, "_5OwlSpecial2_345", 0, 9, 9, "AISpecialinteraction1",
+     {{{11, "sfxSuperPunch1"}, {}, {}, {}}},
+     {{{30, SpecialStep::Rest}, {}, {}}},
+     31, 41, 43},
 }};
 // clang-format on
 

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <string_view>
 #include <variant>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace desktop {
 
@@ -63,6 +68,51 @@ int cornerSteps(double radius) {
 }
 }  // namespace
 
+namespace {
+
+struct Turn {
+  double cos = 0, sin = 0;
+};
+
+// The cosines and sines an outline is made from, worked out once for each number of points (the
+// same angles, so the same values, as working them out for every shape).
+constexpr int kMostSegments = 48, kMostCornerSteps = 10;
+
+const std::vector<Turn>& circleTurns(int segments) {
+  static const std::array<std::vector<Turn>, kMostSegments + 1> tables = [] {
+    std::array<std::vector<Turn>, kMostSegments + 1> all;
+    for (int n = 1; n <= kMostSegments; ++n) {
+      for (int i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * i / n;
+        all[static_cast<std::size_t>(n)].push_back({std::cos(a), std::sin(a)});
+      }
+    }
+    return all;
+  }();
+  return tables[static_cast<std::size_t>(segments)];
+}
+
+// Corner after corner, steps + 1 turns each.
+const std::vector<Turn>& cornerTurns(int steps) {
+  static const std::array<std::vector<Turn>, kMostCornerSteps + 1> tables = [] {
+    std::array<std::vector<Turn>, kMostCornerSteps + 1> all;
+    for (int n = 1; n <= kMostCornerSteps; ++n) {
+      for (std::size_t corner = 0; corner < 4; ++corner) {
+        const double start =
+            -std::numbers::pi / 2 + static_cast<double>(corner) * std::numbers::pi / 2;
+        for (int i = 0; i <= n; ++i) {
+          const double a = start + (std::numbers::pi / 2) * i / n;
+          all[static_cast<std::size_t>(n)].push_back({std::cos(a), std::sin(a)});
+        }
+      }
+    }
+    return all;
+  }();
+  return tables[static_cast<std::size_t>(steps)];
+}
+
+}  // namespace
+
 std::vector<art::Point> roundRectOutline(const art::Rect& rect, double radius, int steps) {
   const double r = std::clamp(radius, 0.0, std::max(0.0, std::min(rect.width, rect.height) / 2));
   const std::array<art::Point, 4> centres{{{rect.right() - r, rect.y + r},
@@ -71,6 +121,14 @@ std::vector<art::Point> roundRectOutline(const art::Rect& rect, double radius, i
                                            {rect.x + r, rect.y + r}}};
   std::vector<art::Point> points;
   points.reserve(4 * (static_cast<std::size_t>(steps) + 1));
+  if (steps >= 1 && steps <= kMostCornerSteps) {
+    const std::vector<Turn>& turns = cornerTurns(steps);
+    for (std::size_t i = 0; i < turns.size(); ++i) {
+      const art::Point& c = centres[i / (static_cast<std::size_t>(steps) + 1)];
+      points.push_back({c.x + r * turns[i].cos, c.y + r * turns[i].sin});
+    }
+    return points;
+  }
   for (std::size_t corner = 0; corner < 4; ++corner) {
     const double start = -std::numbers::pi / 2 + static_cast<double>(corner) * std::numbers::pi / 2;
     for (int i = 0; i <= steps; ++i) {
@@ -85,9 +143,8 @@ std::vector<art::Point> ellipseOutline(art::Point centre, double radiusX, double
   const int segments = segmentsFor(std::max(radiusX, radiusY));
   std::vector<art::Point> points;
   points.reserve(static_cast<std::size_t>(segments));
-  for (int i = 0; i < segments; ++i) {
-    const double a = 2 * std::numbers::pi * i / segments;
-    points.push_back({centre.x + radiusX * std::cos(a), centre.y + radiusY * std::sin(a)});
+  for (const Turn& turn : circleTurns(segments)) {
+    points.push_back({centre.x + radiusX * turn.cos, centre.y + radiusY * turn.sin});
   }
   return points;
 }
@@ -101,11 +158,13 @@ Painter::Painter(SDL_Renderer* renderer, bool reuseStillLayers)
   if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
       std::string_view(info.name) == "software") {
     pixelNudge_ = 0.5f;
+    software_ = true;
   }
 }
 
 Painter::~Painter() {
   dropStillLayer();
+  dropCanvas();
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
 }
 
@@ -119,6 +178,13 @@ void Painter::paint(const art::Scene& scene) {
   const auto mismatch = std::mismatch(previous_.commands.begin(), previous_.commands.end(),
                                       scene.commands.begin(), scene.commands.end());
   const auto shared = static_cast<std::size_t>(mismatch.second - scene.commands.begin());
+  if (software_ && readyCanvas(static_cast<int>(std::ceil(kStillWidth * scaleX_)),
+                               static_cast<int>(std::ceil(kStillHeight * scaleY_)))) {
+    paintOnCanvas(scene, shared);
+    if (reuseStillLayers_) previous_ = scene;
+    dropUnusedText();
+    return;
+  }
   const bool still = reuseStillLayers_ && updateStillLayer(scene, shared);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -133,6 +199,98 @@ void Painter::paint(const art::Scene& scene) {
   paintCommands(scene, from, scene.commands.size());
   if (reuseStillLayers_) previous_ = scene;
   dropUnusedText();
+}
+
+bool Painter::readyCanvas(int width, int height) {
+  if (canvas_ == nullptr || canvas_->w != width || canvas_->h != height) {
+    dropCanvas();
+    // The canvas is the pixels of a streaming texture, which the software renderer keeps in
+    // place from one lock to the next: painted there, the frame reaches the target in one copy.
+    canvasCopy_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (canvasCopy_ != nullptr && SDL_LockTexture(canvasCopy_, nullptr, &pixels, &pitch) == 0) {
+      canvas_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch,
+                                                   SDL_PIXELFORMAT_ARGB8888);
+      SDL_UnlockTexture(canvasCopy_);
+    }
+    if (canvas_ != nullptr) canvasRenderer_ = SDL_CreateSoftwareRenderer(canvas_);
+    if (canvasRenderer_ == nullptr) {
+      dropCanvas();
+      return false;
+    }
+    SDL_SetTextureBlendMode(canvasCopy_, SDL_BLENDMODE_NONE);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(canvasCopy_, nullptr, &pixels, &pitch) != 0 || pixels != canvas_->pixels ||
+      pitch != canvas_->pitch) {
+    // Not the renderer this was made for: paint as any other renderer is painted.
+    SDL_UnlockTexture(canvasCopy_);
+    dropCanvas();
+    software_ = false;
+    return false;
+  }
+  return true;
+}
+
+void Painter::dropCanvas() {
+  // The cached texts belong to the renderer that made them.
+  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+  texts_.clear();
+  if (canvasRenderer_ != nullptr) SDL_DestroyRenderer(canvasRenderer_);
+  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+  if (canvasCopy_ != nullptr) SDL_DestroyTexture(canvasCopy_);
+  canvasCopy_ = nullptr;
+  canvasRenderer_ = nullptr;
+  canvas_ = nullptr;
+  canvasQueued_ = false;
+  stillPixels_.clear();
+  stillCommands_ = 0;
+}
+
+void Painter::paintOnCanvas(const art::Scene& scene, std::size_t shared) {
+  SDL_RenderSetScale(canvasRenderer_, scaleX_, scaleY_);
+  auto* const pixels = static_cast<std::uint32_t*>(canvas_->pixels);
+  const auto count =
+      static_cast<std::size_t>(canvas_->pitch / 4) * static_cast<std::size_t>(canvas_->h);
+  std::size_t painted = 0;
+  if (reuseStillLayers_ && stillCommands_ > 0 && shared >= stillCommands_) {
+    std::memcpy(pixels, stillPixels_.data(), count * sizeof(std::uint32_t));
+    painted = stillCommands_;
+  } else {
+    SDL_FillRect(canvas_, nullptr, SDL_MapRGBA(canvas_->format, 0, 0, 0, 255));
+  }
+  if (reuseStillLayers_) {
+    if (shared > painted) {
+      paintCommands(scene, painted, shared);
+      settleCanvas();
+      stillPixels_.assign(pixels, pixels + count);
+    }
+    painted = stillCommands_ = shared;
+  }
+  paintCommands(scene, painted, scene.commands.size());
+  settleCanvas();
+
+  SDL_UnlockTexture(canvasCopy_);
+  // The bars beside a letterboxed canvas are black.
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width != canvas_->w ||
+      height != canvas_->h) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
+  const SDL_FRect screen{0, 0, static_cast<float>(canvas_->w) / scaleX_,
+                         static_cast<float>(canvas_->h) / scaleY_};
+  SDL_RenderCopyF(renderer_, canvasCopy_, nullptr, &screen);
+}
+
+void Painter::settleCanvas() {
+  if (!canvasQueued_) return;
+  SDL_RenderFlush(canvasRenderer_);
+  canvasQueued_ = false;
 }
 
 void Painter::paintCommands(const art::Scene& scene, std::size_t from, std::size_t to) {
@@ -181,6 +339,10 @@ void Painter::dropStillLayer() {
 
 void Painter::span(int x, int y, int width, int height, const art::Color& color) {
   if (width <= 0 || height <= 0 || color.a == 0) return;
+  if (canvas_ != nullptr) {
+    spanOnCanvas(x, y, width, height, color);
+    return;
+  }
   if (!(color == spanColor_)) {
     flush();
     spanColor_ = color;
@@ -189,6 +351,89 @@ void Painter::span(int x, int y, int width, int height, const art::Color& color)
   spans_.push_back(SDL_FRect{
       (static_cast<float>(x) + n) / scaleX_, (static_cast<float>(y) + n) / scaleY_,
       (static_cast<float>(width) + n) / scaleX_, (static_cast<float>(height) + n) / scaleY_});
+}
+
+namespace {
+
+// Where SDL's software renderer puts the edge of a span handed to it half a pixel in: it scales
+// the edge back to x + 0.5 and truncates that towards zero, which moves a negative edge right.
+int landed(int pixel) {
+  return pixel < 0 ? pixel + 1 : pixel;
+}
+
+// Spans narrower than this are filled here; SDL's fill costs more to set up than they take.
+constexpr int kShortSpan = 32;
+
+// One channel of SDL's blended fill: the colour, premultiplied, over what the pixel has.
+constexpr std::uint32_t blendChannel(std::uint32_t under, std::uint32_t over, std::uint32_t shown) {
+  return shown * under / 255 + over;
+}
+
+// SDL's blended fill of ARGB8888 pixels: `a`, `r`, `g`, `b` the colour premultiplied by its
+// opacity, `shown` the share of the old pixel that stays (255 - a).
+void blendRow(std::uint32_t* p, std::size_t length, std::uint32_t a, std::uint32_t r,
+              std::uint32_t g, std::uint32_t b, std::uint32_t shown) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time in 16-bit lanes; x / 255 is (x * 0x8081) >> 23 for every x up to
+  // 255 * 255.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(shown));
+  const __m128i divide = _mm_set1_epi16(static_cast<short>(0x8081));
+  const auto lane = [](std::uint32_t v) { return static_cast<short>(v); };
+  const __m128i over =
+      _mm_set_epi16(lane(a), lane(r), lane(g), lane(b), lane(a), lane(r), lane(g), lane(b));
+  const auto blendHalf = [&](__m128i channels) {
+    const __m128i kept =
+        _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(channels, keep), divide), 7);
+    return _mm_add_epi16(kept, over);
+  };
+  for (; i + 4 <= length; i += 4) {
+    auto* const at = reinterpret_cast<__m128i*>(p + i);
+    const __m128i pixels = _mm_loadu_si128(at);
+    _mm_storeu_si128(at, _mm_packus_epi16(blendHalf(_mm_unpacklo_epi8(pixels, zero)),
+                                          blendHalf(_mm_unpackhi_epi8(pixels, zero))));
+  }
+#endif
+  for (; i < length; ++i) {
+    const std::uint32_t d = p[i];
+    p[i] = (blendChannel(d >> 24, a, shown) << 24) |
+           (blendChannel((d >> 16) & 0xFF, r, shown) << 16) |
+           (blendChannel((d >> 8) & 0xFF, g, shown) << 8) | blendChannel(d & 0xFF, b, shown);
+  }
+}
+
+}  // namespace
+
+void Painter::spanOnCanvas(int x, int y, int width, int height, const art::Color& color) {
+  settleCanvas();
+  const int left = landed(x), top = landed(y);
+  const int x0 = std::max(left, 0), y0 = std::max(top, 0);
+  const int x1 = std::min(left + width, canvas_->w), y1 = std::min(top + height, canvas_->h);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int stride = canvas_->pitch / 4;
+  auto* const pixels = static_cast<std::uint32_t*>(canvas_->pixels);
+  if (color.a == 255) {
+    // ARGB8888, as the canvas is made.
+    const std::uint32_t value =
+        0xFF000000U | (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b;
+    if (x1 - x0 >= kShortSpan) {
+      const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+      SDL_FillRect(canvas_, &rect, value);
+      return;
+    }
+    for (int row = y0; row < y1; ++row) {
+      std::fill(pixels + static_cast<std::ptrdiff_t>(row) * stride + x0,
+                pixels + static_cast<std::ptrdiff_t>(row) * stride + x1, value);
+    }
+    return;
+  }
+  const std::uint32_t a = color.a;
+  for (int row = y0; row < y1; ++row) {
+    blendRow(pixels + static_cast<std::ptrdiff_t>(row) * stride + x0,
+             static_cast<std::size_t>(x1 - x0), a, color.r * a / 255, color.g * a / 255,
+             color.b * a / 255, 255 - a);
+  }
 }
 
 void Painter::flush() {
@@ -215,7 +460,7 @@ void Painter::fillRect(const art::Rect& r, const art::Color& color) {
   span(x0, y0, x1 - x0, y1 - y0, color);
 }
 
-void Painter::fillConvex(const std::vector<art::Point>& points, const art::Color& color) {
+void Painter::fillConvex(std::span<const art::Point> points, const art::Color& color) {
   if (points.size() < 3 || color.a == 0) return;
   double top = 1e18, bottom = -1e18;
   for (const art::Point& p : points) {
@@ -255,7 +500,8 @@ void Painter::fillRing(const std::vector<art::Point>& outer, const std::vector<a
   const std::size_t n = std::min(outer.size(), inner.size());
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t next = (i + 1) % n;
-    fillConvex({outer[i], outer[next], inner[next], inner[i]}, color);
+    const std::array<art::Point, 4> quad{outer[i], outer[next], inner[next], inner[i]};
+    fillConvex(quad, color);
   }
 }
 
@@ -312,12 +558,11 @@ void Painter::add(const art::StrokeEllipse& c) {
   const double half = c.thickness / 2;
   const int segments = segmentsFor(std::max(c.radiusX, c.radiusY) + half);
   std::vector<art::Point> outer, inner;
-  for (int i = 0; i < segments; ++i) {
-    const double a = 2 * std::numbers::pi * i / segments;
-    outer.push_back({c.centre.x + (c.radiusX + half) * std::cos(a),
-                     c.centre.y + (c.radiusY + half) * std::sin(a)});
-    inner.push_back({c.centre.x + std::max(0.0, c.radiusX - half) * std::cos(a),
-                     c.centre.y + std::max(0.0, c.radiusY - half) * std::sin(a)});
+  for (const Turn& turn : circleTurns(segments)) {
+    outer.push_back(
+        {c.centre.x + (c.radiusX + half) * turn.cos, c.centre.y + (c.radiusY + half) * turn.sin});
+    inner.push_back({c.centre.x + std::max(0.0, c.radiusX - half) * turn.cos,
+                     c.centre.y + std::max(0.0, c.radiusY - half) * turn.sin});
   }
   fillRing(outer, inner, c.color);
 }
@@ -331,11 +576,11 @@ void Painter::add(const art::Line& c) {
   const double length = std::hypot(dx, dy);
   if (length <= 0) return;
   const double nx = -dy / length * c.thickness / 2, ny = dx / length * c.thickness / 2;
-  fillConvex({{c.from.x + nx, c.from.y + ny},
-              {c.to.x + nx, c.to.y + ny},
-              {c.to.x - nx, c.to.y - ny},
-              {c.from.x - nx, c.from.y - ny}},
-             c.color);
+  const std::array<art::Point, 4> band{{{c.from.x + nx, c.from.y + ny},
+                                        {c.to.x + nx, c.to.y + ny},
+                                        {c.to.x - nx, c.to.y - ny},
+                                        {c.from.x - nx, c.from.y - ny}}};
+  fillConvex(band, c.color);
 }
 
 void Painter::add(const art::Text& c) {
@@ -359,7 +604,8 @@ void Painter::add(const art::Text& c) {
   const SDL_FRect target{static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
                          static_cast<float>(height)};
   SDL_SetTextureAlphaMod(text->texture, c.color.a);
-  SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+  SDL_RenderCopyF(textRenderer(), text->texture, nullptr, &target);
+  canvasQueued_ = canvas_ != nullptr;
 }
 
 const Painter::CachedText* Painter::textTexture(const art::Text& text, int pixelSize) {
@@ -373,7 +619,7 @@ const Painter::CachedText* Painter::textTexture(const art::Text& text, int pixel
   if (font == nullptr) return nullptr;
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), sdlColor(opaque));
   if (surface == nullptr) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(textRenderer(), surface);
   const int width = surface->w, height = surface->h;
   SDL_FreeSurface(surface);
   if (texture == nullptr) return nullptr;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -37,7 +38,11 @@ std::filesystem::path boldFontPath();
 
 // Paints shapes as runs of whole pixels along the target's rows, filled with SDL's rectangle fill
 // (SDL's software triangles are many times slower). A pixel belongs to a shape when its centre
-// lies inside, so shapes that share an edge neither overlap nor leave a gap.
+// lies inside, so shapes that share an edge neither overlap nor leave a gap. On SDL's software
+// renderer the frame is painted into a canvas of the painter's own: shapes are written straight
+// into its pixels (as SDL's own fill and blend would write them, without its cost per rectangle),
+// texts are copied by a software renderer of its own, and the canvas goes to the target as one
+// copy.
 class Painter {
  public:
   // The renderer must outlive the painter. Call ready() before painting. With
@@ -78,12 +83,24 @@ class Painter {
 
   // Shapes in logical coordinates.
   void fillRect(const art::Rect& rect, const art::Color& color);
-  void fillConvex(const std::vector<art::Point>& points, const art::Color& color);
+  void fillConvex(std::span<const art::Point> points, const art::Color& color);
   void fillRing(const std::vector<art::Point>& outer, const std::vector<art::Point>& inner,
                 const art::Color& color);
   // Pixels of the target, from (x, y), `width` by `height`.
   void span(int x, int y, int width, int height, const art::Color& color);
+  // The same, written into the canvas where SDL's renderer would have put them.
+  void spanOnCanvas(int x, int y, int width, int height, const art::Color& color);
   void flush();
+  // The renderer that paints texts: the canvas's own, or the target's.
+  SDL_Renderer* textRenderer() const {
+    return canvasRenderer_ != nullptr ? canvasRenderer_ : renderer_;
+  }
+  // Sizes the canvas to the target's scale; false when it cannot be made.
+  bool readyCanvas(int width, int height);
+  void dropCanvas();
+  void paintOnCanvas(const art::Scene& scene, std::size_t shared);
+  // Lets the canvas renderer finish what it has queued before the pixels are touched.
+  void settleCanvas();
   const CachedText* textTexture(const art::Text& text, int pixelSize);
   void dropUnusedText();
 
@@ -98,8 +115,14 @@ class Painter {
   std::uint64_t frame_ = 0;
 
   bool reuseStillLayers_;
-  art::Scene previous_;           // the last frame painted
-  SDL_Texture* still_ = nullptr;  // the first stillCommands_ of it, painted
+  bool software_ = false;                   // the target is SDL's software renderer
+  SDL_Surface* canvas_ = nullptr;           // the frame being painted, in target pixels
+  SDL_Renderer* canvasRenderer_ = nullptr;  // copies texts onto the canvas
+  SDL_Texture* canvasCopy_ = nullptr;       // the canvas as the target's renderer sees it
+  bool canvasQueued_ = false;               // the canvas renderer has work queued
+  std::vector<std::uint32_t> stillPixels_;  // the canvas after the first stillCommands_
+  art::Scene previous_;                     // the last frame painted
+  SDL_Texture* still_ = nullptr;            // the first stillCommands_ of it, painted
   std::size_t stillCommands_ = 0;
   int stillWidth_ = 0, stillHeight_ = 0;
 };

@@ -109,8 +109,9 @@ void controllerLook(const LookContext& c, Side side) {
 constexpr std::array<const char*, 5> kPlayerControllers{"_1DodaraController_585",
                                                         "_1VezazaController", "_1VectorController",
                                                         "_1PantherController", "_1OwlController"};
-constexpr std::array<const char*, 2> kOpponentControllers{"_2DodaraBraxController_384",
-                                                          "TrainingBraxController_613"};
+constexpr std::array<const char*, 6> kOpponentControllers{
+    "_2DodaraBraxController_384", "_2VezazaController", "_2VectorController",
+    "_2PantherController",        "_2OwlController",    "TrainingBraxController_613"};
 
 // A miss marker flashes the block on its side's fighter for the frames after it is started.
 constexpr int kMarkerShownFrom = 6;

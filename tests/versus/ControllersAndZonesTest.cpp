@@ -25,6 +25,7 @@
 #include "versus/engine/Controllers.h"
 #include "versus/engine/DecisionCycle.h"
 #include "versus/engine/Interaction.h"
+#include "versus/engine/Stages.h"
 #include "versus/engine/Zones.h"
 
 namespace {
@@ -929,13 +930,14 @@ World gameWorld(const std::function<void(Registry&, Trace&)>& standIns = {}) {
       shell::kRootClass);
 }
 
-// Shows the Dodara stage's first fight and ticks to the end of the round 1 intro.
+// Shows the Dodara stage's last fight, the one against a Dodara opponent, and ticks to the end
+// of the round 1 intro.
 template <typename Game>
-void enterFightOne(Game& world) {
+void enterMirrorFight(Game& world) {
   world.tick();
   world.runtime().root().gotoAndStop("playRuvave");
   world.tick(6);
-  world.stage().gotoAndStop(6);
+  world.stage().gotoAndStop(versus::stages::fightFrame(versus::stages::kFights));
   const ClipRef ai = world.stage().child("aiController");
   for (int tick = 0; tick < 120 && ai.frame() != 10; ++tick) world.tick();
   ASSERT_EQ(ai.frame(), 10) << "the round intro handed the fight over";
@@ -1037,7 +1039,7 @@ TEST(WholeGame, AProbeStartedOnFiveTicksRunningTestsOnceAfterTheLast) {
     }
     registry.add(special.build());
   });
-  enterFightOne(world);
+  enterMirrorFight(world);
   haltTheCycle(world);
   world.stage().child("P1Specialhit1").setX(zones::kPlayerClosed);
   world.stage().child("aiController").gotoAndPlay("AISpecialAttack");
@@ -1064,7 +1066,7 @@ class SweepOrder : public testing::TestWithParam<SweepCase> {};
 TEST_P(SweepOrder, TheSweepsScriptRunsBeforeTheProbesTest) {
   const SweepCase& c = GetParam();
   versustest::Harness world;
-  enterFightOne(world);
+  enterMirrorFight(world);
   haltTheCycle(world);
   const ClipRef stage = world.stage();
   const ClipRef ai = stage.child("aiController");

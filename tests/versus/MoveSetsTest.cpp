@@ -1398,14 +1398,14 @@ TEST(MoveSetLookup, EveryMemberIsPlacedAndEveryPlacedClassIsRegistered) {
   EXPECT_NE(registry.find(kBackgroundClass), nullptr);
 }
 
-// --- the same moves in a whole fight: the Dodara stage's first fight, a Dodara opponent ---
+// --- the same moves in a whole fight: the Dodara stage's last fight, a Dodara opponent ---
 
 class DodaraFight : public ::testing::Test {
  protected:
   DodaraFight() {
     world_.runtime().root().gotoAndPlay("playRuvave");
-    world_.tick(versus::stages::kOpeningFrames + 4);  // the Start button is live
-    EXPECT_TRUE(world_.tap("VsGame.startFightBtn.selectBtn"));
+    world_.tick(versus::stages::kOpeningFrames + 1);  // the first pre-fight screen
+    world_.stage().gotoAndStop(versus::stages::fightFrame(versus::stages::kFights));
     world_.tick(kIntro);  // the round has begun; the opponent has drawn nothing yet
   }
   ~DodaraFight() override { EXPECT_TRUE(world_.warnings.empty()) << world_.warnings.front(); }

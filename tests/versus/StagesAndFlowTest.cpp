@@ -215,6 +215,72 @@ TEST(VersusStages, EveryFightFrameHoldsTheWholeSceneAndNothingElse) {
   EXPECT_EQ(world.registry().validate(), std::vector<std::string>{});
 }
 
+// The class placed under `instance` on `frame`; empty if nothing is.
+std::string classOn(const engine::ClipClass& stage, int frame, std::string_view instance) {
+  for (const engine::Placement& placement : stage.placements) {
+    if (placement.instance == instance && placement.firstFrame <= frame &&
+        frame <= placement.lastFrame) {
+      return placement.className;
+    }
+  }
+  return {};
+}
+
+TEST(VersusStages, EachLadderMeetsTheFourOthersAndThenTheMirror) {
+  for (const auto& row : versus::stages::kStages) {
+    const std::set<Fighter> firstFour(row.ladder.begin(), row.ladder.end() - 1);
+    EXPECT_EQ(firstFour.size(), 4U) << row.className;
+    EXPECT_FALSE(firstFour.contains(row.fighter)) << row.className;
+    EXPECT_EQ(row.ladder.back(), row.fighter) << row.className;
+  }
+  EXPECT_EQ(versus::stages::kStages.front().ladder,
+            (std::array<Fighter, 5>{Fighter::Zuzizi, Fighter::Dovevov, Fighter::Vod,
+                                    Fighter::Dodara, Fighter::Brax}));
+}
+
+// What a fight against each opponent holds: its controller and its variants of the opponent's
+// power and special probes.
+struct OpponentCast {
+  Fighter opponent;
+  const char* controller;
+  const char* powerProbe;
+  const char* firstSpecialProbe;
+  const char* secondSpecialProbe;
+};
+
+// clang-format off
+constexpr std::array<OpponentCast, 5> kOpponentCasts{{
+    {Fighter::Brax,    "_2VezazaController",         "Dodara3InteractionAIPower_368",
+     "AIInteractionSpecial1_434", "Dodara5InteractionAISprcial2_366"},
+    {Fighter::Zuzizi,  "_2VectorController",         "Dodara3InteractionAIPower_368",
+     "AIInteractionSpecial2_65",  "Vector5InteractionAISprcial2_67"},
+    {Fighter::Dovevov, "_2PantherController",        "Panther3InteractionAIPower_224",
+     "AIInteractionSpecial4_220", "Dodara5InteractionAISprcial2_366"},
+    {Fighter::Vod,     "_2OwlController",            "Dodara3InteractionAIPower_368",
+     "AIInteractionSpecial5_292", "Dodara5InteractionAISprcial2_366"},
+    {Fighter::Dodara,  "_2DodaraBraxController_384", "Dodara3InteractionAIPower_368",
+     "AIInteractionSpecial3_364", "Dodara5InteractionAISprcial2_366"},
+}};
+// clang-format on
+
+TEST(VersusStages, EachFightFrameHoldsItsOpponentsControllerAndProbes) {
+  versustest::Harness game;
+  for (const auto& row : versus::stages::kStages) {
+    const engine::ClipClass& stage = *game.runtime().registry().find(row.className);
+    for (int fight = 1; fight <= versus::stages::kFights; ++fight) {
+      const Fighter opponent = row.ladder.at(static_cast<std::size_t>(fight - 1));
+      const auto* cast = std::ranges::find(kOpponentCasts, opponent, &OpponentCast::opponent);
+      ASSERT_NE(cast, kOpponentCasts.end());
+      const int frame = fightFrame(fight);
+      SCOPED_TRACE(std::string(row.className) + " fight " + std::to_string(fight));
+      EXPECT_EQ(classOn(stage, frame, "aiController"), cast->controller);
+      EXPECT_EQ(classOn(stage, frame, "AIPinteraction"), cast->powerProbe);
+      EXPECT_EQ(classOn(stage, frame, "AISpecialinteraction1"), cast->firstSpecialProbe);
+      EXPECT_EQ(classOn(stage, frame, "AISpecialinteraction2"), cast->secondSpecialProbe);
+    }
+  }
+}
+
 // The scene is built at the zones' creation x, and the opponent's controller stands on the
 // right. The guard sits hidden in the one clip without behaviour.
 TEST(VersusStages, SceneStartsInItsLayout) {

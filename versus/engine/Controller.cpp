@@ -89,17 +89,43 @@ constexpr std::array<Block, 5> kSpecialHitBlocks{{
     {"SPBraxAttack5", kHitSpecialInstance},
 }};
 
-// One controller per opponent, with its hit-reaction choosers. Every fight frame holds a Dodara
-// opponent for now.
-constexpr std::array<OpponentControllerRow, 1> kOpponentControllers{{
-    {controllers::kDodaraOpponentControllerClass,
-     Fighter::Dodara,
-     110,
-     controllers::kDecisionCycleClass,
-     {"_2DodaraRandomRoundH", "_2DodaraRandomSwipe", "_2DodaraRandomJab", "_2DodaraRandomBody",
-      "_2DodaraRandomPower", "_2DodaraRandomBKSweep_401"},
-     kSpecialHitBlocks,
-     {}},
+// The hit-reaction choosers of one opponent, in hit-block order: each is drawn from the mix of
+// its block, with that opponent's own reactions.
+constexpr std::array<const char*, kOpponentHitBlocks> kDodaraChoosers{
+    "_2DodaraRandomRoundH", "_2DodaraRandomSwipe", "_2DodaraRandomJab",
+    "_2DodaraRandomBody",   "_2DodaraRandomPower", "_2DodaraRandomBKSweep_401"};
+constexpr std::array<const char*, kOpponentHitBlocks> kVezazaChoosers{
+    "_2VezazaRandomRoundH", "_2VezazaRandomSwipe", "_2VezazaRandomJab",
+    "_2VezazaRandomBody",   "_2VezazaRandomPower", "_2VezazaRandomBKSweep"};
+constexpr std::array<const char*, kOpponentHitBlocks> kVectorChoosers{
+    "_2VectorRandomRoundH", "_2VectorRandomSwipe", "_2VectorRandomJab",
+    "_2VectorRandomBody",   "_2VectorRandomPower", "_2VectorRandomBKSweep"};
+constexpr std::array<const char*, kOpponentHitBlocks> kPantherChoosers{
+    "_2PantherRandomRoundH", "_2PantherRandomSwipe", "_2PantherRandomJab",
+    "_2PantherRandomBody",   "_2PantherRandomPower", "_2PantherRandomBKSweep"};
+constexpr std::array<const char*, kOpponentHitBlocks> kOwlChoosers{
+    "_2OwlRandomRoundH", "_2OwlRandomSwipe", "_2OwlRandomJab",
+    "_2OwlRandomBody",   "_2OwlRandomPower", "_2OwlRandomBKSweep"};
+
+constexpr OpponentControllerRow opponentRow(
+    Fighter opponent, const std::array<const char*, kOpponentHitBlocks>& choosers) {
+  // The controller's class name is a string literal, so its view ends in a terminator.
+  return {controllers::opponentControllerClass(opponent).data(),
+          opponent,
+          110,
+          controllers::kDecisionCycleClass,
+          choosers,
+          kSpecialHitBlocks,
+          {}};
+}
+
+// One controller per opponent, with its hit-reaction choosers.
+constexpr std::array<OpponentControllerRow, 5> kOpponentControllers{{
+    opponentRow(Fighter::Dodara, kDodaraChoosers),
+    opponentRow(Fighter::Brax, kVezazaChoosers),
+    opponentRow(Fighter::Zuzizi, kVectorChoosers),
+    opponentRow(Fighter::Dovevov, kPantherChoosers),
+    opponentRow(Fighter::Vod, kOwlChoosers),
 }};
 
 int blockEnd(int first) {

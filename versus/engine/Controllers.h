@@ -45,10 +45,23 @@ constexpr std::string_view playerControllerClass(Fighter player) {
   return kDodaraPlayerControllerClass;
 }
 
-// The opponent's controller of a fight: one class per opponent, the same scripts. Every fight
-// frame holds a Dodara opponent for now.
+// The opponent's controller of a fight: one class per opponent, the same scripts, each showing
+// its opponent's move-set clips and hit-reaction choosers. Only Dodara's class name is fixed;
+// the others follow the player's side.
 inline constexpr const char* kDodaraOpponentControllerClass = "_2DodaraBraxController_384";
-constexpr std::string_view opponentControllerClass(Fighter /*opponent*/) {
+constexpr std::string_view opponentControllerClass(Fighter opponent) {
+  switch (opponent) {
+    case Fighter::Brax:
+      return "_2VezazaController";
+    case Fighter::Zuzizi:
+      return "_2VectorController";
+    case Fighter::Dovevov:
+      return "_2PantherController";
+    case Fighter::Vod:
+      return "_2OwlController";
+    case Fighter::Dodara:
+      return kDodaraOpponentControllerClass;
+  }
   return kDodaraOpponentControllerClass;
 }
 

@@ -94,7 +94,7 @@ engine::Script fightSetUp(int fight, const char* panelLabel) {
 }
 
 FightCast castOf(const StageRow& row, int fight) {
-  const Fighter opponent = fightsAs(row.ladder.at(static_cast<std::size_t>(fight - 1)));
+  const Fighter opponent = row.ladder.at(static_cast<std::size_t>(fight - 1));
   return FightCast{row.fighter, opponent, controllers::playerControllerClass(row.fighter),
                    controllers::opponentControllerClass(opponent), panel::panelClass(row.fighter)};
 }

@@ -38,7 +38,8 @@ struct StageRow {
 };
 
 // Each stage meets the four other fighters in the order Brax, Zuzizi, Dovevov, Vod, Dodara
-// after its own place, and its own fighter last.
+// after its own place, and its own fighter last. The Dodara stage starts that round from the
+// end instead, with Vod, so that its first fight answers hits with Dodara's own reaction set.
 inline constexpr std::array<StageRow, 5> kStages{{
     {"_1Vezaza_47",
      Fighter::Brax,
@@ -64,23 +65,12 @@ inline constexpr std::array<StageRow, 5> kStages{{
      Fighter::Dodara,
      "SPAttack3Ruvave",
      27,
-     {Fighter::Brax, Fighter::Zuzizi, Fighter::Dovevov, Fighter::Vod, Fighter::Dodara}},
+     {Fighter::Vod, Fighter::Brax, Fighter::Zuzizi, Fighter::Dovevov, Fighter::Dodara}},
 }};
 
 inline constexpr const char* kTutorialStageClass = "_0HowtoPlay_612";
 inline constexpr int kTutorialFightFrame = 4;
 inline constexpr int kTutorialFrames = 8;
-
-// The opponents whose move sets are built. A planned opponent that is not yet built fights as
-// Dodara; the next fighters' issue only adds rows.
-inline constexpr std::array<Fighter, 1> kBuiltOpponents{Fighter::Dodara};
-
-constexpr Fighter fightsAs(Fighter planned) {
-  for (const Fighter built : kBuiltOpponents) {
-    if (built == planned) return planned;
-  }
-  return Fighter::Dodara;
-}
 
 // Who meets whom in one fight scene, and the classes that differ between scenes.
 struct FightCast {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "RestlessPlayer.h"
+#include "SceneNames.h"
 #include "VersusHarness.h"
 #include "engine/Runtime.h"
 
@@ -46,30 +47,7 @@ void PrintTo(const RunRow& run, std::ostream* out) {
   *out << run.label;
 }
 
-// The children every fight frame holds, and no other frame.
-// clang-format off
-constexpr std::array<std::string_view, 55> kFightScene{
-    "Player1Controller", "aiController", "gamrButtons", "BGStage", "playRound", "YouWinLose",
-    "EndofGame",
-    // the player's hurt zones
-    "HighHitAttack", "MidHitAttack", "LowHitAttack", "PowerHitAttack", "P1Specialhit1",
-    "P1Specialhit2", "P1Specialhit3",
-    // the opponent's hurt zones
-    "rounhHousehit", "Swipehit", "Punchhit", "Bodyhit", "Powerhit", "Special1hit", "Special2hit",
-    "Special3hit", "Special4hit", "Special5hit",
-    // the player's probes
-    "RHinteraction", "Swipeinteraction", "Punchinteraction", "Bodyinteraction",
-    "Powerinteraction", "Special1interaction", "Special2interaction", "Special3interaction",
-    "Special4interaction", "Special5interaction",
-    // the opponent's probes
-    "AIHinteraction", "AIMinteraction", "AILinteraction", "AIPinteraction",
-    "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3",
-    // block and counter zones, miss markers and the clip without behaviour
-    "BlockHighHitAttack", "BlockMidHitAttack", "BlockLowHitAttack", "BlockPowerHitAttack",
-    "BlockSpecialHitAttack", "BlockrounhHousehit", "BlockSwipehit", "BlockPunchhit",
-    "BlockBodyhit", "CounterHitAttack", "CounterAIHitAttack", "PL1Missed", "AIMissed",
-    "BlockSFXAIHit"};
-// clang-format on
+using versustest::kFightScene;
 
 std::optional<std::size_t> sceneIndex(std::string_view name) {
   const auto* found = std::find(kFightScene.begin(), kFightScene.end(), name);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneNames.h"
 #include "VersusHarness.h"
 #include "engine/Runtime.h"
 #include "platform/Random.h"
@@ -169,25 +170,9 @@ const std::vector<std::string> kNoTrace;
 
 // --- the stages ---
 
-// The 55 names the other parts address, written out here as the scene's own list.
-// clang-format off
-const std::set<std::string> kSceneNames{
-    "Player1Controller", "aiController", "gamrButtons", "BGStage", "playRound", "YouWinLose",
-    "EndofGame",
-    "HighHitAttack", "MidHitAttack", "LowHitAttack", "PowerHitAttack", "P1Specialhit1",
-    "P1Specialhit2", "P1Specialhit3",
-    "rounhHousehit", "Swipehit", "Punchhit", "Bodyhit", "Powerhit", "Special1hit", "Special2hit",
-    "Special3hit", "Special4hit", "Special5hit",
-    "RHinteraction", "Swipeinteraction", "Punchinteraction", "Bodyinteraction",
-    "Powerinteraction", "Special1interaction", "Special2interaction", "Special3interaction",
-    "Special4interaction", "Special5interaction",
-    "AIHinteraction", "AIMinteraction", "AILinteraction", "AIPinteraction",
-    "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3",
-    "BlockHighHitAttack", "BlockMidHitAttack", "BlockLowHitAttack", "BlockPowerHitAttack",
-    "BlockSpecialHitAttack",
-    "BlockrounhHousehit", "BlockSwipehit", "BlockPunchhit", "BlockBodyhit",
-    "CounterHitAttack", "CounterAIHitAttack", "PL1Missed", "AIMissed", "BlockSFXAIHit"};
-// clang-format on
+// The 55 names the other parts address, as the scene's own list.
+const std::set<std::string> kSceneNames(versustest::kFightScene.begin(),
+                                        versustest::kFightScene.end());
 
 std::multiset<std::string> childrenOn(const engine::ClipClass& stage, int frame) {
   std::multiset<std::string> names;

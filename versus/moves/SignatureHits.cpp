@@ -1,4 +1,4 @@
-#include "versus/moves/SpecialHits.h"
+#include "versus/moves/SignatureHits.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "versus/moves/SpecialMoves.h"
+#include "versus/moves/SignatureMoves.h"
 
 #include <array>
 #include <span>

@@ -23,20 +23,14 @@ class MainMenu {
  public:
   MainMenu() {
     shell::registerClasses(registry_, shell::builtInSettings());
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_, shell::kRootClass);
+    runtime_ = std::make_unique<engine::Runtime>(registry_, world_.services, shell::kRootClass);
     runtime_->start();
     for (int i = 0; i < 12; ++i) runtime_->tick();  // at rest, the start button armed
   }
   const engine::Runtime& runtime() const { return *runtime_; }
 
  private:
-  platform::TraceSink sink_ = [](const std::string&) {};
-  platform::RecordingSound sound_{sink_};
-  platform::MemoryStorage storage_;
-  platform::RecordingWeb web_{sink_};
-  platform::RecordingApp app_{sink_, "x86"};
-  platform::ScriptedRandom random_;
-  platform::Services services_{sound_, storage_, web_, app_, random_};
+  platform::RecordingServices world_;
   engine::Registry registry_;
   std::unique_ptr<engine::Runtime> runtime_;
 };

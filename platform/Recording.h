@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/Storage.h"
 #include "platform/Web.h"
@@ -115,6 +117,23 @@ class RecordingApp : public App {
   std::string cpuFamily_;
   bool exitRequested_ = false;
   bool keepAwake_ = false;
+};
+
+// Every service as a recording double, their trace lines going to one sink; the records are kept
+// in memory. For tests and benchmarks that run a game without the world.
+struct RecordingServices {
+  explicit RecordingServices(
+      const TraceSink& sink = [](const std::string&) {}, std::string cpuFamily = "x86")
+      : sound(sink), web(sink), app(sink, std::move(cpuFamily)) {}
+  RecordingServices(const RecordingServices&) = delete;
+  RecordingServices& operator=(const RecordingServices&) = delete;
+
+  RecordingSound sound;
+  MemoryStorage storage;
+  RecordingWeb web;
+  RecordingApp app;
+  ScriptedRandom random;
+  Services services{sound, storage, web, app, random};
 };
 
 }  // namespace platform

@@ -15,12 +15,12 @@ class ShellGame {
  public:
   ShellGame() {
     shell::registerClasses(registry_, shell::builtInSettings());
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_, shell::kRootClass);
+    runtime_ = std::make_unique<engine::Runtime>(registry_, world_.services, shell::kRootClass);
     runtime_->start();
   }
 
   engine::Runtime& runtime() { return *runtime_; }
-  platform::RecordingWeb& web() { return web_; }
+  platform::RecordingWeb& web() { return world_.web; }
   const std::vector<std::string>& trace() const { return trace_; }
 
   void ticks(int count) {
@@ -42,13 +42,7 @@ class ShellGame {
 
  private:
   std::vector<std::string> trace_;
-  platform::TraceSink sink_ = [this](const std::string& line) { trace_.push_back(line); };
-  platform::RecordingSound sound_{sink_};
-  platform::MemoryStorage storage_;
-  platform::RecordingWeb web_{sink_};
-  platform::RecordingApp app_{sink_, "x86"};
-  platform::ScriptedRandom random_;
-  platform::Services services_{sound_, storage_, web_, app_, random_};
+  platform::RecordingServices world_{[this](const std::string& line) { trace_.push_back(line); }};
   engine::Registry registry_;
   std::unique_ptr<engine::Runtime> runtime_;
 };

@@ -530,7 +530,7 @@ class StandInTree {
  public:
   StandInTree(std::vector<engine::ClipClass> classes, const char* rootClass) {
     for (engine::ClipClass& clipClass : classes) registry_.add(std::move(clipClass));
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_, rootClass);
+    runtime_ = std::make_unique<engine::Runtime>(registry_, world_.services, rootClass);
     runtime_->start();
   }
   engine::Runtime& runtime() { return *runtime_; }
@@ -539,13 +539,7 @@ class StandInTree {
   }
 
  private:
-  platform::TraceSink sink_ = [](const std::string&) {};
-  platform::RecordingSound sound_{sink_};
-  platform::MemoryStorage storage_;
-  platform::RecordingWeb web_{sink_};
-  platform::RecordingApp app_{sink_, "x86"};
-  platform::ScriptedRandom random_;
-  platform::Services services_{sound_, storage_, web_, app_, random_};
+  platform::RecordingServices world_;
   engine::Registry registry_;
   std::unique_ptr<engine::Runtime> runtime_;
 };

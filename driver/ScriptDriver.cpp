@@ -25,7 +25,7 @@ class ScriptError : public std::runtime_error {
 };
 
 constexpr int kScriptFailed = 2;
-constexpr int kScriptPointer = 1;
+constexpr int kFirstFinger = 1;
 
 struct Point {
   double x = 0, y = 0;
@@ -68,6 +68,29 @@ double numberArg(std::string_view word) {
 
 enum class Touch { Tap, Press, Release };
 
+// The finger of a touch: `finger N` after the `placeWords` words that place it, else finger 1.
+int fingerOf(const ScriptLine& line, std::size_t placeWords, const char* usage) {
+  const std::size_t count = line.words.size();
+  if (count == placeWords) return kFirstFinger;
+  if (count != placeWords + 2 || line.words[placeWords] != "finger") {
+    throw ScriptError(std::string("usage: ") + usage);
+  }
+  return countArg(line.words[placeWords + 1]);
+}
+
+// A frame by number (any whole number; the engine clamps it) or else by label.
+engine::FrameRef frameArg(const std::string& word) {
+  if (const auto number = parseInteger(word)) return *number;
+  return word;
+}
+
+// A text field: the text NAME of the clip at PARENT, addressed as PARENT.NAME (a name alone is
+// the root's).
+struct TextField {
+  engine::ClipRef clip;
+  std::string name;
+};
+
 // One run of a script: the services, the game on them, and the commands.
 class Session {
  public:
@@ -90,14 +113,17 @@ class Session {
   void reach(const ScriptLine& line);
   void location(const ScriptLine& line);
   void random(const ScriptLine& line);
+  void gotoFrame(const ScriptLine& line);
+  void step(const ScriptLine& line);
   void set(const ScriptLine& line);
   void print(const ScriptLine& line);
   void dump(const ScriptLine& line);
   void screenshot(const ScriptLine& line);
   void monkey(const ScriptLine& line);
 
-  void touch(Touch kind, Point at);
+  void touch(Touch kind, Point at, int finger);
   engine::ClipRef resolve(std::string_view path) const;
+  TextField textField(const std::string& path) const;
   engine::ClipRef holder() const;
   void dumpClip(engine::ClipRef clip);
   void traceLine(const std::string& line) { trace_ << line << '\n'; }
@@ -183,6 +209,8 @@ void Session::execute(const ScriptLine& line) {
       {"reach", &Session::reach},
       {"location", &Session::location},
       {"random", &Session::random},
+      {"goto", &Session::gotoFrame},
+      {"step", &Session::step},
       {"set", &Session::set},
       {"print", &Session::print},
       {"dump", &Session::dump},
@@ -210,25 +238,26 @@ Touch touchKind(std::string_view command) {
 }
 
 void Session::touchClip(const ScriptLine& line) {
-  expectWords(line, 2, 2, "tap|press|release PATH");
+  const int finger = fingerOf(line, 2, "tap|press|release PATH [finger N]");
   const std::string& path = line.words[1];
   const engine::ClipRef clip = resolve(path);
   if (!clip) throw ScriptError("no clip at " + path);
   const engine::Bounds bounds = clip.bounds();
   if (bounds.empty) throw ScriptError(path + " has no area to touch");
   touch(touchKind(line.words[0]),
-        Point{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
+        Point{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2}, finger);
 }
 
 void Session::touchPoint(const ScriptLine& line) {
-  expectWords(line, 3, 3, "tapat|pressat|releaseat X Y");
-  touch(touchKind(line.words[0]), Point{numberArg(line.words[1]), numberArg(line.words[2])});
+  const int finger = fingerOf(line, 3, "tapat|pressat|releaseat X Y [finger N]");
+  touch(touchKind(line.words[0]), Point{numberArg(line.words[1]), numberArg(line.words[2])},
+        finger);
 }
 
-void Session::touch(Touch kind, Point at) {
-  if (kind != Touch::Release) runtime_->pointerDown(kScriptPointer, at.x, at.y);
+void Session::touch(Touch kind, Point at, int finger) {
+  if (kind != Touch::Release) runtime_->pointerDown(finger, at.x, at.y);
   if (kind == Touch::Press || exiting()) return;
-  runtime_->pointerUp(kScriptPointer, at.x, at.y);
+  runtime_->pointerUp(finger, at.x, at.y);
 }
 
 void Session::event(const ScriptLine& line) {
@@ -269,6 +298,27 @@ void Session::random(const ScriptLine& line) {
   for (const double number : numbers) random_.queue(number);
 }
 
+// Sent as a frame script sends it: a PATH that names no clip is skipped.
+void Session::gotoFrame(const ScriptLine& line) {
+  expectWords(line, 4, 4, "goto PATH FRAME|LABEL play|stop");
+  const std::string& mode = line.words[3];
+  if (mode != "play" && mode != "stop") {
+    throw ScriptError("unknown go-to \"" + mode + "\" (play or stop)");
+  }
+  const engine::ClipRef clip = resolve(line.words[1]);
+  const engine::FrameRef frame = frameArg(line.words[2]);
+  if (mode == "play") {
+    clip.gotoAndPlay(frame);
+  } else {
+    clip.gotoAndStop(frame);
+  }
+}
+
+void Session::step(const ScriptLine& line) {
+  expectWords(line, 2, 2, "step PATH");
+  resolve(line.words[1]).nextFrame();
+}
+
 // "/" is the root itself, as `dump` prints it.
 engine::ClipRef Session::resolve(std::string_view path) const {
   return path == "/" ? runtime_->root() : runtime_->find(path);
@@ -280,18 +330,48 @@ engine::ClipRef Session::holder() const {
   return clip;
 }
 
+TextField Session::textField(const std::string& path) const {
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos) return {runtime_->root(), path};
+  return {resolve(std::string_view(path).substr(0, dot)), path.substr(dot + 1)};
+}
+
+// Like a script's writes, those to a PATH that names no clip are skipped.
 void Session::set(const ScriptLine& line) {
-  expectWords(line, 3, 3, "set value NAME TEXT");
-  if (line.words[1] != "value") throw ScriptError("usage: set value NAME TEXT");
-  holder().setText(line.words[2], engine::Text(line.verbatim));
+  const std::string what = line.words.size() > 1 ? line.words[1] : "";
+  if (what == "value") {
+    expectWords(line, 3, 3, "set value NAME TEXT");
+    holder().setText(line.words[2], engine::Text(line.verbatim));
+  } else if (what == "text") {
+    expectWords(line, 3, 3, "set text PATH TEXT");
+    const TextField field = textField(line.words[2]);
+    field.clip.setText(field.name, engine::Text(line.verbatim));
+  } else if (what == "x" || what == "y") {
+    expectWords(line, 4, 4, "set x|y PATH N");
+    const double position = numberArg(line.words[3]);
+    const engine::ClipRef clip = resolve(line.words[2]);
+    if (what == "x") {
+      clip.setX(position);
+    } else {
+      clip.setY(position);
+    }
+  } else {
+    throw ScriptError("usage: set value NAME TEXT, set text PATH TEXT or set x|y PATH N");
+  }
 }
 
 void Session::print(const ScriptLine& line) {
-  expectWords(line, 3, 3, "print frame|value|x|y|shown PATH");
+  expectWords(line, 3, 3, "print frame|value|text|x|y|shown PATH");
   const std::string& what = line.words[1];
   const std::string& target = line.words[2];
   if (what == "value") {
     traceLine("value " + target + " " + inQuotes(holder().text(target).str()));
+    return;
+  }
+  if (what == "text") {
+    const TextField field = textField(target);
+    traceLine("text " + target + " " +
+              (field.clip ? inQuotes(field.clip.text(field.name).str()) : "absent"));
     return;
   }
   const engine::ClipRef clip = resolve(target);
@@ -305,7 +385,7 @@ void Session::print(const ScriptLine& line) {
   } else if (what == "shown") {
     traceLine("shown " + target + " " + yesNo(clip.shown()));
   } else {
-    throw ScriptError("unknown print \"" + what + "\" (frame, value, x, y or shown)");
+    throw ScriptError("unknown print \"" + what + "\" (frame, value, text, x, y or shown)");
   }
 }
 

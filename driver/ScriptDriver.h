@@ -41,9 +41,13 @@ struct Options {
 // the same trace.
 //
 // Words are separated by blanks; a `#` that begins a word starts a comment. A `set value NAME
-// TEXT` line has no comment: TEXT is everything after the blank that follows NAME. A PATH is
-// resolved by Runtime::find; `/` is the root, as `dump` prints it. `dump` prints every clip,
-// hidden ones too (`visible no`), in drawing order. The monkey lifts its fingers when done.
+// TEXT` or `set text PATH TEXT` line has no comment: TEXT is everything after the blank that
+// follows NAME or PATH. A PATH is resolved by Runtime::find; `/` is the root, as `dump` prints
+// it. A text field's PATH is its clip's PATH and the text's name (`gameOn.Score`; a name alone
+// is the root's). `goto`, `step`, `set x|y` and `set text` act as a frame script's sends do: on a
+// PATH that names no clip they do nothing. A touch is made by finger 1 unless the line ends in
+// `finger N`; each finger is its own pointer. `dump` prints every clip, hidden ones too
+// (`visible no`), in drawing order. The monkey lifts its fingers when done.
 int runScript(const Game& game, std::istream& script, const Options& options, std::ostream& trace,
               std::ostream& errors);
 

@@ -20,8 +20,9 @@ std::optional<std::string_view> nextWord(std::string_view line, std::size_t& pos
   return line.substr(start, pos - start);
 }
 
-bool isSetValue(const std::vector<std::string>& words) {
-  return words.size() >= 2 && words[0] == "set" && words[1] == "value";
+// `set value NAME TEXT` and `set text PATH TEXT` end in a text taken as it stands.
+bool endsInText(const std::vector<std::string>& words) {
+  return words.size() >= 2 && words[0] == "set" && (words[1] == "value" || words[1] == "text");
 }
 
 template <typename Number>
@@ -39,10 +40,10 @@ ScriptLine splitLine(std::string_view line) {
   ScriptLine result;
   std::size_t pos = 0;
   while (const auto word = nextWord(line, pos)) {
-    if (word->front() == '#' && !isSetValue(result.words)) break;
+    if (word->front() == '#' && !endsInText(result.words)) break;
     result.words.emplace_back(*word);
-    if (isSetValue(result.words) && result.words.size() == 3) {
-      // Only the single blank after NAME separates; the rest is the text.
+    if (endsInText(result.words) && result.words.size() == 3) {
+      // Only the single blank after NAME or PATH separates; the rest is the text.
       if (pos < line.size()) result.verbatim = line.substr(pos + 1);
       break;
     }
@@ -54,6 +55,10 @@ std::optional<int> parseCount(std::string_view word) {
   const auto count = parseWhole<int>(word);
   if (!count || *count < 1) return std::nullopt;
   return count;
+}
+
+std::optional<int> parseInteger(std::string_view word) {
+  return parseWhole<int>(word);
 }
 
 std::optional<std::uint64_t> parseSeed(std::string_view word) {

@@ -1,6 +1,6 @@
 #pragma once
-// The node of the display tree. Game code never sees it: scripts work through ClipRef, which
-// checks for absence and removal on every call.
+// Inside the engine: the node of the display tree. Game code never sees it: scripts work through
+// ClipRef, which checks for absence and removal on every call.
 #include <cstdint>
 #include <memory>
 #include <string>

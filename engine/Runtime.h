@@ -38,124 +38,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Bounds.h"
 #include "engine/ClipClass.h"
+#include "engine/ClipRef.h"
 #include "engine/Text.h"
 #include "platform/Services.h"
 
 namespace engine {
 
 class Clip;
-class Runtime;
 struct GuardedServices;
-
-using Handler = std::function<void(ClipRef self)>;
-
-enum class PointerEvent { Press, Release, Tap };
-enum class Lifecycle { Activate, Deactivate, Back };
-
-// A rectangle in root coordinates; empty bounds overlap nothing.
-struct Bounds {
-  double left = 0, top = 0, right = 0, bottom = 0;
-  bool empty = true;
-  void join(const Bounds& other);
-  bool overlaps(const Bounds& other) const;
-  bool contains(double x, double y) const;
-};
-
-// A nullable handle on a clip. Every operation on an absent or removed clip is a no-op, so a
-// script may send to a child that is not shown and go on. A ClipRef is valid for the script or
-// handler it was obtained in; keep a ClipHandle to remember a clip across ticks.
-class ClipRef {
- public:
-  ClipRef() = default;
-  explicit ClipRef(Clip* clip) : clip_(clip) {}
-
-  // True while the clip is in the tree.
-  bool exists() const;
-  explicit operator bool() const { return exists(); }
-  Clip* get() const { return clip_; }
-  bool operator==(const ClipRef& other) const { return clip_ == other.clip_; }
-
-  // Addressing.
-  ClipRef child(std::string_view instance) const;
-  // A dotted path of instance names below this clip ("myGameSound.allAttacks").
-  ClipRef at(std::string_view path) const;
-  ClipRef parent() const;
-  // The ancestor `levels` up (1 is the parent), at most four.
-  ClipRef up(int levels) const;
-  ClipRef root() const;
-  std::size_t childCount() const;
-  ClipRef childAt(std::size_t index) const;
-
-  // Timeline.
-  void gotoAndPlay(const FrameRef& frame) const;
-  void gotoAndStop(const FrameRef& frame) const;
-  void play() const;
-  void stop() const;
-  void nextFrame() const;
-  void prevFrame() const;
-  int frame() const;
-  int frameCount() const;
-  bool playing() const;
-  std::string_view label() const;
-
-  // Position (in the parent's coordinates), visibility and bounds.
-  double x() const;
-  double y() const;
-  void setX(double x) const;
-  void setY(double y) const;
-  double rootX() const;
-  double rootY() const;
-  bool visible() const;
-  void setVisible(bool visible) const;
-  // Shown: the clip and every ancestor are visible.
-  bool shown() const;
-  Bounds bounds() const;
-  bool overlaps(const ClipRef& other) const;
-
-  // Text values.
-  Text text(std::string_view name) const;
-  void setText(std::string_view name, Text value) const;
-  void setNumber(std::string_view name, double value) const;
-  void countUp(std::string_view name) const;
-
-  // Handlers. Each is keyed by its name: installing a name again keeps one handler. The handler
-  // runs with the installing clip as `self` and lapses when that clip is removed.
-  void on(PointerEvent event, std::string name, Handler handler) const;
-  void off(PointerEvent event, std::string_view name) const;
-  bool hasHandler(PointerEvent event, std::string_view name) const;
-  void onTick(std::string name, Handler handler) const;
-  void offTick(std::string_view name) const;
-  void onLifecycle(Lifecycle event, std::string name, Handler handler) const;
-  void offLifecycle(Lifecycle event, std::string_view name) const;
-  // Runs when the clip leaves the tree: releases what the clip holds of the platform.
-  void onRemove(std::function<void()> release) const;
-
-  // Frame-rate slow-down held by this clip; taking it twice holds one, removal gives it back.
-  void takeSlowdown() const;
-  void giveBackSlowdown() const;
-
-  const std::string& name() const;
-  const ClipClass* clipClass() const;
-  std::string path() const;
-  Runtime* runtime() const;
-  platform::Services* services() const;
-  double random() const;
-
- private:
-  Clip* clip_ = nullptr;
-};
-
-// Remembers a clip across ticks; resolves to an absent ClipRef once the clip is gone.
-class ClipHandle {
- public:
-  ClipHandle() = default;
-  explicit ClipHandle(const ClipRef& ref);
-  ClipRef get() const;
-
- private:
-  std::weak_ptr<Clip> clip_;
-};
 
 struct RuntimeOptions {
   int baseFrameRate = 30;
@@ -220,15 +112,25 @@ class Runtime {
   struct TickHandler;
   struct LifecycleHandler;
   struct QueuedScript;
+  struct PointerState;
 
-  void advance(Clip& clip, std::vector<QueuedScript>& queue);
-  void runQueued(const std::vector<QueuedScript>& queue);
+  // The phases of a tick, in order.
+  void runTickHandlers();
+  void advancePlayingClips(Clip& clip, std::vector<QueuedScript>& queue);
+  void runReachedScripts(const std::vector<QueuedScript>& queue);
+
+  // The frame-1 scripts of clips created by a frame change, after the script of that frame.
   void runCreated(const std::vector<Clip*>& created);
   void markRemoved(Clip& clip);
-  void runTickHandlers();
+
+  // Registrations on behalf of `owner`, the clip whose handlers they are.
+  void addTickHandler(Clip& owner, std::string name, Handler handler);
+  void removeTickHandler(const Clip& owner, std::string_view name);
+  void addLifecycleHandler(Clip& owner, Lifecycle event, std::string name, Handler handler);
+  void removeLifecycleHandler(const Clip& owner, Lifecycle event, std::string_view name);
+  void takeSlowdown(Clip& holder);
+  void giveBackSlowdown(Clip& holder);
   void slowdownsChanged(int before);
-  void enterScope();
-  void leaveScope();
 
   const Registry& registry_;
   platform::Services& services_;
@@ -242,7 +144,6 @@ class Runtime {
   std::vector<std::shared_ptr<Clip>> graveyard_;
   std::vector<TickHandler> tickHandlers_;
   std::vector<LifecycleHandler> lifecycleHandlers_;
-  struct PointerState;
   std::vector<PointerState> pointers_;
   std::function<void(int)> frameRateListener_;
   std::function<void(const std::string&)> warningSink_;

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+
+// A rectangle in root coordinates; empty bounds overlap nothing.
+struct Bounds {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool empty = true;
+  void join(const Bounds& other);
+  bool overlaps(const Bounds& other) const;
+  bool contains(double x, double y) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/Clip.h"
+
+#include <algorithm>
+
+#include "engine/Scope.h"
+
+namespace engine {
+
+Clip::Clip(Runtime& runtime, const ClipClass& clipClass, std::string instance, Clip* parent,
+           int placementIndex, double x, double y)
+    : runtime(runtime),
+      clipClass(&clipClass),
+      instance(std::move(instance)),
+      parent(parent),
+      placementIndex(placementIndex),
+      x(x),
+      y(y),
+      visible(!clipClass.startsHidden),
+      bornTick(runtime.ticks()),
+      texts(clipClass.texts) {}
+
+// ---------------------------------------------------------------------------------------------
+// Go-to and spans
+
+void Clip::enterFrame(int target, bool play) {
+  if (removed || runtime.actorRemoved()) return;
+  Scope scope(runtime);
+  target = std::clamp(target, 1, clipClass->frameCount);
+  playing = play;
+  if (target == frame) return;
+  frame = target;
+  ++frameEntries;
+  std::vector<Clip*> created;
+  updateSpans(created);
+  runFrameScript();
+  runtime.runCreated(created);
+}
+
+void Clip::runFrameScript() {
+  const Script* script = clipClass->scriptAt(frame);
+  if (!script || removed) return;
+  ActorGuard actor(runtime.actors_, this);
+  (*script)(ClipRef(this));
+}
+
+void Clip::updateSpans(std::vector<Clip*>& created) {
+  const auto& placements = clipClass->placements;
+  std::size_t childIndex = 0;
+  for (int p = 0; p < static_cast<int>(placements.size()); ++p) {
+    // Children of placements come first, in placement order.
+    while (childIndex < children.size() && children[childIndex]->placementIndex < p) ++childIndex;
+    const bool exists = childIndex < children.size() && children[childIndex]->placementIndex == p;
+    const bool inSpan = frame >= placements[p].firstFrame && frame <= placements[p].lastFrame;
+    if (inSpan && !exists) {
+      createChild(p, created);
+    } else if (!inSpan && exists) {
+      removeChildAt(childIndex);
+    }
+  }
+}
+
+void Clip::createChild(int index, std::vector<Clip*>& created) {
+  const Placement& placement = clipClass->placements[index];
+  if (!placement.resolvedClass)
+    placement.resolvedClass = runtime.registry().find(placement.className);
+  const ClipClass* childClass = placement.resolvedClass;
+  if (!childClass) {
+    runtime.warn("unknown class " + placement.className + " for " + instance + "." +
+                 placement.instance);
+    return;
+  }
+  auto child = std::make_shared<Clip>(runtime, *childClass, placement.instance, this, index,
+                                      placement.x, placement.y);
+  auto position = std::lower_bound(
+      children.begin(), children.end(), index,
+      [](const std::shared_ptr<Clip>& c, int value) { return c->placementIndex < value; });
+  Clip* raw = child.get();
+  children.insert(position, std::move(child));
+  created.push_back(raw);
+  raw->updateSpans(created);
+}
+
+void Clip::removeChildAt(std::size_t index) {
+  std::shared_ptr<Clip> child = std::move(children[index]);
+  children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
+  runtime.markRemoved(*child);
+  runtime.graveyard_.push_back(std::move(child));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input, position and bounds
+
+bool Clip::takesInput() const {
+  if (clipClass->input != InputKind::None) return true;
+  return std::any_of(pointerHandlers.begin(), pointerHandlers.end(),
+                     [](const PointerHandler& h) { return h.live(); });
+}
+
+bool Clip::PointerHandler::live() const {
+  auto installer = owner.lock();
+  return installer && !installer->removed;
+}
+
+double Clip::rootX() const {
+  return parent ? parent->rootX() + x : x;
+}
+double Clip::rootY() const {
+  return parent ? parent->rootY() + y : y;
+}
+
+namespace {
+Bounds boundsAt(const Clip& clip, double originX, double originY) {
+  Bounds result;
+  const double ox = originX + clip.x;
+  const double oy = originY + clip.y;
+  if (clip.clipClass->box) {
+    const Box& box = *clip.clipClass->box;
+    result = Bounds{ox + box.x, oy + box.y, ox + box.x + box.width, oy + box.y + box.height, false};
+  }
+  for (const auto& child : clip.children) result.join(boundsAt(*child, ox, oy));
+  return result;
+}
+}  // namespace
+
+Bounds Clip::bounds() const {
+  return boundsAt(*this, parent ? parent->rootX() : 0, parent ? parent->rootY() : 0);
+}
+
+Clip* Clip::childNamed(std::string_view name) const {
+  for (const auto& child : children) {
+    if (child->instance == name) return child.get();
+  }
+  return nullptr;
+}
+
+}  // namespace engine

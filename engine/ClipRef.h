@@ -1,0 +1,120 @@
+#pragma once
+// How game code reaches clips: ClipRef for the script or handler at hand, ClipHandle to remember
+// a clip across ticks. The rules they follow are written in engine/Runtime.h.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Bounds.h"
+#include "engine/ClipClass.h"
+#include "engine/Text.h"
+#include "platform/Services.h"
+
+namespace engine {
+
+class Clip;
+class Runtime;
+
+using Handler = std::function<void(ClipRef self)>;
+
+enum class PointerEvent { Press, Release, Tap };
+enum class Lifecycle { Activate, Deactivate, Back };
+
+// A nullable handle on a clip. Every operation on an absent or removed clip is a no-op, so a
+// script may send to a child that is not shown and go on. A ClipRef is valid for the script or
+// handler it was obtained in; keep a ClipHandle to remember a clip across ticks.
+class ClipRef {
+ public:
+  ClipRef() = default;
+  explicit ClipRef(Clip* clip) : clip_(clip) {}
+
+  // True while the clip is in the tree.
+  bool exists() const;
+  explicit operator bool() const { return exists(); }
+  Clip* get() const { return clip_; }
+  bool operator==(const ClipRef& other) const { return clip_ == other.clip_; }
+
+  // Addressing.
+  ClipRef child(std::string_view instance) const;
+  // A dotted path of instance names below this clip ("myGameSound.allAttacks").
+  ClipRef at(std::string_view path) const;
+  ClipRef parent() const;
+  // The ancestor `levels` up (1 is the parent), at most four.
+  ClipRef up(int levels) const;
+  ClipRef root() const;
+  std::size_t childCount() const;
+  ClipRef childAt(std::size_t index) const;
+
+  // Timeline.
+  void gotoAndPlay(const FrameRef& frame) const;
+  void gotoAndStop(const FrameRef& frame) const;
+  void play() const;
+  void stop() const;
+  void nextFrame() const;
+  void prevFrame() const;
+  int frame() const;
+  int frameCount() const;
+  bool playing() const;
+  std::string_view label() const;
+
+  // Position (in the parent's coordinates), visibility and bounds.
+  double x() const;
+  double y() const;
+  void setX(double x) const;
+  void setY(double y) const;
+  double rootX() const;
+  double rootY() const;
+  bool visible() const;
+  void setVisible(bool visible) const;
+  // Shown: the clip and every ancestor are visible.
+  bool shown() const;
+  Bounds bounds() const;
+  bool overlaps(const ClipRef& other) const;
+
+  // Text values.
+  Text text(std::string_view name) const;
+  void setText(std::string_view name, Text value) const;
+  void setNumber(std::string_view name, double value) const;
+  void countUp(std::string_view name) const;
+
+  // Handlers. Each is keyed by its name: installing a name again keeps one handler. The handler
+  // runs with the installing clip as `self` and lapses when that clip is removed.
+  void on(PointerEvent event, std::string name, Handler handler) const;
+  void off(PointerEvent event, std::string_view name) const;
+  bool hasHandler(PointerEvent event, std::string_view name) const;
+  void onTick(std::string name, Handler handler) const;
+  void offTick(std::string_view name) const;
+  void onLifecycle(Lifecycle event, std::string name, Handler handler) const;
+  void offLifecycle(Lifecycle event, std::string_view name) const;
+  // Runs when the clip leaves the tree: releases what the clip holds of the platform.
+  void onRemove(std::function<void()> release) const;
+
+  // Frame-rate slow-down held by this clip; taking it twice holds one, removal gives it back.
+  void takeSlowdown() const;
+  void giveBackSlowdown() const;
+
+  const std::string& name() const;
+  const ClipClass* clipClass() const;
+  std::string path() const;
+  Runtime* runtime() const;
+  platform::Services* services() const;
+  double random() const;
+
+ private:
+  Clip* clip_ = nullptr;
+};
+
+// Remembers a clip across ticks; resolves to an absent ClipRef once the clip is gone.
+class ClipHandle {
+ public:
+  ClipHandle() = default;
+  explicit ClipHandle(const ClipRef& ref);
+  ClipRef get() const;
+
+ private:
+  std::weak_ptr<Clip> clip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "engine/Scope.h"
+
+#include <memory>
+
+#include "engine/Clip.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+Scope::Scope(Runtime& runtime) : runtime_(runtime) {
+  ++runtime_.scopeDepth_;
+}
+
+Scope::~Scope() {
+  if (--runtime_.scopeDepth_ == 0) {
+    // Destroying clips can run nothing of the game, so the graveyard empties in one go.
+    std::vector<std::shared_ptr<Clip>> dead;
+    dead.swap(runtime_.graveyard_);
+  }
+}
+
+bool Runtime::actorRemoved() const {
+  return !actors_.empty() && actors_.back()->removed;
+}
+
+}  // namespace engine

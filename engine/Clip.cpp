@@ -23,7 +23,7 @@ Clip::Clip(Runtime& runtime, const ClipClass& clipClass, std::string instance, C
 // Go-to and spans
 
 void Clip::enterFrame(int target, bool play) {
-  if (removed || runtime.actorRemoved()) return;
+  if (!runtime.takesEffect(this)) return;
   Scope scope(runtime);
   target = std::clamp(target, 1, clipClass->frameCount);
   playing = play;

@@ -9,21 +9,26 @@
 
 namespace engine {
 
-namespace {
-bool canAct(Clip* clip) {
-  return clip && !clip->removed && !clip->runtime.actorRemoved();
+// Every operation passes one of these two gates: a read sees the clip while it is in the tree,
+// and an operation with an effect needs the runtime's gate of removal too.
+Clip* ClipRef::live() const {
+  return clip_ && !clip_->removed ? clip_ : nullptr;
 }
-}  // namespace
+
+Clip* ClipRef::acting() const {
+  return clip_ && clip_->runtime.takesEffect(clip_) ? clip_ : nullptr;
+}
 
 bool ClipRef::exists() const {
-  return clip_ && !clip_->removed;
+  return live() != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Addressing
 
 ClipRef ClipRef::child(std::string_view instance) const {
-  return exists() ? ClipRef(clip_->childNamed(instance)) : ClipRef();
+  Clip* clip = live();
+  return clip ? ClipRef(clip->childNamed(instance)) : ClipRef();
 }
 
 ClipRef ClipRef::at(std::string_view path) const {
@@ -37,7 +42,8 @@ ClipRef ClipRef::at(std::string_view path) const {
 }
 
 ClipRef ClipRef::parent() const {
-  return exists() ? ClipRef(clip_->parent) : ClipRef();
+  Clip* clip = live();
+  return clip ? ClipRef(clip->parent) : ClipRef();
 }
 
 ClipRef ClipRef::up(int levels) const {
@@ -48,26 +54,29 @@ ClipRef ClipRef::up(int levels) const {
 }
 
 ClipRef ClipRef::root() const {
-  if (!exists()) return {};
-  Clip* top = clip_;
+  Clip* top = live();
+  if (!top) return {};
   while (top->parent) top = top->parent;
   return ClipRef(top);
 }
 
 std::size_t ClipRef::childCount() const {
-  return exists() ? clip_->children.size() : 0;
+  Clip* clip = live();
+  return clip ? clip->children.size() : 0;
 }
 
 ClipRef ClipRef::childAt(std::size_t index) const {
-  if (!exists() || index >= clip_->children.size()) return {};
-  return ClipRef(clip_->children[index].get());
+  Clip* clip = live();
+  if (!clip || index >= clip->children.size()) return {};
+  return ClipRef(clip->children[index].get());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Timeline
 
 int ClipRef::frameCount() const {
-  return exists() ? clip_->clipClass->frameCount : 0;
+  Clip* clip = live();
+  return clip ? clip->clipClass->frameCount : 0;
 }
 
 namespace {
@@ -81,81 +90,93 @@ std::optional<int> resolve(Clip& clip, const FrameRef& frame) {
 }  // namespace
 
 void ClipRef::gotoAndPlay(const FrameRef& frame) const {
-  if (!canAct(clip_)) return;
-  if (auto target = resolve(*clip_, frame)) clip_->enterFrame(*target, true);
+  Clip* clip = acting();
+  if (!clip) return;
+  if (auto target = resolve(*clip, frame)) clip->enterFrame(*target, true);
 }
 
 void ClipRef::gotoAndStop(const FrameRef& frame) const {
-  if (!canAct(clip_)) return;
-  if (auto target = resolve(*clip_, frame)) clip_->enterFrame(*target, false);
+  Clip* clip = acting();
+  if (!clip) return;
+  if (auto target = resolve(*clip, frame)) clip->enterFrame(*target, false);
 }
 
 void ClipRef::play() const {
-  if (canAct(clip_)) clip_->playing = true;
+  if (Clip* clip = acting()) clip->playing = true;
 }
 
 void ClipRef::stop() const {
-  if (canAct(clip_)) clip_->playing = false;
+  if (Clip* clip = acting()) clip->playing = false;
 }
 
 void ClipRef::nextFrame() const {
-  if (canAct(clip_) && clip_->frame < clip_->clipClass->frameCount) {
-    clip_->enterFrame(clip_->frame + 1, false);
-  }
+  Clip* clip = acting();
+  if (clip && clip->frame < clip->clipClass->frameCount) clip->enterFrame(clip->frame + 1, false);
 }
 
 void ClipRef::prevFrame() const {
-  if (canAct(clip_) && clip_->frame > 1) clip_->enterFrame(clip_->frame - 1, false);
+  Clip* clip = acting();
+  if (clip && clip->frame > 1) clip->enterFrame(clip->frame - 1, false);
 }
 
 int ClipRef::frame() const {
-  return exists() ? clip_->frame : 0;
+  Clip* clip = live();
+  return clip ? clip->frame : 0;
 }
 bool ClipRef::playing() const {
-  return exists() && clip_->playing;
+  Clip* clip = live();
+  return clip && clip->playing;
 }
 std::string_view ClipRef::label() const {
-  return exists() ? clip_->clipClass->labelAt(clip_->frame) : std::string_view();
+  Clip* clip = live();
+  return clip ? clip->clipClass->labelAt(clip->frame) : std::string_view();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Position, visibility and bounds
 
 double ClipRef::x() const {
-  return exists() ? clip_->x : 0;
+  Clip* clip = live();
+  return clip ? clip->x : 0;
 }
 double ClipRef::y() const {
-  return exists() ? clip_->y : 0;
+  Clip* clip = live();
+  return clip ? clip->y : 0;
 }
 void ClipRef::setX(double x) const {
-  if (canAct(clip_)) clip_->x = x;
+  if (Clip* clip = acting()) clip->x = x;
 }
 void ClipRef::setY(double y) const {
-  if (canAct(clip_)) clip_->y = y;
+  if (Clip* clip = acting()) clip->y = y;
 }
 double ClipRef::rootX() const {
-  return exists() ? clip_->rootX() : 0;
+  Clip* clip = live();
+  return clip ? clip->rootX() : 0;
 }
 double ClipRef::rootY() const {
-  return exists() ? clip_->rootY() : 0;
+  Clip* clip = live();
+  return clip ? clip->rootY() : 0;
 }
 bool ClipRef::visible() const {
-  return exists() && clip_->visible;
+  Clip* clip = live();
+  return clip && clip->visible;
 }
 void ClipRef::setVisible(bool visible) const {
-  if (canAct(clip_)) clip_->visible = visible;
+  if (Clip* clip = acting()) clip->visible = visible;
 }
 
 bool ClipRef::shown() const {
-  if (!exists()) return false;
-  for (Clip* c = clip_; c; c = c->parent) {
+  Clip* clip = live();
+  if (!clip) return false;
+  for (Clip* c = clip; c; c = c->parent) {
     if (!c->visible) return false;
   }
   return true;
 }
 
 Bounds ClipRef::bounds() const {
-  return exists() ? clip_->bounds() : Bounds{};
+  Clip* clip = live();
+  return clip ? clip->bounds() : Bounds{};
 }
 
 bool ClipRef::overlaps(const ClipRef& other) const {
@@ -166,22 +187,24 @@ bool ClipRef::overlaps(const ClipRef& other) const {
 // Text values
 
 Text ClipRef::text(std::string_view name) const {
-  if (!exists()) return {};
-  for (const auto& [key, value] : clip_->texts) {
+  Clip* clip = live();
+  if (!clip) return {};
+  for (const auto& [key, value] : clip->texts) {
     if (key == name) return value;
   }
   return {};
 }
 
 void ClipRef::setText(std::string_view name, Text value) const {
-  if (!canAct(clip_)) return;
-  for (auto& [key, current] : clip_->texts) {
+  Clip* clip = acting();
+  if (!clip) return;
+  for (auto& [key, current] : clip->texts) {
     if (key == name) {
       current = std::move(value);
       return;
     }
   }
-  clip_->texts.emplace_back(std::string(name), std::move(value));
+  clip->texts.emplace_back(std::string(name), std::move(value));
 }
 
 void ClipRef::setNumber(std::string_view name, double value) const {
@@ -198,66 +221,69 @@ void ClipRef::countUp(std::string_view name) const {
 namespace {
 // Handlers belong to the clip whose script or handler installs them, else to the target: they
 // run with that clip as `self` and lapse when it is removed.
-Clip* installerOf(Clip* target) {
-  const auto& actors = target->runtime.actors();
-  return actors.empty() ? target : actors.back();
+Clip& installerOf(Clip& target) {
+  const auto& actors = target.runtime.actors();
+  return actors.empty() ? target : *actors.back();
 }
 }  // namespace
 
 void ClipRef::on(PointerEvent event, std::string name, Handler handler) const {
-  if (!canAct(clip_)) return;
-  auto& handlers = clip_->pointerHandlers;
+  Clip* clip = acting();
+  if (!clip) return;
+  auto& handlers = clip->pointerHandlers;
   std::erase_if(handlers, [](const Clip::PointerHandler& h) { return !h.live(); });
   if (hasHandler(event, name)) return;
   handlers.push_back(Clip::PointerHandler{event, std::move(name),
-                                          installerOf(clip_)->weak_from_this(),
+                                          installerOf(*clip).weak_from_this(),
                                           std::make_shared<const Handler>(std::move(handler))});
 }
 
 void ClipRef::off(PointerEvent event, std::string_view name) const {
-  if (!canAct(clip_)) return;
-  std::erase_if(clip_->pointerHandlers,
+  Clip* clip = acting();
+  if (!clip) return;
+  std::erase_if(clip->pointerHandlers,
                 [&](const Clip::PointerHandler& h) { return h.event == event && h.name == name; });
 }
 
 bool ClipRef::hasHandler(PointerEvent event, std::string_view name) const {
-  if (!exists()) return false;
-  return std::any_of(clip_->pointerHandlers.begin(), clip_->pointerHandlers.end(),
+  Clip* clip = live();
+  if (!clip) return false;
+  return std::any_of(clip->pointerHandlers.begin(), clip->pointerHandlers.end(),
                      [&](const Clip::PointerHandler& h) {
                        return h.event == event && h.name == name && h.live();
                      });
 }
 
 void ClipRef::onTick(std::string name, Handler handler) const {
-  if (canAct(clip_))
-    clip_->runtime.addTickHandler(*installerOf(clip_), std::move(name), std::move(handler));
+  if (Clip* clip = acting())
+    clip->runtime.addTickHandler(installerOf(*clip), std::move(name), std::move(handler));
 }
 
 void ClipRef::offTick(std::string_view name) const {
-  if (canAct(clip_)) clip_->runtime.removeTickHandler(*installerOf(clip_), name);
+  if (Clip* clip = acting()) clip->runtime.removeTickHandler(installerOf(*clip), name);
 }
 
 void ClipRef::onLifecycle(Lifecycle event, std::string name, Handler handler) const {
-  if (canAct(clip_)) {
-    clip_->runtime.addLifecycleHandler(*installerOf(clip_), event, std::move(name),
-                                       std::move(handler));
+  if (Clip* clip = acting()) {
+    clip->runtime.addLifecycleHandler(installerOf(*clip), event, std::move(name),
+                                      std::move(handler));
   }
 }
 
 void ClipRef::offLifecycle(Lifecycle event, std::string_view name) const {
-  if (canAct(clip_)) clip_->runtime.removeLifecycleHandler(*installerOf(clip_), event, name);
+  if (Clip* clip = acting()) clip->runtime.removeLifecycleHandler(installerOf(*clip), event, name);
 }
 
 void ClipRef::onRemove(std::function<void()> release) const {
-  if (canAct(clip_)) clip_->releases.push_back(std::move(release));
+  if (Clip* clip = acting()) clip->releases.push_back(std::move(release));
 }
 
 void ClipRef::takeSlowdown() const {
-  if (canAct(clip_)) clip_->runtime.takeSlowdown(*clip_);
+  if (Clip* clip = acting()) clip->runtime.takeSlowdown(*clip);
 }
 
 void ClipRef::giveBackSlowdown() const {
-  if (canAct(clip_)) clip_->runtime.giveBackSlowdown(*clip_);
+  if (Clip* clip = acting()) clip->runtime.giveBackSlowdown(*clip);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -265,17 +291,20 @@ void ClipRef::giveBackSlowdown() const {
 
 const std::string& ClipRef::name() const {
   static const std::string none;
-  return exists() ? clip_->instance : none;
+  Clip* clip = live();
+  return clip ? clip->instance : none;
 }
 
 const ClipClass* ClipRef::clipClass() const {
-  return exists() ? clip_->clipClass : nullptr;
+  Clip* clip = live();
+  return clip ? clip->clipClass : nullptr;
 }
 
 std::string ClipRef::path() const {
-  if (!exists() || !clip_->parent) return {};
-  std::string above = ClipRef(clip_->parent).path();
-  return above.empty() ? clip_->instance : above + "." + clip_->instance;
+  Clip* clip = live();
+  if (!clip || !clip->parent) return {};
+  std::string above = ClipRef(clip->parent).path();
+  return above.empty() ? clip->instance : above + "." + clip->instance;
 }
 
 Runtime* ClipRef::runtime() const {
@@ -285,9 +314,11 @@ platform::Services* ClipRef::services() const {
   return clip_ ? &clip_->runtime.services() : nullptr;
 }
 double ClipRef::random() const {
-  if (!clip_) return 0;
+  // A removed clip draws nothing: the shared sequence goes on as if it had never asked.
+  Clip* clip = acting();
+  if (!clip) return 0;
   // Guards the chooser's frame arithmetic against a source that breaks its contract.
-  const double value = clip_->runtime.services().random.next();
+  const double value = clip->runtime.services().random.next();
   if (!(value >= 0)) return 0;
   return value < 1 ? value : std::nextafter(1.0, 0.0);
 }

@@ -103,6 +103,11 @@ class ClipRef {
   double random() const;
 
  private:
+  // The gates every operation passes: the clip while it is in the tree (for reads), and the clip
+  // while an operation on it takes effect (for everything else; see Runtime::takesEffect).
+  Clip* live() const;
+  Clip* acting() const;
+
   Clip* clip_ = nullptr;
 };
 

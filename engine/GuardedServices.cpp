@@ -21,48 +21,53 @@ struct InertWebView : platform::WebView {
 }  // namespace
 
 bool GuardedSound::start(std::string_view name, double volume) {
-  return !runtime_.actorRemoved() && real_.start(name, volume);
+  return runtime_.takesEffect() && real_.start(name, volume);
 }
 
 void GuardedSound::stopAll() {
-  if (!runtime_.actorRemoved()) real_.stopAll();
+  if (runtime_.takesEffect()) real_.stopAll();
 }
 
 std::optional<std::string> GuardedStorage::read(std::string_view record,
                                                 std::string_view property) {
-  if (runtime_.actorRemoved()) return std::nullopt;
+  if (!runtime_.takesEffect()) return std::nullopt;
   return real_.read(record, property);
 }
 
 bool GuardedStorage::save(std::span<const platform::PropertyWrite> writes) {
-  return !runtime_.actorRemoved() && real_.save(writes);
+  return runtime_.takesEffect() && real_.save(writes);
 }
 
 std::unique_ptr<platform::ReachabilityMonitor> GuardedWeb::monitor(const std::string& url,
                                                                    ReachabilityReport report) {
-  if (runtime_.actorRemoved()) return std::make_unique<InertMonitor>();
+  if (!runtime_.takesEffect()) return std::make_unique<InertMonitor>();
   return real_.monitor(url, std::move(report));
 }
 
 std::unique_ptr<platform::WebView> GuardedWeb::createWebView(LocationReport onLocationChange) {
-  if (runtime_.actorRemoved()) return std::make_unique<InertWebView>();
+  if (!runtime_.takesEffect()) return std::make_unique<InertWebView>();
   return real_.createWebView(std::move(onLocationChange));
 }
 
 bool GuardedWeb::openInBrowser(const std::string& url) {
-  return !runtime_.actorRemoved() && real_.openInBrowser(url);
+  return runtime_.takesEffect() && real_.openInBrowser(url);
 }
 
 void GuardedApp::setKeepAwake(bool keepAwake) {
-  if (!runtime_.actorRemoved()) real_.setKeepAwake(keepAwake);
+  if (runtime_.takesEffect()) real_.setKeepAwake(keepAwake);
 }
 
 void GuardedApp::exit() {
-  if (!runtime_.actorRemoved()) real_.exit();
+  if (runtime_.takesEffect()) real_.exit();
+}
+
+double GuardedRandom::next() {
+  // A removed clip's draw returns without consuming a number of the shared sequence.
+  return runtime_.takesEffect() ? real_.next() : 0;
 }
 
 void GuardedApp::debug(std::string_view text) {
-  if (!runtime_.actorRemoved()) real_.debug(text);
+  if (runtime_.takesEffect()) real_.debug(text);
 }
 
 }  // namespace engine

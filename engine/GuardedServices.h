@@ -1,7 +1,7 @@
 #pragma once
-// Inside the engine: the platform services as scripts reach them. Every call first asks whether
-// the running script's clip has been removed; a removed clip's calls do nothing, even through a
-// pointer it fetched before its removal.
+// Inside the engine: the platform services as scripts reach them. Every call first passes the gate
+// of removal (Runtime::takesEffect): a removed clip's calls do nothing, even through a pointer it
+// fetched before its removal.
 #include <memory>
 #include <optional>
 #include <span>
@@ -65,17 +65,29 @@ class GuardedApp : public platform::App {
   platform::App& real_;
 };
 
+class GuardedRandom : public platform::Random {
+ public:
+  GuardedRandom(const Runtime& runtime, platform::Random& real) : runtime_(runtime), real_(real) {}
+  double next() override;
+
+ private:
+  const Runtime& runtime_;
+  platform::Random& real_;
+};
+
 struct GuardedServices {
   GuardedServices(const Runtime& runtime, platform::Services& real)
       : sound(runtime, real.sound),
         storage(runtime, real.storage),
         web(runtime, real.web),
         app(runtime, real.app),
-        services{sound, storage, web, app, real.random} {}
+        random(runtime, real.random),
+        services{sound, storage, web, app, random} {}
   GuardedSound sound;
   GuardedStorage storage;
   GuardedWeb web;
   GuardedApp app;
+  GuardedRandom random;
   platform::Services services;
 };
 

@@ -99,6 +99,9 @@ class Runtime {
   // True while the innermost running script or handler belongs to a removed clip: whatever it
   // still asks for is ignored.
   bool actorRemoved() const;
+  // The one gate of removal, passed by every operation with an effect: it takes effect only while
+  // its target clip (if any) is in the tree and the clip whose script or handler sends it is too.
+  bool takesEffect(const Clip* target = nullptr) const;
   void warn(const std::string& message);
   // The clips whose scripts or handlers are running, innermost last.
   const std::vector<Clip*>& actors() const { return actors_; }

@@ -23,4 +23,8 @@ bool Runtime::actorRemoved() const {
   return !actors_.empty() && actors_.back()->removed;
 }
 
+bool Runtime::takesEffect(const Clip* target) const {
+  return !(target && target->removed) && !actorRemoved();
+}
+
 }  // namespace engine

@@ -736,6 +736,36 @@ INSTANTIATE_TEST_SUITE_P(Engine, EngineRules, testing::ValuesIn(kRuleCases),
                          });
 
 // ---------------------------------------------------------------------------------------------
+// Random numbers
+
+// A clip removed by its own script draws nothing more, neither through its handle nor through the
+// services it fetched before: the next clip to draw gets the number it would have had.
+TEST(EngineRandom, RemovedClipDrawsNothingFromTheSharedSequence) {
+  enginetest::TestServices platform;
+  platform.random.queue(0.25);
+  platform.random.queue(0.5);
+  std::vector<double> drawnAfterRemoval;
+  Registry registry;
+  registry.add(ClassBuilder("Root").frames(2).child("kid", "Kid", 1, 1).build());
+  registry.add(ClassBuilder("Kid")
+                   .frames(2)
+                   .script(2,
+                           [&](ClipRef self) {
+                             platform::Services* services = self.services();
+                             self.parent().gotoAndStop(2);
+                             drawnAfterRemoval.push_back(self.random());
+                             drawnAfterRemoval.push_back(services->random.next());
+                           })
+                   .build());
+  Runtime runtime(registry, platform.services, "Root");
+  runtime.start();
+  runtime.root().stop();
+  runtime.find("kid").gotoAndStop(2);
+  EXPECT_EQ(drawnAfterRemoval, (std::vector<double>{0, 0}));
+  EXPECT_EQ(runtime.root().random(), 0.25);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Bounds and positions
 
 // `z1` and `z2` are 30-wide zones on the root; `holder` (no box of its own, at 100,20) holds a

@@ -126,6 +126,12 @@ Bounds Clip::bounds() const {
   return boundsAt(*this, parent ? parent->rootX() : 0, parent ? parent->rootY() : 0);
 }
 
+std::string Clip::path() const {
+  if (!parent) return {};
+  std::string above = parent->path();
+  return above.empty() ? instance : above + "." + instance;
+}
+
 Clip* Clip::childNamed(std::string_view name) const {
   for (const auto& child : children) {
     if (child->instance == name) return child.get();

@@ -29,6 +29,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   double rootY() const;
   Bounds bounds() const;
   Clip* childNamed(std::string_view name) const;
+  // Instance names from the root's child down, joined by dots; empty for the root.
+  std::string path() const;
 
   struct PointerHandler {
     PointerEvent event;

@@ -31,6 +31,11 @@ const Script* ClipClass::scriptAt(int frame) const {
   return it == scripts.end() ? nullptr : &it->second;
 }
 
+bool ClipClass::places(std::string_view instance) const {
+  return std::any_of(placements.begin(), placements.end(),
+                     [instance](const Placement& p) { return p.instance == instance; });
+}
+
 ClassBuilder::ClassBuilder(std::string name) {
   class_.name = std::move(name);
 }
@@ -101,7 +106,9 @@ ClipClass ClassBuilder::build() {
 
 bool Registry::add(ClipClass clipClass) {
   std::string name = clipClass.name;
-  return classes_.emplace(std::move(name), std::move(clipClass)).second;
+  if (classes_.emplace(name, std::move(clipClass)).second) return true;
+  duplicates_.push_back(std::move(name));
+  return false;
 }
 
 const ClipClass* Registry::find(std::string_view name) const {
@@ -111,6 +118,9 @@ const ClipClass* Registry::find(std::string_view name) const {
 
 std::vector<std::string> Registry::validate() const {
   std::vector<std::string> problems;
+  for (const std::string& name : duplicates_) {
+    problems.push_back(name + ": registered twice, the first kept");
+  }
   for (const auto& [name, clipClass] : classes_) {
     const int last = clipClass.frameCount;
     for (const auto& placement : clipClass.placements) {

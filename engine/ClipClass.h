@@ -71,6 +71,8 @@ struct ClipClass {
   // The label at or before the frame (the label a reader of the timeline sees there).
   std::string_view labelAt(int frame) const;
   const Script* scriptAt(int frame) const;
+  // True when some placement of the class holds the instance name, on any frame.
+  bool places(std::string_view instance) const;
 };
 
 // Fluent construction of a class:
@@ -99,12 +101,12 @@ class ClassBuilder {
 // All classes of a game, by name. Not global: each runtime is given its registry.
 class Registry {
  public:
-  // Returns false (and keeps the first) when the name is taken.
+  // Returns false (and keeps the first) when the name is taken; validate() reports it.
   bool add(ClipClass clipClass);
   const ClipClass* find(std::string_view name) const;
   std::size_t size() const { return classes_.size(); }
-  // Problems that would make a class unusable: unknown child classes, spans outside the
-  // parent's frames, labels outside the frames, scripts on missing frames.
+  // Problems that would make a class unusable: a name registered twice, unknown child classes,
+  // spans outside the parent's frames, labels outside the frames, scripts on missing frames.
   std::vector<std::string> validate() const;
 
   // Registers a family: one template applied to each row of its member table.
@@ -115,6 +117,7 @@ class Registry {
 
  private:
   std::map<std::string, ClipClass, std::less<>> classes_;
+  std::vector<std::string> duplicates_;  // names added again, in the order they came
 };
 
 }  // namespace engine

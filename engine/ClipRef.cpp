@@ -26,19 +26,44 @@ bool ClipRef::exists() const {
 // ---------------------------------------------------------------------------------------------
 // Addressing
 
+namespace {
+// How a warning names a clip: its class and where it stands.
+std::string described(const Clip& clip) {
+  const std::string path = clip.path();
+  return clip.clipClass->name + (path.empty() ? " (the root)" : " at " + path);
+}
+}  // namespace
+
+ClipRef ClipRef::lookUp(std::string_view path, bool reportUnplaced) const {
+  Clip* current = live();
+  while (current && !path.empty()) {
+    const auto dot = path.find('.');
+    const std::string_view name = path.substr(0, dot);
+    Clip* next = current->childNamed(name);
+    if (!next && reportUnplaced && !current->clipClass->places(name)) {
+      current->runtime.warn("unknown child \"" + std::string(name) + "\" of " +
+                            described(*current));
+    }
+    current = next;
+    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
+  }
+  return ClipRef(current);
+}
+
 ClipRef ClipRef::child(std::string_view instance) const {
-  Clip* clip = live();
-  return clip ? ClipRef(clip->childNamed(instance)) : ClipRef();
+  return lookUp(instance, true);
 }
 
 ClipRef ClipRef::at(std::string_view path) const {
-  ClipRef current = *this;
-  while (current && !path.empty()) {
-    const auto dot = path.find('.');
-    current = current.child(path.substr(0, dot));
-    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-  }
-  return current;
+  return lookUp(path, true);
+}
+
+ClipRef ClipRef::optionalChild(std::string_view instance) const {
+  return lookUp(instance, false);
+}
+
+ClipRef ClipRef::optionalAt(std::string_view path) const {
+  return lookUp(path, false);
 }
 
 ClipRef ClipRef::parent() const {
@@ -47,10 +72,20 @@ ClipRef ClipRef::parent() const {
 }
 
 ClipRef ClipRef::up(int levels) const {
-  if (levels < 1 || levels > 4) return {};
-  ClipRef current = *this;
-  for (int i = 0; i < levels; ++i) current = current.parent();
-  return current;
+  Clip* self = live();
+  if (!self) return {};
+  if (levels < 1 || levels > 4) {
+    self->runtime.warn("up(" + std::to_string(levels) + ") from " + described(*self) +
+                       " asks for no ancestor (1 to 4 levels)");
+    return {};
+  }
+  Clip* ancestor = self;
+  for (int i = 0; i < levels && ancestor; ++i) ancestor = ancestor->parent;
+  if (!ancestor) {
+    self->runtime.warn("up(" + std::to_string(levels) + ") from " + described(*self) +
+                       " goes beyond the root");
+  }
+  return ClipRef(ancestor);
 }
 
 ClipRef ClipRef::root() const {
@@ -302,9 +337,7 @@ const ClipClass* ClipRef::clipClass() const {
 
 std::string ClipRef::path() const {
   Clip* clip = live();
-  if (!clip || !clip->parent) return {};
-  std::string above = ClipRef(clip->parent).path();
-  return above.empty() ? clip->instance : above + "." + clip->instance;
+  return clip ? clip->path() : std::string();
 }
 
 Runtime* ClipRef::runtime() const {

@@ -36,12 +36,21 @@ class ClipRef {
   Clip* get() const { return clip_; }
   bool operator==(const ClipRef& other) const { return clip_ == other.clip_; }
 
-  // Addressing.
+  // Addressing. A name that no placement of the clip's class holds is a misspelling and is
+  // reported through the warning sink; a placed child that is not on the current frame is
+  // absent without a word (a send to it is dropped).
   ClipRef child(std::string_view instance) const;
-  // A dotted path of instance names below this clip ("myGameSound.allAttacks").
+  // A dotted path of instance names below this clip ("myGameSound.allAttacks"), each step as
+  // child() takes it.
   ClipRef at(std::string_view path) const;
+  // For a script that addresses a clip which its target may not place at all (one script shared
+  // by classes of which only some hold the child): the same lookups, silent when the name is
+  // not placed.
+  ClipRef optionalChild(std::string_view instance) const;
+  ClipRef optionalAt(std::string_view path) const;
+  // The parent; the root has none (a walk up the tree ends there without a word).
   ClipRef parent() const;
-  // The ancestor `levels` up (1 is the parent), at most four.
+  // The ancestor `levels` up (1 is the parent), at most four; one beyond the root is reported.
   ClipRef up(int levels) const;
   ClipRef root() const;
   std::size_t childCount() const;
@@ -107,6 +116,7 @@ class ClipRef {
   // while an operation on it takes effect (for everything else; see Runtime::takesEffect).
   Clip* live() const;
   Clip* acting() const;
+  ClipRef lookUp(std::string_view path, bool reportUnplaced) const;
 
   Clip* clip_ = nullptr;
 };

@@ -179,7 +179,7 @@ ClipRef Runtime::find(std::string_view path) const {
   if (!start) start = findShown(*root_, first);
   ClipRef ref(start);
   if (dot == std::string_view::npos || !ref) return ref;
-  return ref.at(path.substr(dot + 1));
+  return ref.optionalAt(path.substr(dot + 1));
 }
 
 // ---------------------------------------------------------------------------------------------

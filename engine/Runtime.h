@@ -28,9 +28,18 @@
 //   nothing at all.
 //
 // Removal: a removed clip (and its subtree) takes no further effect: every operation on it, and
-// every operation sent by one of its scripts or handlers, is a no-op from then on. Its memory
-// stays valid until the outermost tick, touch or handler returns. Its handlers lapse and its
-// release callbacks (platform objects it holds) run at removal.
+// every operation sent by one of its scripts or handlers, is a no-op from then on; all of them
+// pass one gate, Runtime::takesEffect, the platform services and the random source included (a
+// removed clip's draw returns 0 and consumes no number). Its memory stays valid until the
+// outermost tick, touch or handler returns. Its handlers lapse and its release callbacks
+// (platform objects it holds) run at removal.
+//
+// Names: a misspelt name is reported through the warning sink and the run goes on: a child name
+// that no placement of the parent's class holds (ClipRef::child, ClipRef::at), a label the class
+// lacks, an ancestor beyond the root (ClipRef::up) and a class registered twice
+// (Registry::validate). A child that is placed but not on the current frame is absent without a
+// word, and so is every name given to ClipRef::optionalChild, ClipRef::optionalAt and
+// Runtime::find.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,7 +81,8 @@ class Runtime {
 
   ClipRef root() const;
   // From the root: "a.b.c". If the first name is not a root child, the first clip of that name
-  // in the shown tree (drawing order) starts the path.
+  // in the shown tree (drawing order) starts the path. A search for the front end and the
+  // script driver: a name that leads nowhere gives an absent clip without a warning.
   ClipRef find(std::string_view path) const;
 
   // Input, between ticks. Several pointers may be down at once.

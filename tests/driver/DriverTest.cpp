@@ -205,7 +205,8 @@ Outcome monkeyRun(int seed) {
 TEST(DriverMonkey, TheSeedDecidesThePlay) {
   const Outcome first = monkeyRun(11);
   EXPECT_EQ(first.result, 0);
-  EXPECT_NE(first.trace, "");  // it touched something that shows
+  EXPECT_EQ(first.errors, "");  // no engine warning either
+  EXPECT_NE(first.trace, "");   // it touched something that shows
   EXPECT_EQ(monkeyRun(11).trace, first.trace);
   bool anyOther = false;
   for (int seed = 1; seed <= 5; ++seed) anyOther = anyOther || monkeyRun(seed).trace != first.trace;
@@ -216,6 +217,7 @@ TEST(DriverMonkey, StopsTheRunWhenTheGameExits) {
   const TempDir data;
   const Outcome run = runText("monkey 100000 3\nprint value score\n", data.path());
   EXPECT_EQ(run.result, 0);
+  EXPECT_EQ(run.errors, "");
   ASSERT_GE(run.trace.size(), 5u);
   EXPECT_EQ(run.trace.substr(run.trace.size() - 5), "exit\n");
 }

@@ -326,7 +326,7 @@ const RuleCase kRuleCases[] = {
        log.push_back(describe(rt.root()));
        rt.root().gotoAndStop("fight");
      },
-     {"Root1", "Kid1", "warning", "f1 playing x0", "Root5"}},
+     {"Root1", "Kid1", "warning unknown label \"nowhere\" on Root", "f1 playing x0", "Root5"}},
 
     // Spans.
     {"SpanEntryCreatesTheChildPlayingRightAfterTheParentScript",
@@ -644,7 +644,35 @@ const RuleCase kRuleCases[] = {
     {"SendsToAbsentChildrenAreDroppedAndTheRestRunInOrder",
      sendWorld,
      [](Runtime& rt, Log& /*log*/) { rt.root().gotoAndStop(2); },
-     {"send", "X3", "b", "Y3", "c"}},
+     {"send", "warning unknown child \"ghost\" of Root (the root)", "X3", "b", "Y3", "c"}},
+
+    // Names: what no placement holds is a misspelling, reported; the optional lookups and the
+    // front end's search stay silent, and so does a placed child that is not shown.
+    {"NamesNoPlacementHoldsAreReported",
+     sendWorld,
+     [](Runtime& rt, Log& /*log*/) {
+       const ClipRef root = rt.root();
+       root.at("x.ghost");
+       root.at("ghost.x");
+       root.child("late");
+       root.optionalChild("ghost");
+       root.optionalAt("x.ghost");
+       rt.find("ghost");
+       rt.find("x.ghost");
+     },
+     {"warning unknown child \"ghost\" of X at x",
+      "warning unknown child \"ghost\" of Root (the root)"}},
+    {"AncestorBeyondTheRootIsReported",
+     sendWorld,
+     [](Runtime& rt, Log& log) {
+       const ClipRef x = rt.find("x");
+       log.push_back(x.up(1) == rt.root() ? "up(1) is the root" : "up(1) is lost");
+       log.push_back(describe(rt.root().parent()));
+       log.push_back(describe(x.up(2)));
+       x.up(5);
+     },
+     {"up(1) is the root", "absent", "warning up(2) from X at x goes beyond the root", "absent",
+      "warning up(5) from X at x asks for no ancestor (1 to 4 levels)"}},
 
     // Order within a tick.
     {"ChildrenFirstNewChildrenAfterTheirParentSiblingsInPlacementOrder",
@@ -723,7 +751,8 @@ TEST_P(EngineRules, LogMatches) {
   rule.world(registry, log);
   ASSERT_EQ(registry.validate(), std::vector<std::string>{});
   Runtime runtime(registry, platform.services, "Root");
-  runtime.setWarningSink([&log](const std::string& /*message*/) { log.push_back("warning"); });
+  runtime.setWarningSink(
+      [&log](const std::string& message) { log.push_back("warning " + message); });
   runtime.setFrameRateListener([&log](int rate) { log.push_back("rate " + std::to_string(rate)); });
   runtime.start();
   rule.act(runtime, log);
@@ -734,6 +763,19 @@ INSTANTIATE_TEST_SUITE_P(Engine, EngineRules, testing::ValuesIn(kRuleCases),
                          [](const testing::TestParamInfo<RuleCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// ---------------------------------------------------------------------------------------------
+// The registry
+
+// A name registered twice keeps the first class and is reported by validate().
+TEST(EngineRegistry, ClassRegisteredTwiceIsReported) {
+  Registry registry;
+  EXPECT_TRUE(registry.add(ClassBuilder("Root").frames(3).build()));
+  EXPECT_FALSE(registry.add(ClassBuilder("Root").frames(5).build()));
+  EXPECT_EQ(registry.find("Root")->frameCount, 3);
+  EXPECT_EQ(registry.validate(),
+            std::vector<std::string>{"Root: registered twice, the first kept"});
+}
 
 // ---------------------------------------------------------------------------------------------
 // Random numbers

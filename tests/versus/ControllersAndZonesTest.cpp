@@ -170,12 +170,20 @@ void registerRecorderStage(Registry& registry, Trace& trace, Fighter player, Fig
 }
 
 // The real controllers, zones and move sets on a stage without the stage flow: the test starts
-// each round itself, as the round intro does. The panel stand-in holds only `BTNSpeical1`.
+// each round itself, as the round intro does. The panel stand-in shows only `BTNSpeical1`; the
+// cover and the HUD holder stand on a frame it never shows, so the sends to them are dropped.
 void registerFightStage(Registry& registry, const char* opponentController) {
   registerSmallRoot(registry);
   versus::registerControllersAndZones(registry);
   versus::registerMoveSets(registry);
-  registry.add(ClassBuilder("V2Panel").child("BTNSpeical1", "V2SpecialButton", 1, 1).build());
+  registry.add(ClassBuilder("V2Panel")
+                   .frames(2)
+                   .script(1, [](ClipRef self) { self.stop(); })
+                   .child("BTNSpeical1", "V2SpecialButton", 1, 2)
+                   .child("hideButtons", "V2Unshown", 2, 2)
+                   .child("healthBarFull", "V2Unshown", 2, 2)
+                   .build());
+  registry.add(ClassBuilder("V2Unshown").build());
   registry.add(ClassBuilder("V2SpecialButton")
                    .frames(2)
                    .script(1, [](ClipRef self) { self.stop(); })

@@ -1,14 +1,14 @@
 // The desktop front end behind main(): the window, and the driver's screenshots.
 #include <iostream>
 
-#include "app/Launch.h"
+#include "app/FrontEnds.h"
 #include "desktop/Desktop.h"
 #include "desktop/Frame.h"
 #include "shell/Sounds.h"
 
 namespace app {
 
-int runDesktop(const driver::Game& game, const DesktopOptions& options) {
+int runDesktop(const Game& game, const DesktopOptions& options) {
   desktop::DesktopConfig config;
   config.dataDir = options.dataDir;
   config.cpuFamily = options.cpuFamily;

@@ -1,13 +1,11 @@
 #include "app/Launch.h"
 
-#include <iostream>
-
 #include "versus/Versus.h"
 
 namespace app {
 
-driver::Game makeGame(const shell::Settings& settings) {
-  driver::Game game;
+Game makeGame(const shell::Settings& settings) {
+  Game game;
   game.name = shell::kGameName;
   game.rootClass = shell::kRootClass;
   game.holderPath = shell::kHolderPath;
@@ -18,14 +16,5 @@ driver::Game makeGame(const shell::Settings& settings) {
   };
   return game;
 }
-
-#ifndef FIGHTGAME_HAS_DESKTOP
-int runDesktop(const driver::Game&, const DesktopOptions&) {
-  std::cerr << "fightgame: this build has no desktop front end; run with --script FILE\n";
-  return 2;
-}
-
-decltype(driver::Options::screenshot) screenshotRenderer() { return {}; }
-#endif
 
 }  // namespace app

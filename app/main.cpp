@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/FrontEnds.h"
 #include "app/Launch.h"
 #include "driver/ScriptDriver.h"
 #include "shell/Game.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
 
   shell::Settings settings = shell::builtInSettings();
   if (line->siteUrl) settings.siteUrl = *line->siteUrl;
-  driver::Game game = app::makeGame(settings);
+  const app::Game game = app::makeGame(settings);
 
   if (line->script) {
     std::ifstream file(*line->script);

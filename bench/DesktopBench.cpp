@@ -13,26 +13,25 @@
 #include "desktop/Frame.h"
 #include "desktop/Painter.h"
 #include "engine/Runtime.h"
-#include "platform/Random.h"
-#include "platform/Recording.h"
 #include "shell/Game.h"
+#include "tests/support/RecordedGame.h"
 
 namespace {
 
 class MainMenu {
  public:
-  MainMenu() {
-    shell::registerClasses(registry_, shell::builtInSettings());
-    runtime_ = std::make_unique<engine::Runtime>(registry_, world_.services, shell::kRootClass);
-    runtime_->start();
-    for (int i = 0; i < 12; ++i) runtime_->tick();  // at rest, the start button armed
+  MainMenu()
+      : game_(testsupport::gameOf(
+            [](engine::Registry& registry) {
+              shell::registerClasses(registry, shell::builtInSettings());
+            },
+            shell::kRootClass)) {
+    game_.tick(12);  // at rest, the start button armed
   }
-  const engine::Runtime& runtime() const { return *runtime_; }
+  const engine::Runtime& runtime() const { return game_.runtime(); }
 
  private:
-  platform::RecordingServices world_;
-  engine::Registry registry_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  testsupport::RecordedGame game_;
 };
 
 void drawMainMenu(benchmark::State& state, bool reuseStillLayers) {

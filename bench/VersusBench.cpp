@@ -116,7 +116,7 @@ std::string wonFightScript(int& ticks) {
 }
 
 void scriptedFight(benchmark::State& state) {
-  const driver::Game game = app::makeGame(shell::builtInSettings());
+  const app::Game game = app::makeGame(shell::builtInSettings());
   int scriptTicks = 0;
   const std::string script = wonFightScript(scriptTicks);
   driver::Options options;

@@ -14,12 +14,11 @@
 #include "desktop/DesktopApp.h"
 #include "desktop/Frame.h"
 #include "desktop/Input.h"
+#include "desktop/MixerSound.h"
 #include "desktop/Painter.h"
 #include "desktop/SdlHandles.h"
-#include "platform/MixerSound.h"
 #include "platform/Random.h"
 #include "platform/RealWeb.h"
-#include "platform/SqliteStorage.h"
 
 namespace desktop {
 
@@ -52,21 +51,21 @@ void sayNoDisplay(std::ostream& errors) {
 
 std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names,
                                            std::ostream& errors) {
-  std::map<std::string, platform::PcmSound> sounds;
+  std::map<std::string, desktop::PcmSound> sounds;
   for (const std::string& name : names) {
     std::optional<art::Pcm> pcm = art::synthesize(name);
     if (!pcm) {
       errors << "fightgame: no sound is made for " << name << "\n";
       continue;
     }
-    sounds.emplace(name, platform::PcmSound{std::move(pcm->samples), pcm->loops});
+    sounds.emplace(name, desktop::PcmSound{std::move(pcm->samples), pcm->loops});
   }
   std::string error;
-  if (auto mixer = platform::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
+  if (auto mixer = desktop::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
     return mixer;
   }
   errors << "fightgame: " << error << "; playing without sound\n";
-  return std::make_unique<platform::SilentSound>();
+  return std::make_unique<desktop::SilentSound>();
 }
 
 // Waits out the rest of this frame at the rate in force now; a loop that has fallen far behind
@@ -88,7 +87,7 @@ std::uint64_t clockSeed() {
 
 }  // namespace
 
-int runDesktop(const driver::Game& game, const DesktopConfig& config, const LoopOptions& loop,
+int runDesktop(const app::Game& game, const DesktopConfig& config, const LoopOptions& loop,
                std::ostream& errors) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     sayNoDisplay(errors);
@@ -124,25 +123,24 @@ int runDesktop(const driver::Game& game, const DesktopConfig& config, const Loop
     return 1;
   }
 
-  const std::filesystem::path dataDir =
-      config.dataDir.empty() ? platform::defaultDataDir(game.name) : config.dataDir;
-  std::unique_ptr<platform::SqliteStorage> storage = platform::SqliteStorage::open(dataDir, error);
-  if (!storage) {
-    errors << "fightgame: " << error << "\n";
-    return 1;
-  }
   const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, errors);
   platform::RealWeb web;
   DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily, errors);
   platform::SeededRandom random(clockSeed());
-  platform::Services services{*sound, *storage, web, app, random};
-
-  engine::Registry registry;
-  game.registerClasses(registry);
-  engine::Runtime runtime(registry, services, game.rootClass,
-                          engine::RuntimeOptions{game.baseFrameRate});
-  runtime.setWarningSink(
-      [&errors](const std::string& message) { errors << "fightgame: " << message << "\n"; });
+  app::SessionOptions options;
+  options.dataDir = config.dataDir;
+  const app::MessageSink say = [&errors](const std::string& message) {
+    errors << "fightgame: " << message << "\n";
+  };
+  options.warnings = say;
+  options.notices = say;
+  const std::unique_ptr<app::GameSession> session =
+      app::GameSession::open(game, app::FrontEnd{*sound, web, app, random}, options, error);
+  if (!session) {
+    say(error);
+    return 1;
+  }
+  engine::Runtime& runtime = session->runtime();
   InputRouter input(runtime, &web);
 
   art::Scene scene;
@@ -152,21 +150,19 @@ int runDesktop(const driver::Game& game, const DesktopConfig& config, const Loop
     SDL_RenderPresent(renderer.get());
   };
 
-  runtime.start();
+  session->start();
   draw();
   Uint64 deadline = SDL_GetPerformanceCounter();
   while (loop.maxTicks == 0 || runtime.ticks() < loop.maxTicks) {
     if (loop.beforeFrame) loop.beforeFrame(runtime, runtime.ticks());
     bool quit = false;
     SDL_Event event;
-    while (!quit && !app.exitRequested() && SDL_PollEvent(&event) != 0) {
+    while (!quit && !session->exitRequested() && SDL_PollEvent(&event) != 0) {
       quit = input.handle(event) == InputResult::Quit;
     }
-    if (quit || app.exitRequested()) break;
-    web.deliverPending();
-    if (app.exitRequested()) break;
-    runtime.tick();
-    if (app.exitRequested()) break;
+    if (quit || session->exitRequested()) break;
+    session->tick();
+    if (session->exitRequested()) break;
     draw();
     if (loop.realTimePacing) pace(deadline, runtime.frameRate());
   }

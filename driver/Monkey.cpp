@@ -10,13 +10,12 @@ constexpr double kScreenHeight = 480;
 }  // namespace
 
 void Monkey::play(int ticks) {
-  for (int i = 0; i < ticks && !app_.exitRequested(); ++i) {
+  for (int i = 0; i < ticks && !game_.exitRequested(); ++i) {
     act();
-    if (app_.exitRequested()) break;
-    runtime_.tick();
-    web_.deliverPending();
+    if (game_.exitRequested()) break;
+    game_.tick();
   }
-  if (!app_.exitRequested()) lift();
+  if (!game_.exitRequested()) lift();
 }
 
 // One tick in four it rests; otherwise one finger taps a target, or goes down or up.
@@ -33,7 +32,7 @@ void Monkey::act() {
     runtime_.pointerUp(pointer, at.x, at.y);
   } else if (choice == 1) {
     runtime_.pointerDown(pointer, at.x, at.y);
-    if (!app_.exitRequested()) runtime_.pointerUp(pointer, at.x, at.y);
+    if (!game_.exitRequested()) runtime_.pointerUp(pointer, at.x, at.y);
   } else {
     down = true;
     runtime_.pointerDown(pointer, at.x, at.y);
@@ -41,7 +40,7 @@ void Monkey::act() {
 }
 
 void Monkey::lift() {
-  for (int finger = 0; finger < kFingers && !app_.exitRequested(); ++finger) {
+  for (int finger = 0; finger < kFingers && !game_.exitRequested(); ++finger) {
     bool& down = down_[static_cast<std::size_t>(finger)];
     if (!down) continue;
     down = false;

@@ -5,16 +5,14 @@
 #include <cstdint>
 #include <random>
 
-#include "engine/Runtime.h"
-#include "platform/App.h"
-#include "platform/Web.h"
+#include "app/GameSession.h"
 
 namespace driver {
 
 class Monkey {
  public:
-  Monkey(engine::Runtime& runtime, platform::Web& web, const platform::App& app, std::uint64_t seed)
-      : runtime_(runtime), web_(web), app_(app), random_(seed) {}
+  Monkey(app::GameSession& game, std::uint64_t seed)
+      : game_(game), runtime_(game.runtime()), random_(seed) {}
 
   // Plays for `ticks` ticks or until the app asks to exit, then lifts every finger still down.
   void play(int ticks);
@@ -32,9 +30,8 @@ class Monkey {
   double unit();
   std::size_t below(std::size_t count);
 
+  app::GameSession& game_;
   engine::Runtime& runtime_;
-  platform::Web& web_;
-  const platform::App& app_;
   std::mt19937_64 random_;
   std::array<bool, kFingers> down_{};
 };

@@ -12,7 +12,6 @@
 #include "driver/ScriptLine.h"
 #include "platform/Random.h"
 #include "platform/Recording.h"
-#include "platform/SqliteStorage.h"
 
 namespace driver {
 
@@ -92,18 +91,20 @@ struct TextField {
 };
 
 // One run of a script: the services, the game on them, and the commands.
-class Session {
+class ScriptRun {
  public:
-  Session(const Game& game, const Options& options, std::ostream& trace, std::ostream& errors)
+  ScriptRun(const app::Game& game, const Options& options, std::ostream& trace,
+            std::ostream& errors)
       : game_(game), options_(options), trace_(trace), errors_(errors) {}
 
   int run(std::istream& script);
 
  private:
-  using Command = void (Session::*)(const ScriptLine&);
+  using Command = void (ScriptRun::*)(const ScriptLine&);
 
   bool setUp();
-  bool exiting() const { return app_.exitRequested(); }
+  bool exiting() const { return launch_->session->exitRequested(); }
+  engine::Runtime& runtime() const { return launch_->session->runtime(); }
   void execute(const ScriptLine& line);
 
   void tick(const ScriptLine& line);
@@ -128,27 +129,28 @@ class Session {
   void dumpClip(engine::ClipRef clip);
   void traceLine(const std::string& line) { trace_ << line << '\n'; }
 
-  const Game& game_;
+  // One start of the game: the recording services and the game on them. Declared in the order
+  // they are needed; the session, last, goes first and releases what its clips hold of the
+  // services while those still stand.
+  struct Launch {
+    explicit Launch(const platform::TraceSink& sink, const std::string& cpuFamily)
+        : sound(sink), web(sink), app(sink, cpuFamily) {}
+    platform::RecordingSound sound;
+    platform::RecordingWeb web;
+    platform::RecordingApp app;
+    std::unique_ptr<app::GameSession> session;
+  };
+
+  const app::Game& game_;
   const Options& options_;
   std::ostream& trace_;
   std::ostream& errors_;
   platform::TraceSink sink_ = [this](const std::string& line) { traceLine(line); };
-
-  // Declared in the order they are needed; the runtime, last, goes first and releases what its
-  // clips hold of the services while those still stand.
-  engine::Registry registry_;
-  platform::RecordingSound sound_{sink_};
-  platform::RecordingWeb web_{sink_};
-  platform::RecordingApp app_{
-      sink_, options_.cpuFamily.empty() ? platform::buildCpuFamily() : options_.cpuFamily};
   platform::ScriptedRandom random_{options_.seed};
-  std::unique_ptr<platform::SqliteStorage> records_;
-  std::optional<platform::TracingStorage> storage_;
-  std::optional<platform::Services> services_;
-  std::optional<engine::Runtime> runtime_;
+  std::unique_ptr<Launch> launch_;
 };
 
-int Session::run(std::istream& script) {
+int ScriptRun::run(std::istream& script) {
   if (!setUp()) return kScriptFailed;
   std::string text;
   for (int number = 1; !exiting() && std::getline(script, text); ++number) {
@@ -162,60 +164,45 @@ int Session::run(std::istream& script) {
   return 0;
 }
 
-bool Session::setUp() {
-  if (!game_.registerClasses) {
-    errors_ << "the game registers no classes\n";
-    return false;
-  }
-  game_.registerClasses(registry_);
-  for (const std::string& problem : registry_.validate()) errors_ << "warning " << problem << '\n';
-
-  const std::filesystem::path dataDir =
-      options_.dataDir.empty() ? platform::defaultDataDir(game_.name) : options_.dataDir;
+bool ScriptRun::setUp() {
+  launch_ = std::make_unique<Launch>(
+      sink_, options_.cpuFamily.empty() ? platform::buildCpuFamily() : options_.cpuFamily);
+  app::SessionOptions session;
+  session.dataDir = options_.dataDir;
+  session.saves = sink_;
+  session.warnings = [this](const std::string& text) { errors_ << "warning " << text << '\n'; };
+  session.frameRateChanged = [this](int rate) { traceLine("framerate " + std::to_string(rate)); };
   std::string error;
-  records_ = platform::SqliteStorage::open(dataDir, error);
-  if (!records_) {
-    errors_ << "cannot open the saved records: " << error << '\n';
+  launch_->session = app::GameSession::open(
+      game_, app::FrontEnd{launch_->sound, launch_->web, launch_->app, random_}, session, error);
+  if (!launch_->session) {
+    errors_ << error << '\n';
     return false;
   }
-  storage_.emplace(*records_, sink_);
-  services_.emplace(platform::Services{sound_, *storage_, web_, app_, random_});
-  try {
-    runtime_.emplace(registry_, *services_, game_.rootClass,
-                     engine::RuntimeOptions{game_.baseFrameRate});
-  } catch (const std::invalid_argument& failure) {
-    errors_ << "cannot start the game: " << failure.what() << '\n';
-    return false;
-  }
-  runtime_->setFrameRateListener(
-      [this](int rate) { traceLine("framerate " + std::to_string(rate)); });
-  runtime_->setWarningSink(
-      [this](const std::string& text) { errors_ << "warning " << text << '\n'; });
-  runtime_->start();
-  web_.deliverPending();
+  launch_->session->start();
   return true;
 }
 
-void Session::execute(const ScriptLine& line) {
+void ScriptRun::execute(const ScriptLine& line) {
   static const std::map<std::string_view, Command> commands = {
-      {"tick", &Session::tick},
-      {"tap", &Session::touchClip},
-      {"press", &Session::touchClip},
-      {"release", &Session::touchClip},
-      {"tapat", &Session::touchPoint},
-      {"pressat", &Session::touchPoint},
-      {"releaseat", &Session::touchPoint},
-      {"event", &Session::event},
-      {"reach", &Session::reach},
-      {"location", &Session::location},
-      {"random", &Session::random},
-      {"goto", &Session::gotoFrame},
-      {"step", &Session::step},
-      {"set", &Session::set},
-      {"print", &Session::print},
-      {"dump", &Session::dump},
-      {"screenshot", &Session::screenshot},
-      {"monkey", &Session::monkey},
+      {"tick", &ScriptRun::tick},
+      {"tap", &ScriptRun::touchClip},
+      {"press", &ScriptRun::touchClip},
+      {"release", &ScriptRun::touchClip},
+      {"tapat", &ScriptRun::touchPoint},
+      {"pressat", &ScriptRun::touchPoint},
+      {"releaseat", &ScriptRun::touchPoint},
+      {"event", &ScriptRun::event},
+      {"reach", &ScriptRun::reach},
+      {"location", &ScriptRun::location},
+      {"random", &ScriptRun::random},
+      {"goto", &ScriptRun::gotoFrame},
+      {"step", &ScriptRun::step},
+      {"set", &ScriptRun::set},
+      {"print", &ScriptRun::print},
+      {"dump", &ScriptRun::dump},
+      {"screenshot", &ScriptRun::screenshot},
+      {"monkey", &ScriptRun::monkey},
   };
   if (line.words.empty()) return;
   const auto found = commands.find(line.words.front());
@@ -223,13 +210,10 @@ void Session::execute(const ScriptLine& line) {
   (this->*found->second)(line);
 }
 
-void Session::tick(const ScriptLine& line) {
+void ScriptRun::tick(const ScriptLine& line) {
   expectWords(line, 1, 2, "tick [N]");
   const int count = line.words.size() == 2 ? countArg(line.words[1]) : 1;
-  for (int i = 0; i < count && !exiting(); ++i) {
-    runtime_->tick();
-    web_.deliverPending();
-  }
+  for (int i = 0; i < count && !exiting(); ++i) launch_->session->tick();
 }
 
 Touch touchKind(std::string_view command) {
@@ -237,7 +221,7 @@ Touch touchKind(std::string_view command) {
   return command.starts_with("press") ? Touch::Press : Touch::Release;
 }
 
-void Session::touchClip(const ScriptLine& line) {
+void ScriptRun::touchClip(const ScriptLine& line) {
   const int finger = fingerOf(line, 2, "tap|press|release PATH [finger N]");
   const std::string& path = line.words[1];
   const engine::ClipRef clip = resolve(path);
@@ -248,19 +232,19 @@ void Session::touchClip(const ScriptLine& line) {
         Point{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2}, finger);
 }
 
-void Session::touchPoint(const ScriptLine& line) {
+void ScriptRun::touchPoint(const ScriptLine& line) {
   const int finger = fingerOf(line, 3, "tapat|pressat|releaseat X Y [finger N]");
   touch(touchKind(line.words[0]), Point{numberArg(line.words[1]), numberArg(line.words[2])},
         finger);
 }
 
-void Session::touch(Touch kind, Point at, int finger) {
-  if (kind != Touch::Release) runtime_->pointerDown(finger, at.x, at.y);
+void ScriptRun::touch(Touch kind, Point at, int finger) {
+  if (kind != Touch::Release) runtime().pointerDown(finger, at.x, at.y);
   if (kind == Touch::Press || exiting()) return;
-  runtime_->pointerUp(finger, at.x, at.y);
+  runtime().pointerUp(finger, at.x, at.y);
 }
 
-void Session::event(const ScriptLine& line) {
+void ScriptRun::event(const ScriptLine& line) {
   static const std::map<std::string_view, engine::Lifecycle> events = {
       {"activate", engine::Lifecycle::Activate},
       {"deactivate", engine::Lifecycle::Deactivate},
@@ -271,26 +255,26 @@ void Session::event(const ScriptLine& line) {
   if (found == events.end()) {
     throw ScriptError("unknown event \"" + line.words[1] + "\" (activate, deactivate or back)");
   }
-  runtime_->lifecycle(found->second);
+  runtime().lifecycle(found->second);
 }
 
-void Session::reach(const ScriptLine& line) {
+void ScriptRun::reach(const ScriptLine& line) {
   expectWords(line, 2, 2, "reach yes|no");
   const std::string& answer = line.words[1];
   if (answer != "yes" && answer != "no") {
     throw ScriptError("unknown reach answer \"" + answer + "\" (yes or no)");
   }
-  web_.injectReachability(answer == "yes");
-  web_.deliverPending();
+  launch_->web.injectReachability(answer == "yes");
+  launch_->web.deliverPending();
 }
 
-void Session::location(const ScriptLine& line) {
+void ScriptRun::location(const ScriptLine& line) {
   expectWords(line, 2, 2, "location URL");
-  web_.injectLocation(line.words[1]);
-  web_.deliverPending();
+  launch_->web.injectLocation(line.words[1]);
+  launch_->web.deliverPending();
 }
 
-void Session::random(const ScriptLine& line) {
+void ScriptRun::random(const ScriptLine& line) {
   expectWords(line, 2, std::numeric_limits<std::size_t>::max(), "random R [R ...]");
   // All checked first, so a bad number queues none of the line.
   std::vector<double> numbers;
@@ -299,7 +283,7 @@ void Session::random(const ScriptLine& line) {
 }
 
 // Sent as a frame script sends it: a PATH that names no clip is skipped.
-void Session::gotoFrame(const ScriptLine& line) {
+void ScriptRun::gotoFrame(const ScriptLine& line) {
   expectWords(line, 4, 4, "goto PATH FRAME|LABEL play|stop");
   const std::string& mode = line.words[3];
   if (mode != "play" && mode != "stop") {
@@ -314,30 +298,30 @@ void Session::gotoFrame(const ScriptLine& line) {
   }
 }
 
-void Session::step(const ScriptLine& line) {
+void ScriptRun::step(const ScriptLine& line) {
   expectWords(line, 2, 2, "step PATH");
   resolve(line.words[1]).nextFrame();
 }
 
 // "/" is the root itself, as `dump` prints it.
-engine::ClipRef Session::resolve(std::string_view path) const {
-  return path == "/" ? runtime_->root() : runtime_->find(path);
+engine::ClipRef ScriptRun::resolve(std::string_view path) const {
+  return path == "/" ? runtime().root() : runtime().find(path);
 }
 
-engine::ClipRef Session::holder() const {
-  const engine::ClipRef clip = runtime_->find(game_.holderPath);
+engine::ClipRef ScriptRun::holder() const {
+  const engine::ClipRef clip = launch_->session->holder();
   if (!clip) throw ScriptError("no holder clip at " + game_.holderPath);
   return clip;
 }
 
-TextField Session::textField(const std::string& path) const {
+TextField ScriptRun::textField(const std::string& path) const {
   const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos) return {runtime_->root(), path};
+  if (dot == std::string::npos) return {runtime().root(), path};
   return {resolve(std::string_view(path).substr(0, dot)), path.substr(dot + 1)};
 }
 
 // Like a script's writes, those to a PATH that names no clip are skipped.
-void Session::set(const ScriptLine& line) {
+void ScriptRun::set(const ScriptLine& line) {
   const std::string what = line.words.size() > 1 ? line.words[1] : "";
   if (what == "value") {
     expectWords(line, 3, 3, "set value NAME TEXT");
@@ -360,7 +344,7 @@ void Session::set(const ScriptLine& line) {
   }
 }
 
-void Session::print(const ScriptLine& line) {
+void ScriptRun::print(const ScriptLine& line) {
   expectWords(line, 3, 3, "print frame|value|text|x|y|shown PATH");
   const std::string& what = line.words[1];
   const std::string& target = line.words[2];
@@ -389,13 +373,13 @@ void Session::print(const ScriptLine& line) {
   }
 }
 
-void Session::dump(const ScriptLine& line) {
+void ScriptRun::dump(const ScriptLine& line) {
   expectWords(line, 1, 1, "dump");
-  dumpClip(runtime_->root());
+  dumpClip(runtime().root());
 }
 
 // Pre-order, so the lines come in drawing order, each parent before what it holds.
-void Session::dumpClip(engine::ClipRef clip) {
+void ScriptRun::dumpClip(engine::ClipRef clip) {
   const std::string path = clip.path();
   traceLine((path.empty() ? "/" : path) + " " + clip.clipClass()->name + " frame " +
             std::to_string(clip.frame()) + (clip.playing() ? " playing" : " stopped") + " x " +
@@ -404,31 +388,31 @@ void Session::dumpClip(engine::ClipRef clip) {
   for (std::size_t i = 0; i < clip.childCount(); ++i) dumpClip(clip.childAt(i));
 }
 
-void Session::screenshot(const ScriptLine& line) {
+void ScriptRun::screenshot(const ScriptLine& line) {
   expectWords(line, 2, 2, "screenshot FILE");
   if (!options_.screenshot) {
     throw ScriptError("screenshot needs the desktop front end, which this build does not have");
   }
   std::string error;
-  if (!options_.screenshot(*runtime_, line.words[1], error)) {
+  if (!options_.screenshot(runtime(), line.words[1], error)) {
     throw ScriptError("screenshot " + line.words[1] + " failed: " + error);
   }
 }
 
-void Session::monkey(const ScriptLine& line) {
+void ScriptRun::monkey(const ScriptLine& line) {
   expectWords(line, 3, 3, "monkey TICKS SEED");
   const int ticks = countArg(line.words[1]);
   const auto seed = parseSeed(line.words[2]);
   if (!seed) throw ScriptError("bad seed \"" + line.words[2] + "\" (a whole number)");
-  Monkey(*runtime_, web_, app_, *seed).play(ticks);
+  Monkey(*launch_->session, *seed).play(ticks);
 }
 
 }  // namespace
 
-int runScript(const Game& game, std::istream& script, const Options& options, std::ostream& trace,
-              std::ostream& errors) {
-  Session session(game, options, trace, errors);
-  return session.run(script);
+int runScript(const app::Game& game, std::istream& script, const Options& options,
+              std::ostream& trace, std::ostream& errors) {
+  ScriptRun run(game, options, trace, errors);
+  return run.run(script);
 }
 
 }  // namespace driver

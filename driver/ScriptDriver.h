@@ -8,20 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "engine/ClipClass.h"
+#include "app/GameSession.h"
 #include "engine/Runtime.h"
 
 namespace driver {
-
-// What the driver needs of a game: its classes, its root and where its shared values live.
-struct Game {
-  std::string name = "fightgame";
-  std::function<void(engine::Registry&)> registerClasses;
-  std::string rootClass;
-  // Path of the clip whose text values `set value` and `print value` address.
-  std::string holderPath = "PlayerInfoHolder";
-  int baseFrameRate = 30;
-};
 
 struct Options {
   std::filesystem::path dataDir;  // empty: the default data folder of the game
@@ -48,7 +38,7 @@ struct Options {
 // PATH that names no clip they do nothing. A touch is made by finger 1 unless the line ends in
 // `finger N`; each finger is its own pointer. `dump` prints every clip, hidden ones too
 // (`visible no`), in drawing order. The monkey lifts its fingers when done.
-int runScript(const Game& game, std::istream& script, const Options& options, std::ostream& trace,
-              std::ostream& errors);
+int runScript(const app::Game& game, std::istream& script, const Options& options,
+              std::ostream& trace, std::ostream& errors);
 
 }  // namespace driver

@@ -14,21 +14,11 @@
 #include "platform/SqliteStorage.h"
 #include "shell/Game.h"
 #include "shell/Sounds.h"
+#include "tests/desktop/ShellGame.h"
 #include "tests/platform/TempDir.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
-
-driver::Game shellGame() {
-  driver::Game game;
-  game.name = shell::kGameName;
-  game.rootClass = shell::kRootClass;
-  game.holderPath = shell::kHolderPath;
-  game.registerClasses = [](engine::Registry& registry) {
-    shell::registerClasses(registry, shell::builtInSettings());
-  };
-  return game;
-}
 
 // A later launch: the records say the game has been played, so start leads to the select.
 void rememberEarlierPlays(const std::filesystem::path& dataDir) {
@@ -108,7 +98,7 @@ TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
   config.soundNames = shell::embeddedSoundNames();
   std::ostringstream errors;
 
-  EXPECT_EQ(desktop::runDesktop(shellGame(), config, loop, errors), 0) << errors.str();
+  EXPECT_EQ(desktop::runDesktop(shellOnlyGame(), config, loop, errors), 0) << errors.str();
 
   EXPECT_EQ(rootFrames[20], 5);      // the menu at rest
   EXPECT_EQ(rootFrames[39], 10);     // the character select at rest
@@ -137,7 +127,7 @@ TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {
     loop.maxTicks = 1;
     std::ostringstream errors;
 
-    EXPECT_EQ(desktop::runDesktop(shellGame(), config, loop, errors), 1) << c.name;
+    EXPECT_EQ(desktop::runDesktop(shellOnlyGame(), config, loop, errors), 1) << c.name;
     const std::string said = errors.str();
     EXPECT_EQ(said.find("fightgame: no display available"), 0u) << said;
     EXPECT_NE(said.find("--script FILE"), std::string::npos) << said;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "art/Synth.h"
-#include "platform/MixerSound.h"
+#include "desktop/MixerSound.h"
 #include "shell/Sounds.h"
 
 namespace {
@@ -55,18 +55,18 @@ TEST(SynthTest, TheSameNameAlwaysGivesTheSameSoundAndAnUnknownNameNone) {
 class MixerSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::map<std::string, platform::PcmSound> sounds;
-    sounds["click"] = platform::PcmSound{std::vector<std::int16_t>(4410, 1000), false};
-    sounds["loop"] = platform::PcmSound{std::vector<std::int16_t>(4410, 1000), true};
+    std::map<std::string, desktop::PcmSound> sounds;
+    sounds["click"] = desktop::PcmSound{std::vector<std::int16_t>(4410, 1000), false};
+    sounds["loop"] = desktop::PcmSound{std::vector<std::int16_t>(4410, 1000), true};
     std::string error;
-    mixer = platform::MixerSound::open(44100, std::move(sounds), error);
+    mixer = desktop::MixerSound::open(44100, std::move(sounds), error);
     ASSERT_TRUE(mixer) << error;
   }
   void TearDown() override {
     mixer.reset();
     SDL_Quit();
   }
-  std::unique_ptr<platform::MixerSound> mixer;
+  std::unique_ptr<desktop::MixerSound> mixer;
 };
 
 TEST_F(MixerSoundTest, AnUnknownNameStartsNothing) {
@@ -79,7 +79,7 @@ TEST_F(MixerSoundTest, AnUnknownNameStartsNothing) {
 
 TEST_F(MixerSoundTest, ACueThatFindsNoFreeChannelStartsNoVoiceUntilAllIsStopped) {
   // Loops hold their channels until they are halted.
-  for (int i = 0; i < platform::MixerSound::kChannels; ++i) {
+  for (int i = 0; i < desktop::MixerSound::kChannels; ++i) {
     ASSERT_TRUE(mixer->start("loop", 0.4)) << "channel " << i;
   }
   EXPECT_FALSE(mixer->start("click", 0.6));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,9 +15,8 @@
 #include "art/GameLooks.h"
 #include "art/Looks.h"
 #include "desktop/Frame.h"
-#include "platform/Random.h"
-#include "platform/Recording.h"
 #include "tests/desktop/PixelChecks.h"
+#include "tests/support/RecordedGame.h"
 #include "tests/versus/VersusHarness.h"
 
 namespace {
@@ -528,20 +528,18 @@ TEST_F(VersusScreenshotTest, TheTutorialCallsTheOpponentsNextMove) {
 // built fighters reaches yet.
 class StandInTree {
  public:
-  StandInTree(std::vector<engine::ClipClass> classes, const char* rootClass) {
-    for (engine::ClipClass& clipClass : classes) registry_.add(std::move(clipClass));
-    runtime_ = std::make_unique<engine::Runtime>(registry_, world_.services, rootClass);
-    runtime_->start();
-  }
-  engine::Runtime& runtime() { return *runtime_; }
-  void tick(int count) {
-    for (int i = 0; i < count; ++i) runtime_->tick();
-  }
+  StandInTree(std::vector<engine::ClipClass> classes, const char* rootClass)
+      : game_(testsupport::gameOf(
+            [held = std::make_shared<std::vector<engine::ClipClass>>(std::move(classes))](
+                engine::Registry& registry) {
+              for (engine::ClipClass& clipClass : *held) registry.add(std::move(clipClass));
+            },
+            rootClass)) {}
+  engine::Runtime& runtime() { return game_.runtime(); }
+  void tick(int count) { game_.tick(count); }
 
  private:
-  platform::RecordingServices world_;
-  engine::Registry registry_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  testsupport::RecordedGame game_;
 };
 
 // The pausing special hits hold the fight while an insert lands its blows on the victim; no

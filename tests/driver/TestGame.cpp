@@ -147,8 +147,8 @@ void addPlay(Registry& registry) {
 
 }  // namespace
 
-driver::Game testGame() {
-  driver::Game game;
+app::Game testGame() {
+  app::Game game;
   game.name = "drivertest";
   game.rootClass = "TestRoot";
   game.holderPath = "Holder";

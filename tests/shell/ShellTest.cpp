@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "platform/Random.h"
-#include "platform/Recording.h"
 #include "shell/Adverts.h"
 #include "shell/Game.h"
 #include "shell/Sounds.h"
+#include "tests/support/RecordedGame.h"
 
 namespace {
 
@@ -21,35 +20,18 @@ const shell::Settings kSettings{"http://127.0.0.1:9", "/adverts/OstraKits.html",
                                 "https://social.example/page"};
 
 // The shell on recording services, started at the root's frame 1.
-class ShellWorld {
+class ShellWorld : public testsupport::RecordedGame {
  public:
-  ShellWorld() {
-    shell::registerClasses(registry_, kSettings);
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_, shell::kRootClass);
-    runtime_->setWarningSink([this](const std::string& line) { warnings.push_back(line); });
-    runtime_->start();
-  }
+  ShellWorld()
+      : RecordedGame(
+            testsupport::gameOf(
+                [](engine::Registry& registry) { shell::registerClasses(registry, kSettings); },
+                shell::kRootClass),
+            {.traceSaves = false}) {}
 
-  void ticks(int count) {
-    for (int i = 0; i < count; ++i) runtime_->tick();
-  }
-  engine::ClipRef root() const { return runtime_->root(); }
-  engine::ClipRef holder() const { return runtime_->find(shell::kHolderPath); }
+  void ticks(int count) { tick(count); }
+  engine::ClipRef holder() const { return find(shell::kHolderPath); }
   std::string value(const char* name) const { return holder().text(name).str(); }
-
-  std::vector<std::string> trace;
-  std::vector<std::string> warnings;
-  platform::MemoryStorage storage;
-
- private:
-  platform::TraceSink sink_ = [this](const std::string& line) { trace.push_back(line); };
-  platform::RecordingSound sound_{sink_};
-  platform::RecordingWeb web_{sink_};
-  platform::RecordingApp app_{sink_, "x86"};
-  platform::ScriptedRandom random_;
-  platform::Services services_{sound_, storage, web_, app_, random_};
-  engine::Registry registry_;
-  std::unique_ptr<engine::Runtime> runtime_;
 };
 
 constexpr int kSectionTicks = 4;  // from a section's first frame to its rest
@@ -151,7 +133,7 @@ TEST(ShellSounds, UnknownCueIsReportedAndSilent) {
 // leads to the main menu at once. No save ran since the menu's load, so nothing is reloaded.
 TEST(ShellScreenFlow, BrawlerExitFrameReturnsToMenuWithoutReload) {
   ShellWorld world;
-  world.storage.save(std::vector<platform::PropertyWrite>{{"GLMSavedlevel1", "gameinfo", "7"}});
+  world.storage().save(std::vector<platform::PropertyWrite>{{"GLMSavedlevel1", "gameinfo", "7"}});
   world.ticks(8);  // menu at rest, records loaded, title counted
   ASSERT_EQ(world.value("TotalGamePlays"), "8");
   world.holder().setText("TotalGamePlays", "41");
@@ -192,7 +174,7 @@ TEST(ShellSavedRecords, MenuReloadsAfterARunEntry) {
 
 TEST(ShellSavedRecords, FailedSaveIsReported) {
   ShellWorld world;
-  world.storage.setFailWrites(true);
+  world.storage().setFailWrites(true);
   world.ticks(8);
   world.root().gotoAndPlay("playTraining");
   world.ticks(kSectionTicks);

@@ -15,10 +15,8 @@
 #include <vector>
 
 #include "engine/Runtime.h"
-#include "platform/Random.h"
-#include "platform/Recording.h"
-#include "platform/Services.h"
 #include "shell/Game.h"
+#include "tests/support/RecordedGame.h"
 #include "tests/versus/VersusHarness.h"
 #include "versus/Versus.h"
 #include "versus/engine/Controller.h"
@@ -40,58 +38,21 @@ using Trace = std::vector<std::string>;
 
 // --- worlds ---------------------------------------------------------------------------------
 
-// A runtime over recording services; `registerAll` fills the registry before the root starts.
-class World {
+// A game on recording services; `registerAll` fills the registry before the root starts.
+class World : public testsupport::RecordedGame {
  public:
-  World(const World&) = delete;
-  World& operator=(const World&) = delete;
   World(const std::function<void(Registry&, Trace&)>& registerAll, const char* rootClass)
-      : sound_(sink()),
-        web_(sink()),
-        app_(sink(), "x86"),
-        storage_(memory_, sink()),
-        services_{sound_, storage_, web_, app_, random_} {
-    registerAll(registry_, trace);
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_, rootClass);
-    runtime_->setWarningSink([this](const std::string& w) { warnings.push_back(w); });
-    runtime_->start();
+      : RecordedGame(testsupport::gameOf(
+            [this, registerAll](Registry& registry) { registerAll(registry, trace); }, rootClass)) {
   }
 
-  engine::Runtime& runtime() { return *runtime_; }
-  const Registry& registry() const { return registry_; }
-  ClipRef stage() { return runtime_->root().child("VsGame"); }
+  const Registry& registry() const { return runtime().registry(); }
+  ClipRef stage() { return root().child("VsGame"); }
   ClipRef at(std::string_view path) { return stage().at(path); }
-  void tick(int count = 1) {
-    for (int i = 0; i < count; ++i) runtime_->tick();
-  }
   void queueRandom(std::initializer_list<double> values) {
-    for (const double r : values) random_.queue(r);
+    for (const double r : values) random().queue(r);
   }
-  void tap(ClipRef clip) {
-    const engine::Bounds b = clip.bounds();
-    const double x = (b.left + b.right) / 2;
-    const double y = (b.top + b.bottom) / 2;
-    runtime_->pointerDown(1, x, y);
-    runtime_->pointerUp(1, x, y);
-  }
-  Trace take() { return std::exchange(trace, {}); }
-
-  Trace trace;
-  std::vector<std::string> warnings;
-
- private:
-  platform::TraceSink sink() {
-    return [this](const std::string& line) { trace.push_back(line); };
-  }
-  Registry registry_;
-  platform::RecordingSound sound_;
-  platform::RecordingWeb web_;
-  platform::RecordingApp app_;
-  platform::MemoryStorage memory_;
-  platform::TracingStorage storage_;
-  platform::ScriptedRandom random_;
-  platform::Services services_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  Trace take() { return takeTrace(); }
 };
 
 constexpr const char* kSmallRoot = "V2TestRoot";

@@ -14,9 +14,8 @@
 #include "SceneNames.h"
 #include "VersusHarness.h"
 #include "engine/Runtime.h"
-#include "platform/Random.h"
-#include "platform/Recording.h"
 #include "shell/Game.h"
+#include "tests/support/RecordedGame.h"
 #include "versus/Versus.h"
 #include "versus/engine/Controllers.h"
 #include "versus/engine/Ladder.h"
@@ -104,37 +103,15 @@ void addRestingStandInsFor(engine::Registry& registry, std::string_view stageCla
 }
 
 // The shell and this part, on recording services.
-class FlowWorld {
+class FlowWorld : public testsupport::RecordedGame {
  public:
-  explicit FlowWorld(std::string cpuFamily = "x86") : app_(sink_, std::move(cpuFamily)) {
-    addStandIns(registry_);
-    versus::registerStagesAndFlow(registry_);
-    shell::registerClasses(registry_, shell::builtInSettings());
-    for (const auto& row : versus::stages::kStages) addRestingStandInsFor(registry_, row.className);
-    addRestingStandInsFor(registry_, versus::stages::kTutorialStageClass);
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_, shell::kRootClass);
-    runtime_->setWarningSink([this](const std::string& line) { warnings.push_back(line); });
-    runtime_->start();
-  }
+  explicit FlowWorld(std::string cpuFamily = "x86")
+      : RecordedGame(testsupport::gameOf(registerFlow, shell::kRootClass),
+                     {.cpuFamily = std::move(cpuFamily), .traceSaves = false}) {}
 
-  const engine::Registry& registry() const { return registry_; }
-  ClipRef root() const { return runtime_->root(); }
+  const engine::Registry& registry() const { return runtime().registry(); }
   ClipRef stage() const { return root().child("VsGame"); }
-  ClipRef find(std::string_view path) const { return runtime_->find(path); }
-  void tick(int count = 1) {
-    for (int i = 0; i < count; ++i) runtime_->tick();
-  }
-  // A touch at the centre of the clip, routed like a real one; false if the clip is absent.
-  bool tap(std::string_view path) {
-    const ClipRef clip = find(path);
-    if (!clip) return false;
-    const engine::Bounds b = clip.bounds();
-    runtime_->pointerDown(1, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    runtime_->pointerUp(1, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    return true;
-  }
-  void lifecycle(engine::Lifecycle event) { runtime_->lifecycle(event); }
-  std::vector<std::string> takeTrace() { return std::exchange(trace, {}); }
+  void lifecycle(engine::Lifecycle event) { runtime().lifecycle(event); }
 
   // Shows a run's stage and lets its opening play to the first pre-fight screen.
   void enterRun(const char* rootLabel) {
@@ -151,19 +128,14 @@ class FlowWorld {
   void playIntro() { tick(75); }
   void relay(const char* result) { stage().child("EndofGame").gotoAndStop(result); }
 
-  std::vector<std::string> trace;
-  std::vector<std::string> warnings;
-
  private:
-  platform::TraceSink sink_ = [this](const std::string& line) { trace.push_back(line); };
-  platform::RecordingSound sound_{sink_};
-  platform::RecordingWeb web_{sink_};
-  platform::RecordingApp app_;
-  platform::MemoryStorage memory_;
-  platform::ScriptedRandom random_;
-  platform::Services services_{sound_, memory_, web_, app_, random_};
-  engine::Registry registry_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  static void registerFlow(engine::Registry& registry) {
+    addStandIns(registry);
+    versus::registerStagesAndFlow(registry);
+    shell::registerClasses(registry, shell::builtInSettings());
+    for (const auto& row : versus::stages::kStages) addRestingStandInsFor(registry, row.className);
+    addRestingStandInsFor(registry, versus::stages::kTutorialStageClass);
+  }
 };
 
 const std::vector<std::string> kNoTrace;

@@ -1,4 +1,4 @@
-#include "platform/MixerSound.h"
+#include "desktop/MixerSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace desktop {
 
 namespace {
 
@@ -71,4 +71,4 @@ void MixerSound::stopAll() {
   Mix_HaltChannel(-1);
 }
 
-}  // namespace platform
+}  // namespace desktop

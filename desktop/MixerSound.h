@@ -11,7 +11,7 @@
 
 struct Mix_Chunk;
 
-namespace platform {
+namespace desktop {
 
 // Mono 16-bit samples of one embedded sound.
 struct PcmSound {
@@ -19,7 +19,7 @@ struct PcmSound {
   bool loops = false;  // played round until every sound is stopped
 };
 
-class MixerSound : public Sound {
+class MixerSound : public platform::Sound {
  public:
   static constexpr int kChannels = 32;
 
@@ -49,10 +49,10 @@ class MixerSound : public Sound {
 };
 
 // Sound for a machine without an audio device: no voice can ever be had.
-class SilentSound : public Sound {
+class SilentSound : public platform::Sound {
  public:
   bool start(std::string_view, double) override { return false; }
   void stopAll() override {}
 };
 
-}  // namespace platform
+}  // namespace desktop

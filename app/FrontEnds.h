@@ -1,0 +1,24 @@
+#pragma once
+// What main() needs of the desktop front end: the window, and the driver's screenshots. A build
+// without the desktop has stand-ins that say so.
+#include <filesystem>
+#include <string>
+
+#include "app/GameSession.h"
+#include "driver/ScriptDriver.h"
+
+namespace app {
+
+struct DesktopOptions {
+  std::filesystem::path dataDir;
+  std::string cpuFamily;
+  bool showZones = false;
+};
+
+// Opens the window and plays until the player exits. Returns the process exit code.
+int runDesktop(const Game& game, const DesktopOptions& options);
+
+// The driver's `screenshot` command; empty when the build has no renderer.
+decltype(driver::Options::screenshot) screenshotRenderer();
+
+}  // namespace app

@@ -1,0 +1,17 @@
+// Stand-ins for a build without the desktop front end.
+#include <iostream>
+
+#include "app/FrontEnds.h"
+
+namespace app {
+
+int runDesktop(const Game&, const DesktopOptions&) {
+  std::cerr << "fightgame: this build has no desktop front end; run with --script FILE\n";
+  return 2;
+}
+
+decltype(driver::Options::screenshot) screenshotRenderer() {
+  return {};
+}
+
+}  // namespace app

@@ -1,0 +1,95 @@
+#pragma once
+// A game session on recording services, for tests and benchmarks that run a game: what the game
+// asks of the world lands in `trace` (one line each, as the script driver prints it), engine and
+// registry warnings in `warnings`, and the records stay in memory.
+//
+//   testsupport::RecordedGame game(app::makeGame(shell::builtInSettings()));
+//   game.tick(12);
+//   game.tap("Chapter1");
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/Runtime.h"
+#include "platform/Recording.h"
+
+namespace testsupport {
+
+struct RecordedGameOptions {
+  std::string cpuFamily = "x86";
+  bool traceSaves = true;  // each saved property as a `save RECORD PROPERTY "TEXT"` line
+  bool start = true;       // false leaves the root unstarted until start()
+};
+
+// Any set of classes as a game on the root `rootClass`.
+inline app::Game gameOf(std::function<void(engine::Registry&)> registerClasses,
+                        std::string rootClass) {
+  app::Game game;
+  game.registerClasses = std::move(registerClasses);
+  game.rootClass = std::move(rootClass);
+  return game;
+}
+
+class RecordedGame {
+ public:
+  // Throws std::runtime_error when the game cannot be made (no such root class).
+  explicit RecordedGame(const app::Game& game, const RecordedGameOptions& options = {})
+      : world_([this](const std::string& line) { trace.push_back(line); }, options.cpuFamily) {
+    app::SessionOptions session;
+    session.records = &world_.storage;
+    if (options.traceSaves)
+      session.saves = [this](const std::string& line) { trace.push_back(line); };
+    session.warnings = [this](const std::string& warning) { warnings.push_back(warning); };
+    std::string error;
+    session_ = app::GameSession::open(
+        game, app::FrontEnd{world_.sound, world_.web, world_.app, world_.random}, session, error);
+    if (!session_) throw std::runtime_error(error);
+    if (options.start) session_->start();
+  }
+  RecordedGame(const RecordedGame&) = delete;
+  RecordedGame& operator=(const RecordedGame&) = delete;
+
+  app::GameSession& session() { return *session_; }
+  engine::Runtime& runtime() { return session_->runtime(); }
+  const engine::Runtime& runtime() const { return session_->runtime(); }
+  engine::ClipRef root() const { return runtime().root(); }
+  engine::ClipRef find(std::string_view path) const { return runtime().find(path); }
+
+  void start() { session_->start(); }
+  void tick(int count = 1) {
+    for (int i = 0; i < count; ++i) session_->tick();
+  }
+  // A touch at the centre of the clip's bounds by finger 1, routed like a real one; false when
+  // the clip is absent.
+  bool tap(engine::ClipRef clip) {
+    if (!clip) return false;
+    const engine::Bounds b = clip.bounds();
+    const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+    runtime().pointerDown(1, x, y);
+    runtime().pointerUp(1, x, y);
+    return true;
+  }
+  bool tap(std::string_view path) { return tap(find(path)); }
+
+  platform::RecordingWeb& web() { return world_.web; }
+  platform::RecordingApp& app() { return world_.app; }
+  platform::RecordingSound& sound() { return world_.sound; }
+  platform::MemoryStorage& storage() { return world_.storage; }
+  platform::ScriptedRandom& random() { return world_.random; }
+
+  // The trace lines since the last call.
+  std::vector<std::string> takeTrace() { return std::exchange(trace, {}); }
+
+  std::vector<std::string> trace;
+  std::vector<std::string> warnings;
+
+ private:
+  platform::RecordingServices world_;
+  std::unique_ptr<app::GameSession> session_;
+};
+
+}  // namespace testsupport

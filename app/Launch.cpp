@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "brawler/Brawler.h"
 #include "versus/Versus.h"
 
 namespace app {
@@ -10,8 +11,10 @@ Game makeGame(const shell::Settings& settings) {
   game.rootClass = shell::kRootClass;
   game.holderPath = shell::kHolderPath;
   game.registerClasses = [settings](engine::Registry& registry) {
-    // The versus classes first: the shell fills only the places no real class has taken.
+    // The versus and brawler classes first: the shell fills only the places no real class has
+    // taken.
     versus::registerClasses(registry);
+    brawler::registerClasses(registry);
     shell::registerClasses(registry, settings);
   };
   return game;

@@ -43,9 +43,4 @@ inline constexpr Spot kBackButton{20, 20, 120, 50};
 // Second-mode page (the page at the root's origin); it reuses kBackButton.
 inline constexpr Spot kPlayBrawlerButton{300, 300, 200, 60};
 
-// Brawler stand-in: the pause button at the top right, its menu button in the middle.
-inline constexpr Spot kBrawlerPause{740, 10, 50, 50};
-// Relative to the pause clip: at root (300, 210).
-inline constexpr Spot kBrawlerMenuButton{-440, 200, 200, 60};
-
 }  // namespace shell::layout

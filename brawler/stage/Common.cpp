@@ -1,0 +1,71 @@
+#include "brawler/stage/Common.h"
+
+#include <utility>
+
+#include "brawler/Names.h"
+#include "shell/Controls.h"
+
+namespace brawler::stage {
+
+ClipRef holder(ClipRef from) {
+  return shell::holder(from);
+}
+
+ClipRef stage(ClipRef from) {
+  return from.root().child(kStage);
+}
+
+ClipRef panel(ClipRef from) {
+  return from.root().child(kPanel);
+}
+
+ClipRef fighter(ClipRef from) {
+  return from.root().at(kFighterPath);
+}
+
+ClipRef shield(ClipRef from) {
+  return panel(from).at("hideButtons.hideFrame");
+}
+
+ClipRef opponentSlot(ClipRef stage, std::string_view slot) {
+  return stage.child(slot);
+}
+
+std::optional<Side> sideOf(const engine::Text& facing) {
+  if (facing.equals(0)) return Side::Right;
+  if (facing.equals(1)) return Side::Left;
+  return std::nullopt;
+}
+
+std::optional<Side> facing(ClipRef from) {
+  return sideOf(holder(from).text(kFacing));
+}
+
+const char* pick(Side side, const char* right, const char* left) {
+  return side == Side::Right ? right : left;
+}
+
+void halt(ClipRef controller) {
+  controller.gotoAndStop(kIdleFrame);
+}
+
+namespace {
+const char* handlerName(engine::PointerEvent event) {
+  switch (event) {
+    case engine::PointerEvent::Press:
+      return "statePress";
+    case engine::PointerEvent::Release:
+      return "stateRelease";
+    case engine::PointerEvent::Tap:
+      break;
+  }
+  return "stateTap";
+}
+}  // namespace
+
+void armTarget(ClipRef button, std::string_view target, engine::PointerEvent event,
+               engine::Handler handler) {
+  button.child(target).on(event, handlerName(event), std::move(handler));
+}
+
+}  // namespace brawler::stage

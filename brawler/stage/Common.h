@@ -1,0 +1,43 @@
+#pragma once
+// What every clip of the brawler's stage and panel reaches: the holder, the fighter, the panel's
+// parts, the facing value, the opponent slots and the arming of touch targets.
+#include <optional>
+#include <string_view>
+
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+
+namespace brawler::stage {
+
+using engine::ClipRef;
+
+// The shared state holder, the stage, the panel and the player's fighter, from any clip.
+ClipRef holder(ClipRef from);
+ClipRef stage(ClipRef from);
+ClipRef panel(ClipRef from);
+ClipRef fighter(ClipRef from);
+// The input shield over the panel's buttons.
+ClipRef shield(ClipRef from);
+
+// An opponent slot of the stage: absent while the current fight frame holds no opponent there.
+ClipRef opponentSlot(ClipRef stage, std::string_view slot);
+
+enum class Side { Right, Left };
+
+// The facing value read as a number, as every twin choice reads it: 0 faces right (so does an
+// empty text), 1 faces left, and a walking-shot word faces neither.
+std::optional<Side> sideOf(const engine::Text& facing);
+std::optional<Side> facing(ClipRef from);
+const char* pick(Side side, const char* right, const char* left);
+
+// A motion controller's idle frame: resting there halts it, playing from there starts it.
+inline constexpr int kIdleFrame = 5;
+void halt(ClipRef controller);
+
+// Arms a state's touch target: the state's handler for that kind of input, attached under a fixed
+// name so that entering the state again keeps one handler. Touches already arrive one per finger
+// on every platform the game runs on, so there is no separate touch-point mode to set here.
+void armTarget(ClipRef button, std::string_view target, engine::PointerEvent event,
+               engine::Handler handler);
+
+}  // namespace brawler::stage

@@ -1,0 +1,67 @@
+#pragma once
+// Where the brawler's stage and panel clips stand on the 800 x 480 screen and the boxes they are
+// drawn into. The stage and the panel both stand at the screen's origin (the root places them);
+// every spot below is in its parent's coordinates. A button's touch targets sit at the button's
+// origin with the box (0, 0, width, height).
+#include "shell/Layout.h"
+
+namespace brawler::stage::layout {
+
+using shell::layout::Spot;
+
+// --- the stage `gameOn` ---
+
+inline constexpr Spot kStageBox{0, 0, 800, 480};
+// The player's wrapper `Player1` when the screen is entered: left of centre, facing the
+// opponents, who come in from the right. Its y is the one the stage's first frame writes.
+inline constexpr Spot kPlayerStart{200, 5, 0, 0};
+// The text holder `aiYposition` (the ground line and the strength level) and where the stage's
+// `Score` text is drawn.
+inline constexpr Spot kStageTexts{0, 0, 0, 0};
+inline constexpr Spot kScoreText{340, 12, 120, 32};
+inline constexpr Spot kLevelText{470, 12, 100, 32};
+
+// --- the panel `ButtonControl` ---
+
+// The arena walls. Their placements are the panel's first-frame values; each box reaches from
+// the clip's origin so that the inner edges stand 23.25 px from the left and 20 px from the right
+// of the screen, and they span the screen's height at any of the fighters' heights.
+inline constexpr Spot kLeftWall{-776.75, -426.75, 800, 1333.5};
+inline constexpr Spot kRightWall{391.25, -426.75, 800, 1333.5};
+inline constexpr double kRightWallBoxX = 388.75;  // the right wall's box starts this far right
+
+// The control strip along the bottom: the direction buttons on the left, the attack buttons on
+// the right and the one-move buttons above them.
+inline constexpr Spot kRunLeftButton{12, 392, 90, 80};
+inline constexpr Spot kRunRightButton{112, 392, 90, 80};
+inline constexpr Spot kGunButton{528, 392, 80, 80};
+inline constexpr Spot kKickButton{618, 392, 80, 80};
+inline constexpr Spot kPunchButton{708, 392, 80, 80};
+inline constexpr Spot kCounterButton{528, 302, 80, 80};
+inline constexpr Spot kDashButton{618, 302, 80, 80};
+inline constexpr Spot kJumpButton{708, 302, 80, 80};
+
+// The input shield lies over the whole control strip (every button above) and leaves the top of
+// the screen free: the pause button, the life bar and the heal button stay clear of it.
+inline constexpr Spot kShield{0, 292, 800, 188};
+// The marks Btn2 to Btn9, drawn over the attack and one-move buttons.
+inline constexpr Spot kMarkSize{0, 0, 24, 24};
+inline constexpr Spot kMarks[] = {
+    {528, 302, 24, 24}, {618, 302, 24, 24}, {708, 302, 24, 24}, {528, 392, 24, 24},
+    {618, 392, 24, 24}, {708, 392, 24, 24}, {12, 392, 24, 24},  {112, 392, 24, 24},
+};
+
+// The pause clip `pausedBtn` at the top right; its menu and combo pages are drawn relative to
+// it, in the middle of the screen above the shield.
+inline constexpr Spot kPause{730, 12, 58, 44};
+inline constexpr Spot kPauseButton{0, 0, 58, 44};
+inline constexpr Spot kMenuMainButton{-480, 70, 200, 56};
+inline constexpr Spot kMenuResumeButton{-480, 136, 200, 56};
+inline constexpr Spot kMenuCombosButton{-480, 202, 200, 56};
+// The combo pages: six tabs in a row, a back button below the page.
+inline constexpr Spot kComboTabs{-630, 60, 0, 0};
+inline constexpr Spot kComboTab{0, 0, 96, 40};
+inline constexpr double kComboTabPitch = 104;
+inline constexpr Spot kComboBack{-430, 220, 100, 44};
+
+}  // namespace brawler::stage::layout

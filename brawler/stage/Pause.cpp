@@ -1,0 +1,187 @@
+// The brawler pause `pausedBtn`: a pause button that pauses and hides every fighter on the stage
+// and opens a menu (main menu, resume, combo list); the combo list is six pages with a row of tabs
+// and a back button.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "brawler/Names.h"
+#include "brawler/stage/ButtonStates.h"
+#include "brawler/stage/Common.h"
+#include "brawler/stage/Layout.h"
+#include "brawler/stage/Parts.h"
+
+namespace brawler::stage {
+
+namespace {
+
+using engine::ClassBuilder;
+using engine::PointerEvent;
+
+constexpr const char* kPauseClass = "GamePauseMovie_664";
+constexpr const char* kTabsClass = "CombosBtnMov_627";
+constexpr const char* kBackClass = "ExitCombos_669";
+constexpr const char* kPauseTarget = "BrawlerPauseTarget";
+constexpr const char* kMenuTarget = "BrawlerPauseMenuTarget";
+constexpr const char* kTabTarget = "BrawlerComboTabTarget";
+constexpr const char* kBackTarget = "BrawlerComboBackTarget";
+// The tabs and the back button are unnamed on the combo pages; these are the names they get.
+constexpr const char* kTabsInstance = "comboTabs";
+constexpr const char* kBackInstance = "comboBack";
+
+constexpr int kPauseFrames = 45;
+constexpr int kIdle = 5;
+constexpr int kPausing = 6;
+constexpr int kMenu = 10;
+constexpr int kResuming = 11;
+constexpr int kFirstPage = 16;
+constexpr int kPageLength = 5;
+constexpr int kTabsFrames = 5;
+
+constexpr std::array<const char*, 2> kOpponentSlots{kOpponentSlot1, kOpponentSlot4};
+constexpr std::array<const char*, 2> kRunButtons{"runLeftbtn", "runRightbtn"};
+
+// The combo pages, one per tab: each starts at its label and rests on its last frame.
+struct ComboPage {
+  const char* tab;
+  const char* label;
+};
+constexpr std::array<ComboPage, 6> kComboPages{{
+    {"btn1", "basicMoves"},
+    {"btn2", "KickMoves"},
+    {"btn3", "PunchMoves"},
+    {"btn4", "shootingMoves"},
+    {"btn5", "flyKickMoves"},
+    {"btn6", "PowerUps"},
+}};
+
+// The side the fighter is paused from. The walking shot's words count as their side: paused
+// there, the fighter goes to its pause state like any other fighter, and the resume brings back
+// the stance of the side it walked to.
+std::optional<Side> pausedFrom(const engine::Text& facingValue) {
+  if (facingValue.is("walkshotRight")) return Side::Right;
+  if (facingValue.is("walkshotLeft")) return Side::Left;
+  return sideOf(facingValue);
+}
+
+void pauseFighters(ClipRef pauseClip) {
+  shield(pauseClip).setVisible(true);
+  // A hold timer still counting would start a run behind the menu.
+  for (const char* button : kRunButtons) {
+    panel(pauseClip).child(button).child("runPlay").gotoAndStop(kIdleFrame);
+  }
+  const ClipRef gameStage = stage(pauseClip);
+  if (const auto side = pausedFrom(holder(pauseClip).text(kFacing))) {
+    // The pause state writes the crossed facing at once.
+    fighter(pauseClip).gotoAndPlay(pick(*side, "pauseLeft", "pauseRight"));
+    gameStage.child(kPlayer).setVisible(false);
+  }
+  for (const char* slot : kOpponentSlots) {
+    const ClipRef opponent = opponentSlot(gameStage, slot);
+    const auto side = facing(pauseClip);
+    if (!opponent || !side) continue;
+    opponent.gotoAndPlay(pick(*side, "pauseRight", "pauseLeft"));
+    opponent.setVisible(false);
+  }
+}
+
+void resumeFighters(ClipRef pauseClip) {
+  const ClipRef gameStage = stage(pauseClip);
+  if (const auto side = facing(pauseClip)) {
+    fighter(pauseClip).gotoAndPlay(pick(*side, "LeftStance1", "RightStance1"));
+    gameStage.child(kPlayer).setVisible(true);
+  }
+  for (const char* slot : kOpponentSlots) {
+    const ClipRef opponent = opponentSlot(gameStage, slot);
+    const auto side = facing(pauseClip);
+    if (!opponent || !side) continue;
+    opponent.gotoAndPlay(pick(*side, "AIStanceLeft", "AIStanceRight"));
+    opponent.setVisible(true);
+  }
+}
+
+engine::Handler goesTo(int frame) {
+  return [frame](ClipRef pauseClip) { pauseClip.gotoAndPlay(frame); };
+}
+
+void addPauseFrames(ClassBuilder& pauseClass) {
+  pauseClass.script(1, [](ClipRef self) { self.play(); })
+      .script(kIdle,
+              [](ClipRef self) {
+                self.stop();
+                shield(self).setVisible(false);
+                armTarget(self, "PauseBtn", PointerEvent::Tap, goesTo(kPausing));
+              })
+      .script(kPausing, pauseFighters)
+      .script(kMenu,
+              [](ClipRef self) {
+                self.stop();
+                armTarget(self, "selectBtn", PointerEvent::Tap,
+                          [](ClipRef pauseClip) { pauseClip.root().gotoAndPlay("MainMenu"); });
+                armTarget(self, "play2Btn", PointerEvent::Tap, goesTo(kResuming));
+                armTarget(self, "CombosBtn", PointerEvent::Tap, goesTo(kFirstPage));
+              })
+      .script(kResuming, [](ClipRef self) {
+        resumeFighters(self);
+        self.gotoAndStop(kIdle);
+      });
+  for (std::size_t page = 0; page < kComboPages.size(); ++page) {
+    const int first = kFirstPage + static_cast<int>(page) * kPageLength;
+    pauseClass.label(kComboPages[page].label, first);
+    pauseClass.script(first + kPageLength - 1, [](ClipRef self) { self.stop(); });
+  }
+  pauseClass.script(kFirstPage, [](ClipRef self) { stage(self).setVisible(false); });
+}
+
+void registerComboList(engine::Registry& registry) {
+  using namespace layout;
+  registry.add(targetClass(kTabTarget, kComboTab.width, kComboTab.height));
+  registry.add(targetClass(kBackTarget, kComboBack.width, kComboBack.height));
+  ClassBuilder tabs(kTabsClass);
+  tabs.frames(kTabsFrames);
+  for (std::size_t i = 0; i < kComboPages.size(); ++i) {
+    tabs.child(kComboPages[i].tab, kTabTarget, kTabsFrames, kTabsFrames,
+               static_cast<double>(i) * kComboTabPitch, 0);
+  }
+  tabs.script(1, [](ClipRef self) { self.play(); });
+  tabs.script(kTabsFrames, [](ClipRef self) {
+    self.stop();
+    for (const ComboPage& page : kComboPages) {
+      armTarget(self, page.tab, PointerEvent::Tap,
+                [label = page.label](ClipRef tabsClip) { tabsClip.parent().gotoAndPlay(label); });
+    }
+  });
+  registry.add(tabs.build());
+  registry.add(ClassBuilder(kBackClass)
+                   .child("CombosShowBtn", kBackTarget, 1, 1)
+                   .script(1,
+                           [](ClipRef self) {
+                             self.stop();
+                             armTarget(self, "CombosShowBtn", PointerEvent::Tap, [](ClipRef back) {
+                               stage(back).setVisible(true);
+                               back.parent().gotoAndStop(kMenu);
+                             });
+                           })
+                   .build());
+}
+
+}  // namespace
+
+void registerPause(engine::Registry& registry) {
+  using namespace layout;
+  registerComboList(registry);
+  registry.add(targetClass(kPauseTarget, kPauseButton.width, kPauseButton.height));
+  registry.add(targetClass(kMenuTarget, kMenuMainButton.width, kMenuMainButton.height));
+  ClassBuilder pauseClass(kPauseClass);
+  pauseClass.frames(kPauseFrames)
+      .child("PauseBtn", kPauseTarget, kIdle, kIdle, kPauseButton.x, kPauseButton.y)
+      .child("selectBtn", kMenuTarget, kMenu, kMenu, kMenuMainButton.x, kMenuMainButton.y)
+      .child("play2Btn", kMenuTarget, kMenu, kMenu, kMenuResumeButton.x, kMenuResumeButton.y)
+      .child("CombosBtn", kMenuTarget, kMenu, kMenu, kMenuCombosButton.x, kMenuCombosButton.y)
+      .child(kTabsInstance, kTabsClass, kFirstPage, kPauseFrames, kComboTabs.x, kComboTabs.y)
+      .child(kBackInstance, kBackClass, kFirstPage, kPauseFrames, kComboBack.x, kComboBack.y);
+  addPauseFrames(pauseClass);
+  registry.add(pauseClass.build());
+}
+
+}  // namespace brawler::stage

@@ -1,0 +1,228 @@
+// The brawler stage `gameOn` with its endless cycle of three fights, and the control panel
+// `ButtonControl` with its walls, input shield and marks.
+#include <array>
+#include <string>
+
+#include "brawler/Names.h"
+#include "brawler/stage/Common.h"
+#include "brawler/stage/Layout.h"
+#include "brawler/stage/Parts.h"
+
+namespace brawler::stage {
+
+namespace {
+
+using engine::ClassBuilder;
+
+// --- the stage ---
+
+constexpr const char* kStageClass = "Game_Level2_671";
+constexpr const char* kStageTextsClass = "BrawlerStageTexts";
+constexpr const char* kPlayerClass = "Player1FullMovie_734";
+constexpr const char* kGroundLine = "aiYposition";
+constexpr const char* kLevel = "healthLevel";
+constexpr const char* kScore = "Score";
+
+constexpr int kStageFrames = 11;
+constexpr double kCycleStartY = 5;
+constexpr double kGroundLineY = 173;
+
+// The walls as each cycle start places them (the panel's first frame has its own values).
+constexpr double kCycleLeftWallX = -776;
+constexpr double kCycleRightWallX = 391;
+
+// The fighter's arcs that lift it off the ground and bring it back down: while one is on a step
+// frame, the fighter is in the air and the arc will land it on the height it left.
+constexpr std::array<const char*, 6> kAirborneControllers{
+    "JUMPControl",      "JUMPKickControl",  "FlyKickAttackControlRight", "FlyKickAttackControlLeft",
+    "DashRightControl", "DashLefttControl",
+};
+constexpr int kFirstStepFrame = 6;
+
+bool inTheAir(ClipRef player) {
+  const ClipRef character = player.child(kFighter);
+  for (const char* controller : kAirborneControllers) {
+    if (character.child(controller).frame() >= kFirstStepFrame) return true;
+  }
+  return false;
+}
+
+// Stage frames: 1 starts a cycle, 7, 9 and 10 are the three fights, 8 and 11 pass on at once.
+void addStageFrames(ClassBuilder& stageClass) {
+  stageClass.script(1, [](ClipRef self) {
+    const ClipRef buttons = panel(self);
+    shield(self).setVisible(false);
+    // A cycle that starts while the fighter is in mid-arc leaves its height to the arc, which
+    // brings it back to the ground it left; setting it here would sink it below the ground.
+    const ClipRef player = self.child(kPlayer);
+    if (!inTheAir(player)) player.setY(kCycleStartY);
+    buttons.child("pausedBtn").setVisible(true);
+    self.child(kGroundLine).setNumber(kGroundLine, kGroundLineY);
+    buttons.child("LeftWall").setX(kCycleLeftWallX);
+    buttons.child("RightWall").setX(kCycleRightWallX);
+    self.play();
+  });
+  stageClass.script(7, [](ClipRef self) {
+    self.stop();
+    self.child(kGroundLine).countUp(kLevel);
+  });
+  stageClass.script(8, [](ClipRef self) {
+    self.stop();
+    self.child(kGroundLine).countUp(kLevel);
+    self.countUp(kScore);
+    self.nextFrame();
+  });
+  stageClass.script(9, [](ClipRef self) { self.stop(); });
+  stageClass.script(10, [](ClipRef self) { self.stop(); });
+  stageClass.script(11, [](ClipRef self) {
+    self.stop();
+    self.countUp(kScore);
+    self.countUp(kScore);
+    self.gotoAndPlay(1);
+  });
+}
+
+void registerStage(engine::Registry& registry) {
+  using namespace layout;
+  // A clip without script holding the ground line and the strength level.
+  registry.add(ClassBuilder(kStageTextsClass).text(kGroundLine, "0").text(kLevel, "0").build());
+  ClassBuilder stageClass(kStageClass);
+  stageClass.frames(kStageFrames)
+      .box(kStageBox.x, kStageBox.y, kStageBox.width, kStageBox.height)
+      .text(kScore, "0")
+      .child(kPlayer, kPlayerClass, 1, kStageFrames, kPlayerStart.x, kPlayerStart.y)
+      .child(kGroundLine, kStageTextsClass, 1, kStageFrames, kStageTexts.x, kStageTexts.y);
+  addStageFrames(stageClass);
+  registry.add(stageClass.build());
+}
+
+// --- the panel ---
+
+constexpr const char* kPanelClass = "_1MainGameButtons_631";
+constexpr const char* kShieldHolderClass = "BrawlerButtonsHide";
+constexpr const char* kShieldClass = "BrawlerInputShield";
+constexpr const char* kMarkClass = "BrawlerShieldMark";
+constexpr const char* kLeftWallClass = "BrawlerLeftWall";
+constexpr const char* kRightWallClass = "BrawlerRightWall";
+
+constexpr int kPanelFrames = 10;
+constexpr int kNormalLayout = 5;
+constexpr int kSecondLayout = 10;
+constexpr int kRunButtonNormal = 5;
+constexpr int kRunButtonStealth = 9;
+
+// The walls as the panel's first frame places them. On entering the screen the stage's first
+// frame runs before the panel's (the root creates the stage first), so these values stand.
+constexpr double kWallY = -426.75;
+constexpr double kPanelLeftWallX = -776.75;
+constexpr double kPanelRightWallX = 391.25;
+
+struct PanelChild {
+  const char* instance;
+  const char* className;
+  layout::Spot spot;
+};
+
+// Drawing order, bottom first: the shield lies over the buttons and the pause over the shield.
+constexpr std::array<PanelChild, 12> kPanelChildren{{
+    {"LeftWall", kLeftWallClass, layout::kLeftWall},
+    {"RightWall", kRightWallClass, layout::kRightWall},
+    {"runLeftbtn", "LeftBtnMove1_638", layout::kRunLeftButton},
+    {"runRightbtn", "RightBtnMove1_650", layout::kRunRightButton},
+    {"BtnArrows", "JumpAttackBtnMove_648", layout::kGunButton},
+    {"BtnCircle", "AttactSQBtnMove_654", layout::kKickButton},
+    {"xButton", "AttackXBtnControl_656", layout::kPunchButton},
+    {"stealthBtn", "AttactBlockBtnMove_645", layout::kCounterButton},
+    {"dashBtn", "RollBtnMove_636", layout::kDashButton},
+    {"jumpButton", "JumpBtnMove_643", layout::kJumpButton},
+    {"hideButtons", kShieldHolderClass, {0, 0, 0, 0}},
+    {"pausedBtn", "GamePauseMovie_664", layout::kPause},
+}};
+
+// The buttons that only the normal layout shows.
+constexpr std::array<const char*, 5> kNormalLayoutButtons{"stealthBtn", "dashBtn", "jumpButton",
+                                                          "BtnArrows", "BtnCircle"};
+constexpr int kFirstMark = 2;
+constexpr int kLastMark = 9;
+constexpr int kLastStealthMark = 4;
+
+std::string markName(int number) {
+  return "Btn" + std::to_string(number);
+}
+
+void showMarks(ClipRef panelClip, int first, int last, bool shown) {
+  const ClipRef marks = panelClip.child("hideButtons");
+  for (int number = first; number <= last; ++number)
+    marks.child(markName(number)).setVisible(shown);
+}
+
+void sendRunButtons(ClipRef panelClip, int state) {
+  panelClip.child("runLeftbtn").gotoAndStop(state);
+  panelClip.child("runRightbtn").gotoAndStop(state);
+}
+
+void showNormalLayoutButtons(ClipRef panelClip, bool shown) {
+  for (const char* button : kNormalLayoutButtons) panelClip.child(button).setVisible(shown);
+}
+
+void addPanelFrames(ClassBuilder& panelClass) {
+  panelClass.script(1, [](ClipRef self) {
+    self.play();
+    shield(self).setVisible(false);
+    showMarks(self, kFirstMark, kLastMark, false);
+    for (const char* wall : {"LeftWall", "RightWall"}) self.child(wall).setY(kWallY);
+    self.child("LeftWall").setX(kPanelLeftWallX);
+    self.child("RightWall").setX(kPanelRightWallX);
+  });
+  panelClass.script(kNormalLayout, [](ClipRef self) {
+    self.stop();
+    sendRunButtons(self, kRunButtonNormal);
+    showMarks(self, kFirstMark, kLastStealthMark, false);
+    showNormalLayoutButtons(self, true);
+  });
+  // The second layout, which nothing in the game opens.
+  panelClass.script(6, [](ClipRef self) { self.play(); });
+  panelClass.script(kSecondLayout, [](ClipRef self) {
+    self.stop();
+    shield(self).setVisible(false);
+    sendRunButtons(self, kRunButtonStealth);
+    showNormalLayoutButtons(self, false);
+  });
+}
+
+void registerShieldAndWalls(engine::Registry& registry) {
+  using namespace layout;
+  registry.add(ClassBuilder(kShieldClass).box(0, 0, kShield.width, kShield.height).cover().build());
+  registry.add(ClassBuilder(kMarkClass).box(0, 0, kMarkSize.width, kMarkSize.height).build());
+  ClassBuilder holderClass(kShieldHolderClass);
+  holderClass.child("hideFrame", kShieldClass, 1, 1, kShield.x, kShield.y);
+  for (int number = kFirstMark; number <= kLastMark; ++number) {
+    const Spot& mark = kMarks[number - kFirstMark];
+    holderClass.child(markName(number), kMarkClass, 1, 1, mark.x, mark.y);
+  }
+  registry.add(holderClass.build());
+  registry.add(ClassBuilder(kLeftWallClass).box(0, 0, kLeftWall.width, kLeftWall.height).build());
+  registry.add(ClassBuilder(kRightWallClass)
+                   .box(kRightWallBoxX, 0, kRightWall.width, kRightWall.height)
+                   .build());
+}
+
+void registerPanel(engine::Registry& registry) {
+  registerShieldAndWalls(registry);
+  ClassBuilder panelClass(kPanelClass);
+  panelClass.frames(kPanelFrames);
+  for (const PanelChild& child : kPanelChildren) {
+    panelClass.child(child.instance, child.className, 1, kPanelFrames, child.spot.x, child.spot.y);
+  }
+  addPanelFrames(panelClass);
+  registry.add(panelClass.build());
+}
+
+}  // namespace
+
+void registerStageAndPanel(engine::Registry& registry) {
+  registerStage(registry);
+  registerPanel(registry);
+}
+
+}  // namespace brawler::stage

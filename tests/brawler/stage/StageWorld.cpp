@@ -1,0 +1,189 @@
+#include "StageWorld.h"
+
+#include <utility>
+
+#include "brawler/stage/Stage.h"
+#include "shell/Game.h"
+
+namespace brawler_test {
+
+namespace {
+
+using engine::ClassBuilder;
+
+// Every label the stage's clips send the fighter.
+const std::vector<std::string> kFighterLabels{
+    "RightStance1", "LeftStance1",      "RightPunch1",     "LeftPunch1",        "RightKick1",
+    "LeftKick1",    "RightShot1",       "LeftShot1",       "RightShot2",        "LeftShot2",
+    "RightShot6",   "LeftShot6",        "RightShot7",      "LeftShot7",         "FlyKickRight",
+    "FlyKickLeft",  "jumpRightAttack1", "jumpLeftAttack1", "stlealthShotRight", "stlealthShotLeft",
+    "RightCounter", "LeftCounter",      "RightHide1",      "LeftHide1",         "RightHide2",
+    "LeftHide2",    "jumpRight",        "jumpLeft",        "RightDash",         "LeftDash",
+    "RightDash2",   "LeftDash2",        "RunRight1",       "RunLeft1",          "RunRight2",
+    "RunLeft2",     "StealthMoveRight", "StealthMoveLeft", "pauseRight",        "pauseLeft",
+    "RightKO",      "LeftKO",           "RightArmour",     "LeftArmour",
+};
+
+const std::vector<std::string> kOpponentLabels{"pauseLeft", "pauseRight", "AIStanceLeft",
+                                               "AIStanceRight"};
+
+constexpr int kControllerFrames = 30;  // as long as the dash
+constexpr int kIdle = 5;
+
+// The facing a state's set-up writes: the walking shot its words, every other state the side in
+// its label ("pauseLeft" writes "1", as the real pause state does).
+void writeFacing(ClipRef fighter, const std::string& label) {
+  const ClipRef holder = fighter.root().child(shell::kHolderPath);
+  if (label == "RightShot6" || label == "LeftShot6") {
+    const char* word = label == "RightShot6" ? "walkshotRight" : "walkshotLeft";
+    holder.setText("RightLeft", word);
+    holder.setText("JumpOnOff", word);
+    return;
+  }
+  holder.setText("RightLeft", label.find("Right") != std::string::npos ? "0" : "1");
+}
+
+// Idles on frame 1; each label has two frames: the label frame logs the label and rests, the
+// next one only rests, so a label sent again while the double shows it plays on to that frame
+// and logs nothing, as the real fighter's states do.
+engine::ClipClass recorderClass(const std::string& name, const std::vector<std::string>& labels,
+                                Log& log, bool writesFacing) {
+  const int frames = static_cast<int>(labels.size()) * 2 + 1;
+  ClassBuilder recorder(name);
+  recorder.frames(frames).box(0, 0, 40, 80).script(1, [](ClipRef self) { self.stop(); });
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const int frame = static_cast<int>(i) * 2 + 2;
+    recorder.label(labels[i], frame)
+        .script(frame,
+                [&log, label = labels[i], writesFacing](ClipRef self) {
+                  self.stop();
+                  log.push_back(writesFacing ? label : self.name() + " " + label);
+                  if (writesFacing) writeFacing(self, label);
+                })
+        .script(frame + 1, [](ClipRef self) { self.stop(); });
+  }
+  if (writesFacing) {
+    for (const std::string& controller : kControllers) {
+      recorder.child(controller, "TestMotionController", 1, frames);
+    }
+  }
+  return recorder.build();
+}
+
+}  // namespace
+
+const std::vector<std::string> kControllers{
+    "RunLeftControl",    "RunRightControl",           "WalkLeftControl",
+    "WalkRightControl",  "WalkLeftControl2",          "WalkRightControl2",
+    "DashRightControl",  "DashLefttControl",          "DashRightControl2",
+    "DashLefttControl2", "FlyKickAttackControlRight", "FlyKickAttackControlLeft",
+    "JUMPControl",       "JUMPKickControl",           "AttackMove5Right",
+    "AttackMove5Left",
+};
+
+StageWorld::StageWorld(const WorldOptions& options) {
+  registerDoubles(options);
+  brawler::stage::registerClasses(registry_);
+  shell::registerClasses(registry_, shell::builtInSettings());
+  runtime_ = std::make_unique<engine::Runtime>(registry_, services_.services,
+                                               testRoot_ ? "BrawlerTestRoot" : shell::kRootClass);
+  runtime_->setWarningSink([this](const std::string& line) { warnings.push_back(line); });
+  runtime_->start();
+}
+
+StageWorld::~StageWorld() = default;
+
+void StageWorld::registerDoubles(const WorldOptions& options) {
+  registry_.add(ClassBuilder("TestMotionController")
+                    .frames(kControllerFrames)
+                    .script(kIdle, [](ClipRef self) { self.stop(); })
+                    .script(kControllerFrames, [](ClipRef self) { self.gotoAndStop(kIdle); })
+                    .build());
+  registry_.add(recorderClass("RuvaveCharacterCombat_735", kFighterLabels, log_, true));
+  registry_.add(ClassBuilder("Player1FullMovie_734")
+                    .frames(5)
+                    .child("P1Character", "RuvaveCharacterCombat_735", 1, 5)
+                    .script(5, [](ClipRef self) { self.stop(); })
+                    .build());
+  if (options.opponents.empty()) return;
+  testRoot_ = true;
+  registry_.add(recorderClass("TestOpponent", kOpponentLabels, log_, false));
+  ClassBuilder stageDouble("TestStageWithOpponents");
+  stageDouble.child("Player1", "Player1FullMovie_734", 1, 1);
+  for (const std::string& slot : options.opponents) stageDouble.child(slot, "TestOpponent", 1, 1);
+  registry_.add(stageDouble.build());
+  registry_.add(ClassBuilder("BrawlerTestRoot")
+                    .frames(2)
+                    .label("MainMenu", 1)
+                    .label("QVK2Game", 2)
+                    .child("gameOn", "TestStageWithOpponents", 2, 2)
+                    .child("ButtonControl", "_1MainGameButtons_631", 2, 2)
+                    .child(shell::kHolderPath, "Player1Infoholder_1", 1, 2)
+                    .script(1, [](ClipRef self) { self.stop(); })
+                    .script(2, [](ClipRef self) { self.stop(); })
+                    .build());
+}
+
+void StageWorld::enter() {
+  if (testRoot_) {
+    root().gotoAndStop("QVK2Game");
+  } else {
+    root().gotoAndPlay("QVK2Game");
+  }
+}
+
+void StageWorld::tick(int count) {
+  for (int i = 0; i < count; ++i) runtime_->tick();
+}
+
+ClipRef StageWorld::root() const {
+  return runtime_->root();
+}
+
+ClipRef StageWorld::find(std::string_view path) const {
+  return runtime_->find(path);
+}
+
+ClipRef StageWorld::button(std::string_view name) const {
+  return panel().child(name);
+}
+
+std::string StageWorld::value(std::string_view name) const {
+  return find(shell::kHolderPath).text(name).str();
+}
+
+void StageWorld::setValue(std::string_view name, const std::string& text) const {
+  find(shell::kHolderPath).setText(name, text);
+}
+
+namespace {
+std::pair<double, double> centre(ClipRef clip) {
+  const engine::Bounds b = clip.bounds();
+  return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+}
+}  // namespace
+
+void StageWorld::press(ClipRef target, int finger) {
+  const auto [x, y] = centre(target);
+  runtime_->pointerDown(finger, x, y);
+}
+
+void StageWorld::release(ClipRef target, int finger) {
+  const auto [x, y] = centre(target);
+  runtime_->pointerUp(finger, x, y);
+}
+
+void StageWorld::tap(ClipRef target, int finger) {
+  press(target, finger);
+  release(target, finger);
+}
+
+void StageWorld::releaseAt(double x, double y, int finger) {
+  runtime_->pointerUp(finger, x, y);
+}
+
+Log StageWorld::takeLog() {
+  return std::exchange(log_, {});
+}
+
+}  // namespace brawler_test

@@ -1,5 +1,6 @@
 #include "brawler/stage/Common.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "brawler/Names.h"
@@ -28,7 +29,12 @@ ClipRef shield(ClipRef from) {
 }
 
 ClipRef opponentSlot(ClipRef stage, std::string_view slot) {
-  return stage.child(slot);
+  // A slot that the stage places on no frame at all is as empty as one it does not show now.
+  const engine::ClipClass* stageClass = stage.clipClass();
+  if (stageClass == nullptr) return {};
+  const bool placed = std::any_of(stageClass->placements.begin(), stageClass->placements.end(),
+                                  [slot](const engine::Placement& p) { return p.instance == slot; });
+  return placed ? stage.child(slot) : ClipRef();
 }
 
 std::optional<Side> sideOf(const engine::Text& facing) {

@@ -1,6 +1,5 @@
 #include "brawler/stage/Common.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "brawler/Names.h"
@@ -29,12 +28,7 @@ ClipRef shield(ClipRef from) {
 }
 
 ClipRef opponentSlot(ClipRef stage, std::string_view slot) {
-  // A slot that the stage places on no frame at all is as empty as one it does not show now.
-  const engine::ClipClass* stageClass = stage.clipClass();
-  if (stageClass == nullptr) return {};
-  const bool placed = std::any_of(stageClass->placements.begin(), stageClass->placements.end(),
-                                  [slot](const engine::Placement& p) { return p.instance == slot; });
-  return placed ? stage.child(slot) : ClipRef();
+  return stage.optionalChild(slot);
 }
 
 std::optional<Side> sideOf(const engine::Text& facing) {

@@ -19,7 +19,8 @@ ClipRef fighter(ClipRef from);
 // The input shield over the panel's buttons.
 ClipRef shield(ClipRef from);
 
-// An opponent slot of the stage: absent while the current fight frame holds no opponent there.
+// An opponent slot of the stage: absent while the current fight frame holds no opponent there,
+// and on a stage that holds no opponent at all.
 ClipRef opponentSlot(ClipRef stage, std::string_view slot);
 
 enum class Side { Right, Left };

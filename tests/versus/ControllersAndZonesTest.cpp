@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "clipkit/Chooser.h"
+#include "clipkit/Zones.h"
 #include "engine/Runtime.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
@@ -268,7 +270,7 @@ TEST_P(InteractionSends, OneTestFrameMakesTheMembersSends) {
   World world = recorderWorld(c.player, c.opponent);
   settle(world);
   for (const auto& [zone, x] : c.positions) world.stage().child(zone).setX(x);
-  for (const char* zone : c.started) zones::start(world.stage().child(zone));
+  for (const char* zone : c.started) clipkit::startZone(world.stage().child(zone));
   world.tick();
   EXPECT_EQ(world.take(), c.expected);
   world.tick(20);
@@ -384,10 +386,10 @@ TEST(InteractionClips, BlockContactStartsTheSidesMissMarker) {
   EXPECT_EQ(stage.child("PL1Missed").frame(), 5) << "a marker rests until a block starts it";
   stage.child("AIMinteraction").setX(-220);
   stage.child("BlockMidHitAttack").setX(-220);
-  zones::start(stage.child("BlockMidHitAttack"));
+  clipkit::startZone(stage.child("BlockMidHitAttack"));
   stage.child("BlockSwipehit").setX(165);
   stage.child("Swipeinteraction").setX(165);
-  zones::start(stage.child("BlockSwipehit"));
+  clipkit::startZone(stage.child("BlockSwipehit"));
   world.tick();
   for (const char* marker : {"PL1Missed", "AIMissed"}) {
     EXPECT_EQ(stage.child(marker).frame(), 6) << marker;
@@ -402,7 +404,7 @@ TEST(InteractionClips, TheTestUsesThePositionsOfItsOwnTick) {
   settle(world);
   const ClipRef probe = world.stage().child("Punchinteraction");
   probe.setX(165);
-  zones::start(probe);
+  clipkit::startZone(probe);
   probe.setX(zones::kPlayerProbeReady);  // moved off the line before the test
   world.tick();
   EXPECT_EQ(world.take(), Trace{});
@@ -413,11 +415,11 @@ TEST(InteractionClips, AStartDuringTheRunOutOpensANewWindow) {
   settle(world);
   const ClipRef probe = world.stage().child("AIHinteraction");
   probe.setX(-220);
-  zones::start(probe);
+  clipkit::startZone(probe);
   world.tick(2);
   EXPECT_EQ(world.take(), (Trace{"P1 P1AttackHigh"}));
   ASSERT_EQ(probe.frame(), 8) << "running out";
-  zones::start(probe);
+  clipkit::startZone(probe);
   world.tick();
   EXPECT_EQ(world.take(), (Trace{"P1 P1AttackHigh"}));
   world.tick(20);
@@ -431,7 +433,7 @@ TEST(InteractionClips, AFourFrameWindowDecidesEachFrameAnew) {
   settle(world);
   const ClipRef probe = world.stage().child("AISpecialinteraction1");
   probe.setX(-220);
-  zones::start(probe);
+  clipkit::startZone(probe);
   world.tick();
   EXPECT_EQ(world.take(), (Trace{"P1 PlayerSPHit2"}));
   world.stage().child("P1Specialhit1").setX(-260);
@@ -460,7 +462,7 @@ TEST_P(CounterZones, CatchOnEveryFrameOfTheWindowAndNeverAfter) {
   settle(world);
   for (const char* probe : c.probesOnTheLine) world.stage().child(probe).setX(c.liveX);
   world.stage().child(c.zone).setX(c.liveX);
-  zones::start(world.stage().child(c.zone));
+  clipkit::startZone(world.stage().child(c.zone));
   for (int frame = 7; frame <= 14; ++frame) {
     world.tick();
     EXPECT_EQ(world.take(), c.perFrame) << "zone frame " << frame;
@@ -508,8 +510,8 @@ TEST(CounterZonesParked, AParkedZoneCatchesNothing) {
   settle(world);
   world.stage().child("AIMinteraction").setX(-220);
   world.stage().child("Powerinteraction").setX(165);
-  zones::start(world.stage().child("CounterHitAttack"));    // parked at -260
-  zones::start(world.stage().child("CounterAIHitAttack"));  // parked at 650
+  clipkit::startZone(world.stage().child("CounterHitAttack"));    // parked at -260
+  clipkit::startZone(world.stage().child("CounterAIHitAttack"));  // parked at 650
   world.tick(10);
   EXPECT_EQ(world.take(), Trace{});
 }
@@ -559,7 +561,7 @@ TEST(Choosers, FrameOneHasTwiceTheWeightAndTheLastIsNeverDrawn) {
   for (const int frames : {10, 15}) {
     std::map<int, int> counts;
     for (int i = 0; i < kDraws; ++i) {
-      ++counts[versus::cycle::drawnFrame((i + 0.5) / kDraws, frames)];
+      ++counts[clipkit::drawnFrame((i + 0.5) / kDraws, frames)];
     }
     const int share = kDraws / frames;
     EXPECT_EQ(counts[1], 2 * share) << frames;
@@ -1001,8 +1003,8 @@ TEST(WholeGame, AProbeStartedOnFiveTicksRunningTestsOnceAfterTheLast) {
     for (int frame = 9; frame <= 13; ++frame) {
       special.script(frame, [](ClipRef self) {
         const ClipRef stage = self.up(2);
-        zones::start(stage.child("BlockSpecialHitAttack"));
-        zones::start(stage.child("AISpecialinteraction1"));
+        clipkit::startZone(stage.child("BlockSpecialHitAttack"));
+        clipkit::startZone(stage.child("AISpecialinteraction1"));
         stage.child("AISpecialinteraction1").setX(zones::kPlayerHurtLine);
       });
     }

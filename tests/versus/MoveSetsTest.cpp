@@ -289,13 +289,14 @@ struct ZoneGroup {
 
 std::vector<ZoneGroup> zoneGroups() {
   return {
-      {{kit::kPlayerHurtZones.begin(), kit::kPlayerHurtZones.end()}, zones::kPlayerHurtLine},
-      {{kit::kPlayerProbes.begin(), kit::kPlayerProbes.end()}, zones::kPlayerProbeReady},
+      {{fight::kPlayerHurtZones.begin(), fight::kPlayerHurtZones.end()}, zones::kPlayerHurtLine},
+      {{fight::kPlayerProbes.begin(), fight::kPlayerProbes.end()}, zones::kPlayerProbeReady},
       {{"BlockHighHitAttack", "BlockMidHitAttack", "BlockLowHitAttack", "BlockPowerHitAttack",
         "BlockSpecialHitAttack"},
        zones::kPlayerBlockParked},
       {{"CounterHitAttack"}, zones::kPlayerCounterParked},
-      {{kit::kOpponentHurtZones.begin(), kit::kOpponentHurtZones.end()}, zones::kOpponentHurtLine},
+      {{fight::kOpponentHurtZones.begin(), fight::kOpponentHurtZones.end()},
+       zones::kOpponentHurtLine},
       {{"AIHinteraction", "AIMinteraction", "AILinteraction", "AIPinteraction",
         "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3"},
        zones::kOpponentProbeReady},
@@ -632,13 +633,13 @@ TEST_F(MoveStage, CounterStanceClosesEverythingWhileItsZoneTestsAndReopensOnFram
   EXPECT_TRUE(cover());
   EXPECT_TRUE(started("CounterHitAttack"));
   EXPECT_EQ(x("CounterHitAttack"), zones::kPlayerHurtLine);
-  for (const char* zone : kit::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
-  for (const char* probe : kit::kPlayerProbes) EXPECT_EQ(x(probe), zones::kPlayerClosed) << probe;
+  for (const char* zone : fight::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
+  for (const char* probe : fight::kPlayerProbes) EXPECT_EQ(x(probe), zones::kPlayerClosed) << probe;
   tickToFrame(10, 2);
   EXPECT_EQ(x("HighHitAttack"), zones::kPlayerClosed);
   tick();
   EXPECT_EQ(x("CounterHitAttack"), zones::kPlayerCounterParked);
-  for (const char* zone : kit::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerHurtLine);
+  for (const char* zone : fight::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerHurtLine);
   EXPECT_EQ(x("RHinteraction"), zones::kPlayerClosed);
   tickToFrame(16, 11);
   EXPECT_FALSE(cover());
@@ -854,8 +855,8 @@ TEST_P(OpponentReaction, StepsThePlayersMeterClosesTheZonesAndTakesItsHealthStep
     SCOPED_TRACE("frame " + std::to_string(frame));
     if (frame == 2) {
       EXPECT_TRUE(cued(kind.impactCue));
-      for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
-      for (const char* probe : kit::kOpponentStrikeProbes) {
+      for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+      for (const char* probe : fight::kOpponentStrikeProbes) {
         EXPECT_EQ(x(probe), zones::kOpponentClosed) << probe;
       }
       EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);
@@ -879,7 +880,7 @@ TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
   send("aiController", row.className);
   tick();
   EXPECT_EQ(cued("sfxDodge"), row.dodgeCue);
-  for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+  for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
   for (std::size_t i = 0; i < kOpponentBlockZones.size(); ++i) {
     const char* block = kOpponentBlockZones.at(i);
     EXPECT_EQ(started(block), row.blockZones.at(i)) << block;
@@ -895,7 +896,7 @@ TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
     EXPECT_EQ(at("aiController.AIRandomAttack").frame(), 1);
     EXPECT_TRUE(at("aiController.AIRandomAttack").playing());
     EXPECT_EQ(x("CounterAIHitAttack"), zones::kOpponentCounterParked);
-    for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentHurtLine);
+    for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentHurtLine);
     tickToFrame(row.end - 1, kCounterDefenceReopenFrame);
   } else {
     tickToFrame(row.end - 1, 2);
@@ -1093,8 +1094,8 @@ TEST_P(SpecialHit, ClosesTheVictimsZonesOnItsSecondFrame) {
     EXPECT_EQ(x("LowHitAttack"), zones::kPlayerHurtLine);
     EXPECT_EQ(x("BlockLowHitAttack"), zones::kPlayerBlockParked);
   } else {
-    for (const char* zone : kit::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
-    for (const char* probe : kit::kOpponentStrikeProbes) {
+    for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+    for (const char* probe : fight::kOpponentStrikeProbes) {
       EXPECT_EQ(x(probe), zones::kOpponentClosed) << probe;
     }
     EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);

@@ -24,9 +24,9 @@ constexpr int kCoverIdleFrame = 5;
 constexpr int kCoverForcedFirst = 6;
 constexpr int kCoverForcedLast = 19;
 
-// A command button reaches the controller on the stage, two levels up (button, panel, stage).
+// A command button reaches the player's controller on the stage.
 ClipRef controllerOf(ClipRef button) {
-  return button.up(2).child("Player1Controller");
+  return kButtonToStage.of(button).child("Player1Controller");
 }
 
 engine::Handler sendCommand(const char* label) {

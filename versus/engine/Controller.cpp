@@ -1,5 +1,7 @@
 #include "versus/engine/Controller.h"
 
+#include "clipkit/StateBlock.h"
+#include "clipkit/StateTable.h"
 #include "engine/Runtime.h"
 #include "shell/Sounds.h"
 #include "versus/engine/ControllerParts.h"
@@ -52,7 +54,8 @@ constexpr std::array<Block, kPlayerActionBlocks> playerActionBlocks(Fighter figh
   }};
 }
 
-// One controller per stage fighter. Only Dodara's class name is fixed; the others' follow it.
+// One controller per stage fighter. Dodara's class name is the game's; the others are named
+// after their fighters in the same way.
 constexpr std::array<PlayerControllerRow, 5> kPlayerControllers{{
     {controllers::kDodaraPlayerControllerClass, Fighter::Dodara},
     {"_1VezazaController", Fighter::Brax},
@@ -80,13 +83,14 @@ constexpr std::array<Block, kOpponentHitBlocks> kHitBlocks{{
     {"HitKicksBkSweep", kHitChooserInstance},
 }};
 constexpr Block kOwnSpecialBlock{"AISpecialAttack", kSpecialMoveInstance};
-// One special-hit block per player special, by special slot.
-constexpr std::array<Block, 5> kSpecialHitBlocks{{
-    {"SPBraxAttack1", kHitSpecialInstance},
-    {"SPBraxAttack2", kHitSpecialInstance},
-    {"SPBraxAttack3", kHitSpecialInstance},
-    {"SPBraxAttack4", kHitSpecialInstance},
-    {"SPBraxAttack5", kHitSpecialInstance},
+// One special-hit block per player special, by special slot. The second block's fifth frame
+// also plays its sequence.
+constexpr std::array<SpecialHitBlock, 5> kSpecialHitBlocks{{
+    {"SPBraxAttack1", false},
+    {"SPBraxAttack2", true},
+    {"SPBraxAttack3", false},
+    {"SPBraxAttack4", false},
+    {"SPBraxAttack5", false},
 }};
 
 // The hit-reaction choosers of one opponent, in hit-block order: each is drawn from the mix of
@@ -112,7 +116,6 @@ constexpr OpponentControllerRow opponentRow(
   // The controller's class name is a string literal, so its view ends in a terminator.
   return {controllers::opponentControllerClass(opponent).data(),
           opponent,
-          110,
           controllers::kDecisionCycleClass,
           choosers,
           kSpecialHitBlocks,
@@ -128,48 +131,137 @@ constexpr std::array<OpponentControllerRow, 5> kOpponentControllers{{
     opponentRow(Fighter::Vod, kOwlChoosers),
 }};
 
-int blockEnd(int first) {
-  return first + kBlockLength - 1;
+using clipkit::StateRow;
+using engine::ClipRef;
+
+// A block's row: its label, on the frame the table fixes for it (0: none), and the clip, if it
+// has one, on all five frames.
+StateRow blockRow(const Block& block, const char* clip, int frame = 0) {
+  return {.first = {block.label, frame, clip != nullptr ? clip : ""}, .instance = block.instance};
 }
 
-// The block's label on its first frame and its clip, if it has one, on all five frames.
-void addBlock(engine::ClassBuilder& builder, int first, const Block& block, const char* clip) {
-  builder.label(block.label, first);
-  if (clip != nullptr) builder.child(block.instance, clip, first, blockEnd(first));
-}
-
-// A block of the player's controller, with the stage fighter's clip.
-void addPlayerBlock(engine::ClassBuilder& builder, int first, const Block& block, Fighter fighter) {
-  addBlock(builder, first, block, moves::playerBlockClass(fighter, block.label));
-}
-
-// A block of the opponent's controller that shows the opponent's own move clip.
-void addOpponentBlock(engine::ClassBuilder& builder, int first, const Block& block,
-                      Fighter opponent) {
-  addBlock(builder, first, block, moves::opponentBlockClass(opponent, block.label));
-}
-
-void rest(engine::ClipRef self) {
-  self.stop();
-}
-
-engine::ClipRef stageOf(engine::ClipRef controller) {
+ClipRef stageOf(ClipRef controller) {
   return controller.parent();
 }
-engine::ClipRef cycleOf(engine::ClipRef controller) {
+ClipRef cycleOf(ClipRef controller) {
   return controller.child(controllers::kDecisionCycleInstance);
 }
-void haltCycle(engine::ClipRef self) {
+void haltCycle(ClipRef self) {
   cycleOf(self).gotoAndStop(1);
 }
-void restAndPlayCycle(engine::ClipRef self) {
+void restAndPlayCycle(ClipRef self) {
   self.stop();
   cycleOf(self).play();
 }
 
-constexpr int kStanceBlock = 6;
-constexpr int kPauseBlock = 11;
-constexpr int kFirstActionBlock = 16;
+// The first frames the tables fix: the player's pre-round, layout and first action blocks, and
+// the opponent's first block of each kind.
+constexpr int kPreRoundFrame = 1;
+constexpr int kStanceFrame = 6;
+constexpr int kPauseFrame = 11;
+constexpr int kFirstActionFrame = 16;
+
+constexpr int kLoserFrame = 16;
+constexpr int kWinnerFrame = 21;
+constexpr int kCounteredFrame = 26;
+constexpr int kFirstAttackFrame = 31;
+constexpr int kFirstHitFrame = 51;
+constexpr int kOwnSpecialFrame = 81;
+constexpr int kFirstSpecialHitFrame = 86;
+constexpr int kSpecialHitRestFrame = 4;
+
+// The player's controller: pre-round (an empty script on frame 1), the two layout blocks, then
+// the action blocks with the stage fighter's clips.
+clipkit::StateTable playerTable(const PlayerControllerRow& row) {
+  clipkit::StateTable table(row.className);
+  const auto layout = [](ClipRef self) { zones::applyPlayerNeutralLayout(stageOf(self)); };
+  table.row({.first = {"", kPreRoundFrame}, .setUp = [](ClipRef /*self*/) {}})
+      .row({.first = {"Stance1", kStanceFrame}, .setUp = layout})
+      .row({.first = {"gamePause", kPauseFrame}, .setUp = layout});
+  int fixed = kFirstActionFrame;
+  for (const Block& block : playerActionBlocks(row.fighter)) {
+    table.row(blockRow(block, moves::playerBlockClass(row.fighter, block.label), fixed));
+    fixed = 0;
+  }
+  return table;
+}
+
+// The opponent's controller, block by block.
+clipkit::StateTable opponentTable(const OpponentControllerRow& row) {
+  clipkit::StateTable table(row.className);
+  const auto clipOf = [&row](const Block& block) {
+    return moves::opponentBlockClass(row.opponent, block.label);
+  };
+
+  // Pre-round: the cycle waits in its own pre-round section.
+  table.row({.first = {"", kPreRoundFrame},
+             .setUp = [](ClipRef self) { cycleOf(self).gotoAndPlay("stopCharacter"); }});
+
+  // Layout blocks: the neutral layout, and at the end the cycle plays on.
+  const auto layout = [](ClipRef self) { zones::applyOpponentNeutralLayout(stageOf(self)); };
+  table.row({.first = {"Stance1", kStanceFrame}, .setUp = layout, .last = restAndPlayCycle})
+      .row({.first = {"gamePause", kPauseFrame}, .setUp = layout, .last = restAndPlayCycle});
+
+  // Round-end blocks: the cycle's guard re-sends the label every five ticks.
+  StateRow loser = blockRow(kRoundLoserBlock, clipOf(kRoundLoserBlock), kLoserFrame);
+  loser.last = restAndPlayCycle;
+  StateRow winner = blockRow(kRoundWinnerBlock, clipOf(kRoundWinnerBlock), kWinnerFrame);
+  winner.last = restAndPlayCycle;
+  table.row(std::move(loser)).row(std::move(winner));
+
+  // Countered: the block sound and every probe back to ready.
+  StateRow countered = blockRow(kCounteredBlock, cycle::kCounteredClass, kCounteredFrame);
+  countered.setUp = [](ClipRef self) {
+    shell::cue(self, "sfxBlock");
+    zones::applyOpponentLayoutWithoutBlocks(stageOf(self));
+  };
+  table.row(std::move(countered));
+
+  // Attack blocks only rest: a block that played the cycle would draw again mid-attack.
+  int fixed = kFirstAttackFrame;
+  for (const Block& block : kAttackBlocks) {
+    table.row(blockRow(block, clipOf(block), fixed));
+    fixed = 0;
+  }
+
+  // Hit blocks: the second halt of a landed hit, then the chooser's answer plays.
+  fixed = kFirstHitFrame;
+  for (std::size_t i = 0; i < kHitBlocks.size(); ++i) {
+    StateRow hit = blockRow(kHitBlocks.at(i), row.hitChoosers.at(i), fixed);
+    hit.setUp = haltCycle;
+    table.row(std::move(hit));
+    fixed = 0;
+  }
+
+  // Own special: close the zones; at the end empty the meter and restart the cycle.
+  StateRow special = blockRow(kOwnSpecialBlock, clipOf(kOwnSpecialBlock), kOwnSpecialFrame);
+  special.setUp = [](ClipRef self) { zones::applyOpponentClosing(stageOf(self)); };
+  special.last = [](ClipRef self) {
+    self.stop();
+    stageOf(self).at("gamrButtons.healthBarFull.SpecialBarAICtr").gotoAndStop(1);
+    haltCycle(self);
+  };
+  table.row(std::move(special));
+
+  // Special-hit blocks rest on their fourth frame; the fifth, reached only by a step from
+  // outside, rests too, and may also play its sequence.
+  fixed = kFirstSpecialHitFrame;
+  for (const SpecialHitBlock& hitBlock : row.specialHits) {
+    const Block block{hitBlock.label, kHitSpecialInstance};
+    StateRow hit = blockRow(block, clipOf(block), fixed);
+    hit.setUp = haltCycle;
+    hit.scripts = {{kSpecialHitRestFrame, clipkit::rest}};
+    if (hitBlock.fifthFramePlaysSequence) {
+      hit.last = [](ClipRef self) {
+        self.stop();
+        self.child(kHitSpecialInstance).play();
+      };
+    }
+    table.row(std::move(hit));
+    fixed = 0;
+  }
+  return table;
+}
 
 }  // namespace
 
@@ -180,102 +272,27 @@ std::span<const OpponentControllerRow> opponentControllers() {
   return kOpponentControllers;
 }
 
+clipkit::StateLayout playerControllerLayout(const PlayerControllerRow& row) {
+  return playerTable(row).layOut();
+}
+clipkit::StateLayout opponentControllerLayout(const OpponentControllerRow& row) {
+  return opponentTable(row).layOut();
+}
+
 engine::ClipClass makePlayerController(const PlayerControllerRow& row) {
   engine::ClassBuilder builder(row.className);
-  builder.frames(kPlayerFrames).script(1, [](engine::ClipRef /*self*/) {}).script(5, rest);
-  const auto layout = [](engine::ClipRef self) { zones::applyPlayerNeutralLayout(stageOf(self)); };
-  builder.label("Stance1", kStanceBlock).script(kStanceBlock, layout);
-  builder.label("gamePause", kPauseBlock).script(kPauseBlock, layout);
-  builder.script(blockEnd(kStanceBlock), rest).script(blockEnd(kPauseBlock), rest);
-  int first = kFirstActionBlock;
-  for (const Block& block : playerActionBlocks(row.fighter)) {
-    addPlayerBlock(builder, first, block, row.fighter);
-    builder.script(blockEnd(first), rest);
-    first += kBlockLength;
-  }
+  playerTable(row).addTo(builder);
   return builder.build();
 }
 
 engine::ClipClass makeOpponentController(const OpponentControllerRow& row) {
+  const clipkit::StateTable table = opponentTable(row);
+  const int frames = table.layOut().frameCount();
   engine::ClassBuilder builder(row.className);
-  builder.frames(row.frameCount)
-      .child(controllers::kDecisionCycleInstance, row.cycleClass, 1, row.frameCount);
-
-  // Pre-round: the cycle waits in its own pre-round section.
-  builder.script(1, [](engine::ClipRef self) { cycleOf(self).gotoAndPlay("stopCharacter"); })
-      .script(5, rest);
-
-  // Layout blocks: the neutral layout, and at the end the cycle plays on.
-  const auto layout = [](engine::ClipRef self) {
-    zones::applyOpponentNeutralLayout(stageOf(self));
-  };
-  builder.label("Stance1", kStanceBlock).script(kStanceBlock, layout);
-  builder.label("gamePause", kPauseBlock).script(kPauseBlock, layout);
-  builder.script(blockEnd(kStanceBlock), restAndPlayCycle)
-      .script(blockEnd(kPauseBlock), restAndPlayCycle);
-
-  // Round-end blocks: the cycle's guard re-sends the label every five ticks.
-  constexpr int kLoserFirst = 16;
-  constexpr int kWinnerFirst = 21;
-  addOpponentBlock(builder, kLoserFirst, kRoundLoserBlock, row.opponent);
-  addOpponentBlock(builder, kWinnerFirst, kRoundWinnerBlock, row.opponent);
-  builder.script(blockEnd(kLoserFirst), restAndPlayCycle)
-      .script(blockEnd(kWinnerFirst), restAndPlayCycle);
-
-  // Countered: the block sound and every probe back to ready.
-  constexpr int kCounteredFirst = 26;
-  addBlock(builder, kCounteredFirst, kCounteredBlock, cycle::kCounteredClass);
-  builder
-      .script(kCounteredFirst,
-              [](engine::ClipRef self) {
-                shell::cue(self, "sfxBlock");
-                zones::applyOpponentLayoutWithoutBlocks(stageOf(self));
-              })
-      .script(blockEnd(kCounteredFirst), rest);
-
-  // Attack blocks only rest: a block that played the cycle would draw again mid-attack.
-  int first = 31;
-  for (const Block& block : kAttackBlocks) {
-    addOpponentBlock(builder, first, block, row.opponent);
-    builder.script(blockEnd(first), rest);
-    first += kBlockLength;
-  }
-
-  // Hit blocks: the second halt of a landed hit, then the chooser's answer plays.
-  for (std::size_t i = 0; i < kHitBlocks.size(); ++i) {
-    addBlock(builder, first, kHitBlocks.at(i), row.hitChoosers.at(i));
-    builder.script(first, haltCycle).script(blockEnd(first), rest);
-    first += kBlockLength;
-  }
-
-  // Own special: close the zones; at the end empty the meter and restart the cycle.
-  addOpponentBlock(builder, first, kOwnSpecialBlock, row.opponent);
-  builder.script(first, [](engine::ClipRef self) { zones::applyOpponentClosing(stageOf(self)); })
-      .script(blockEnd(first), [](engine::ClipRef self) {
-        self.stop();
-        stageOf(self).at("gamrButtons.healthBarFull.SpecialBarAICtr").gotoAndStop(1);
-        haltCycle(self);
-      });
-  first += kBlockLength;
-
-  // Special-hit blocks rest on their fourth frame; the fifth, reached only by a step from
-  // outside, rests too, and the second block's fifth also plays its sequence.
-  for (std::size_t i = 0; i < row.specialHits.size(); ++i) {
-    addOpponentBlock(builder, first, row.specialHits[i], row.opponent);
-    builder.script(first, haltCycle).script(first + 3, rest);
-    if (i == 1) {
-      builder.script(blockEnd(first), [](engine::ClipRef self) {
-        self.stop();
-        self.child(kHitSpecialInstance).play();
-      });
-    } else {
-      builder.script(blockEnd(first), rest);
-    }
-    first += kBlockLength;
-  }
-
+  builder.child(controllers::kDecisionCycleInstance, row.cycleClass, 1, frames);
+  table.addTo(builder);
   for (const ExtraChild& extra : row.extras) {
-    builder.child(extra.instance, extra.className, 1, row.frameCount, extra.x, extra.y);
+    builder.child(extra.instance, extra.className, 1, frames, extra.x, extra.y);
   }
   return builder.build();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "clipkit/Chooser.h"
+#include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
 #include "versus/engine/ControllerParts.h"
 #include "versus/engine/Zones.h"
@@ -56,26 +58,15 @@ constexpr std::array<HitMix, 6> kHitMixes{{
 }};
 // clang-format on
 
-void rest(engine::ClipRef self) {
-  self.stop();
-}
-
-// A guard frame: rest and step back, so the rest frame before it is entered afresh.
-void guard(engine::ClipRef self) {
-  self.stop();
-  self.prevFrame();
-}
-
 }  // namespace
 
 engine::ClipClass makeChooser(const Chooser& chooser) {
   engine::ClassBuilder builder(chooser.className);
   builder.frames(chooser.frameCount).script(1, [](engine::ClipRef self) {
-    self.gotoAndStop(drawnFrame(self.random(), self.frameCount()));
-    self.stop();
+    clipkit::drawFrame(self);
   });
   for (int frame = 1; frame <= chooser.frameCount; ++frame) {
-    if (frame > 1) builder.script(frame, rest);
+    if (frame > 1) builder.script(frame, clipkit::rest);
     const char* shown = chooser.frames[static_cast<std::size_t>(frame - 1)];
     if (shown != nullptr) builder.child(chooser.childInstance, shown, frame, frame);
   }
@@ -98,10 +89,8 @@ engine::ClipClass makeHitChooser(const char* className, Fighter opponent, const 
 
 namespace {
 
-// A trigger stands two levels below the cycle: the controller is three levels up, the stage
-// four.
-constexpr int kTriggerToController = 3;
-constexpr int kTriggerToStage = 4;
+// A trigger stands two levels below the cycle (Fight.h): the controller is three levels up, the
+// stage four.
 constexpr int kTriggerReadFrame = 3;
 constexpr int kTriggerFireFrame = 4;
 
@@ -111,13 +100,13 @@ engine::ClipClass makeTrigger(const Trigger& trigger) {
       .script(kTriggerReadFrame,
               [&trigger](engine::ClipRef self) {
                 self.stop();
-                const double x = self.up(kTriggerToStage).child(trigger.probe).x();
+                const double x = kTriggerToStage.of(self).child(trigger.probe).x();
                 if (x == zones::kOpponentProbeReady) self.nextFrame();
               })
       .script(kTriggerFireFrame,
               [&trigger](engine::ClipRef self) {
                 self.stop();
-                self.up(kTriggerToController).gotoAndPlay(trigger.label);
+                kTriggerToController.of(self).gotoAndPlay(trigger.label);
               })
       .build();
 }
@@ -130,11 +119,11 @@ engine::ClipClass makeWaitOption() {
   return engine::ClassBuilder(kWaitOptionClass)
       .frames(kWaitResumeFrame)
       .script(kWaitSendFrame,
-              [](engine::ClipRef self) { self.up(kTriggerToController).gotoAndStop("Stance1"); })
+              [](engine::ClipRef self) { kTriggerToController.of(self).gotoAndStop("Stance1"); })
       .script(kWaitResumeFrame,
               [](engine::ClipRef self) {
                 self.stop();
-                self.up(kTriggerToController).play();
+                kTriggerToController.of(self).play();
               })
       .build();
 }
@@ -186,7 +175,7 @@ void addSection(engine::ClassBuilder& builder, const Section& section) {
     self.stop();
     if (relay != nullptr) self.parent().gotoAndPlay(relay);
   });
-  builder.script(section.rest + 1, guard);
+  builder.script(section.rest + 1, clipkit::guard);
 }
 
 }  // namespace
@@ -199,7 +188,7 @@ engine::ClipClass makeCycle(const CycleRow& row) {
     self.play();
     if (hides) self.setVisible(false);
   });
-  builder.script(kChooseFrame, rest).script(kChooseFrame + 1, guard);
+  builder.script(kChooseFrame, clipkit::rest).script(kChooseFrame + 1, clipkit::guard);
   builder.child(controllers::kAttackChooserInstance, row.attackChooser, kChooseFrame, kChooseFrame);
   builder.child(controllers::kSpecialHolderInstance, row.specialHolder, kSpecialRestFrame,
                 kSpecialRestFrame);

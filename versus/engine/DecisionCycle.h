@@ -35,9 +35,9 @@ inline constexpr std::array<Section, 5> kSections{{
     {"gamePause", 41, 45},
 }};
 
-// A chooser: frame 1 draws the whole part of r x its frame count and rests there; every frame
-// rests and shows the class in its slot (null: nothing). Frame 1 has twice the weight of the
-// others and the last frame is never drawn.
+// A chooser: frame 1 draws one of its frames (clipkit/Chooser.h: frame 1 has twice the weight of
+// the others, the last frame is never drawn) and rests there; every frame rests and shows the
+// class in its slot (null: nothing).
 inline constexpr int kMaxChooserFrames = 15;
 struct Chooser {
   const char* className;
@@ -45,12 +45,6 @@ struct Chooser {
   int frameCount;
   std::array<const char*, kMaxChooserFrames> frames;  // frames[0] stands on frame 1
 };
-
-// The frame a chooser of `frameCount` frames rests on for the random number r in [0, 1).
-constexpr int drawnFrame(double r, int frameCount) {
-  const int whole = static_cast<int>(r * frameCount);
-  return whole < 1 ? 1 : whole;
-}
 
 struct Trigger {
   const char* className;

@@ -2,6 +2,7 @@
 // round by itself. A marker's resting section is the number of rounds its side has won.
 #include <array>
 
+#include "clipkit/StateBlock.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
 #include "versus/engine/PanelParts.h"
@@ -20,24 +21,8 @@ constexpr int kPastKnockOutFrame = 26;
 constexpr int kMarkerFrames = 70;
 constexpr int kFightWonFrame = 69;
 
-// A HUD clip reaches the stage three levels up: itself, healthBarFull, gamrButtons, stage.
-ClipRef stageOf(ClipRef hudClip) {
-  return hudClip.up(3);
-}
-
-void rest(ClipRef self) {
-  self.stop();
-}
-
-void playOn(ClipRef self) {
-  self.play();
-}
-
-// A guard frame: a further step or play lands back on the frame before, whose script runs again.
-void stepBack(ClipRef self) {
-  self.stop();
-  self.prevFrame();
-}
+using clipkit::playOn;
+using clipkit::rest;
 
 struct HealthBarRow {
   const char* className;
@@ -54,7 +39,7 @@ constexpr std::array<HealthBarRow, 2> kHealthBars{{
 // The knock-out signals after the marker, in their order. The controller comes last: its go-to
 // may remove the reaction that stepped this bar, and the cover must already be on by then.
 void sendKnockOutSignals(ClipRef bar, const HealthBarRow& row) {
-  const ClipRef stage = stageOf(bar);
+  const ClipRef stage = kHudClipToStage.of(bar);
   stage.at("aiController.AIRandomAttack").gotoAndPlay(row.cycleLabel);
   stage.at("gamrButtons.hideButtons").gotoAndPlay(6);
   stage.child("Player1Controller").gotoAndPlay(row.controllerLabel);
@@ -76,7 +61,7 @@ engine::ClipClass healthBarClass(const HealthBarRow& row) {
     self.stop();
     sendKnockOutSignals(self, row);
   });
-  bar.script(kHealthFrames, stepBack);
+  bar.script(kHealthFrames, clipkit::guard);
   return bar.build();
 }
 
@@ -94,7 +79,7 @@ constexpr std::array<RoundMarkerRow, 2> kRoundMarkers{{
 // the result on. The relay may move the stage off the fight frame, which removes this marker.
 void relayFightResult(ClipRef marker, const char* resultLabel) {
   marker.stop();
-  const ClipRef stage = stageOf(marker);
+  const ClipRef stage = kHudClipToStage.of(marker);
   stage.at("Player1Controller.RoundControl").stop();
   stage.child("EndofGame").gotoAndStop(resultLabel);
 }
@@ -111,7 +96,7 @@ engine::ClipClass roundMarkerClass(const RoundMarkerRow& row) {
       .script(11, playOn)  // second win: runs to 69
       .script(kFightWonFrame,
               [label = row.resultLabel](ClipRef self) { relayFightResult(self, label); })
-      .script(kMarkerFrames, stepBack)
+      .script(kMarkerFrames, clipkit::guard)
       .build();
 }
 

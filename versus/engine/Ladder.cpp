@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
 #include "shell/Controls.h"
 #include "shell/Sounds.h"
@@ -19,18 +20,17 @@ using engine::ClipRef;
 
 // --- result relay ---
 
-constexpr int kRelayBlockLength = 5;
 constexpr int kIdleBlock = 1;
 constexpr int kPlayerWinsBlock = 6;
 constexpr int kOpponentWinsBlock = 11;
 
 void restAtBlockEnd(ClassBuilder& relay, int firstFrame) {
-  relay.script(firstFrame + kRelayBlockLength - 1, [](ClipRef self) { self.stop(); });
+  relay.script(clipkit::blockLastFrame(firstFrame), clipkit::rest);
 }
 
 engine::ClipClass relayClass() {
   ClassBuilder relay(kRelayClass);
-  relay.frames(kOpponentWinsBlock + kRelayBlockLength - 1)
+  relay.frames(clipkit::blockLastFrame(kOpponentWinsBlock))
       .label("NoRounds", kIdleBlock)
       .label("P1FightWins", kPlayerWinsBlock)
       .label("AIFightWins", kOpponentWinsBlock)

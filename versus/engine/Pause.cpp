@@ -17,13 +17,8 @@ using engine::ClipRef;
 
 // --- the pause clip ---
 
-// The pause clip sits in `healthBarFull` in the panel `gamrButtons` of the stage.
-ClipRef stageOfPause(ClipRef pause) {
-  return pause.up(3);
-}
-
 void pauseTheFight(ClipRef self) {
-  const ClipRef stage = stageOfPause(self);
+  const ClipRef stage = kHudClipToStage.of(self);
   const ClipRef opponent = stage.child("aiController");
   const ClipRef player = stage.child("Player1Controller");
   opponent.child("AIRandomAttack").gotoAndStop("gamePause");
@@ -38,7 +33,7 @@ void pauseTheFight(ClipRef self) {
 
 // The opponent is sent nothing: its restarted decision cycle takes it back into the fight.
 void resumeTheFight(ClipRef self) {
-  const ClipRef stage = stageOfPause(self);
+  const ClipRef stage = kHudClipToStage.of(self);
   stage.at("aiController.AIRandomAttack").gotoAndPlay(1);
   stage.child("Player1Controller").gotoAndPlay("Stance1");
   stage.at("gamrButtons.hideButtons").setVisible(false);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "clipkit/StateBlock.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
 #include "shell/Controls.h"
@@ -24,25 +25,18 @@ constexpr int kFiringFrame = 12;
 
 constexpr const char* kSpecialSelectClass = "VersusSpecialButton";
 
-void rest(ClipRef self) {
-  self.stop();
-}
-
-void stepBack(ClipRef self) {
-  self.stop();
-  self.prevFrame();
-}
+using clipkit::rest;
 
 // --- meters ---
 
-// The player's stock k arms special button k: meter, healthBarFull, then the panel.
+// The player's stock k arms special button k on the panel.
 void armSpecialButton(ClipRef meter, std::size_t stock) {
-  meter.up(2).child(kSpecialButtonInstances.at(stock)).play();
+  kHudClipToPanel.of(meter).child(kSpecialButtonInstances.at(stock)).play();
 }
 
 // Every stock of the opponent's meter sends its decision cycle into the special section.
 void startOpponentSpecial(ClipRef meter, std::size_t /*stock*/) {
-  meter.up(3).at("aiController.AIRandomAttack").gotoAndPlay("AISpecials");
+  kHudClipToStage.of(meter).at("aiController.AIRandomAttack").gotoAndPlay("AISpecials");
 }
 
 struct MeterRow {
@@ -72,7 +66,7 @@ engine::ClipClass meterClass(const MeterRow& row) {
     }
   }
   // Full: a further step lands back on the last plain frame, so no stock is passed again.
-  meter.script(kMeterFrames, stepBack);
+  meter.script(kMeterFrames, clipkit::guard);
   return meter.build();
 }
 
@@ -82,7 +76,7 @@ engine::ClipClass meterClass(const MeterRow& row) {
 // player's meter emptied, and this button into its firing run.
 engine::Handler fireSpecial(const char* tapLabel) {
   return [tapLabel](ClipRef button) {
-    button.up(2).child("Player1Controller").gotoAndPlay(tapLabel);
+    kButtonToStage.of(button).child("Player1Controller").gotoAndPlay(tapLabel);
     button.parent().at("healthBarFull.SpecialBarP1Ctr").gotoAndStop(1);
     button.gotoAndPlay(kFiringFrame);
   };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
 #include "shell/Sounds.h"
 #include "versus/engine/Announcer.h"
@@ -70,9 +71,7 @@ namespace {
 constexpr const layout::Spot& kMainButton = layout::kLadderMainButton;
 constexpr const layout::Spot& kMenuButton = layout::kLadderMenuButton;
 
-void rest(ClipRef self) {
-  self.stop();
-}
+using clipkit::rest;
 
 ClipRef relay(ClipRef stage) {
   return stage.child("EndofGame");

@@ -98,21 +98,20 @@ const std::array<cycle::ExtraSection, 3> kLessonSections{{
 }};
 
 // The one special-hit block: the one for the tutorial player's special.
-constexpr std::array<controller::Block, 1> kTutorialSpecialHits{
-    {{"SPBraxAttack3", controllers::kHitSpecialInstance}}};
+constexpr std::array<controller::SpecialHitBlock, 1> kTutorialSpecialHits{
+    {{"SPBraxAttack3", false}}};
 static_assert(specialSlot(controllers::kTutorialPlayer) == 3);
 constexpr std::array<controller::ExtraChild, 1> kTutorialExtras{
     {{kLessonPanelInstance, kPanelClass, kPanelX, kPanelY}}};
 
-// The tutorial opponent's versus controller cut to its first 90 frames: its blocks up to the
-// own special, then one special-hit block for the tutorial player's special.
+// The tutorial opponent's versus controller cut to its blocks up to the own special, then one
+// special-hit block for the tutorial player's special: 90 frames.
 controller::OpponentControllerRow tutorialControllerRow() {
   const auto rows = controller::opponentControllers();
   const auto versusRow = std::ranges::find(rows, controllers::kTutorialOpponent,
                                            &controller::OpponentControllerRow::opponent);
   controller::OpponentControllerRow row = versusRow != rows.end() ? *versusRow : rows.front();
   row.className = controllers::kTutorialOpponentControllerClass;
-  row.frameCount = 90;
   row.cycleClass = controllers::kTutorialCycleClass;
   row.specialHits = kTutorialSpecialHits;
   row.extras = kTutorialExtras;
@@ -129,11 +128,11 @@ engine::ClipClass lessonButtonClip(const Lesson& lesson) {
                 self.stop();
                 shell::arm(self, lesson.button, std::string("lesson") + lesson.cycleLabel,
                            [&lesson](engine::ClipRef clip) {
-                             clip.up(2)
+                             kLessonButtonToController.of(clip)
                                  .child(controllers::kDecisionCycleInstance)
                                  .gotoAndPlay(lesson.cycleLabel);
                              if (lesson.armsSpecialButton) {
-                               clip.up(3).at("gamrButtons.BTNSpeical1").play();
+                               kLessonButtonToStage.of(clip).at("gamrButtons.BTNSpeical1").play();
                              }
                              clip.parent().gotoAndPlay(lesson.panelLabel);
                            });

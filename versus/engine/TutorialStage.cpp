@@ -1,3 +1,4 @@
+#include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
 #include "shell/Layout.h"
 #include "shell/Sounds.h"
@@ -13,9 +14,7 @@ namespace {
 using engine::ClassBuilder;
 using engine::ClipRef;
 
-void playOn(ClipRef self) {
-  self.play();
-}
+using clipkit::playOn;
 
 // A short opening, the one fight on frame 4, and three frames that lead either result to frame
 // 8, which restarts the whole game from the root's first frame. The tutorial sends its panel no

@@ -1,8 +1,8 @@
 #include "versus/engine/Zones.h"
 
-#include <array>
-#include <string_view>
+#include <span>
 
+#include "clipkit/Zones.h"
 #include "versus/engine/ControllerParts.h"
 #include "versus/engine/Interaction.h"
 
@@ -10,40 +10,17 @@ namespace versus::zones {
 
 namespace {
 
-// The player's seven hurt zones, then the opponent's ten, in the order the layouts set them.
-constexpr std::array<std::string_view, 7> kPlayerHurtZones{
-    "HighHitAttack", "MidHitAttack",  "LowHitAttack", "PowerHitAttack",
-    "P1Specialhit1", "P1Specialhit2", "P1Specialhit3"};
-constexpr std::array<std::string_view, 10> kPlayerProbes{
-    "RHinteraction",       "Swipeinteraction",    "Punchinteraction",    "Bodyinteraction",
-    "Powerinteraction",    "Special1interaction", "Special2interaction", "Special3interaction",
-    "Special4interaction", "Special5interaction"};
-constexpr std::array<std::string_view, 5> kPlayerBlockZones{
-    "BlockHighHitAttack", "BlockMidHitAttack", "BlockLowHitAttack", "BlockPowerHitAttack",
-    "BlockSpecialHitAttack"};
-
-constexpr std::array<std::string_view, 10> kOpponentHurtZones{
-    "rounhHousehit", "Swipehit",    "Punchhit",    "Bodyhit",     "Powerhit",
-    "Special1hit",   "Special2hit", "Special3hit", "Special4hit", "Special5hit"};
-// The four attack probes first: the closing moves only these, the special probes stay.
-constexpr std::array<std::string_view, 7> kOpponentProbes{
-    "AIHinteraction",        "AIMinteraction",        "AILinteraction",       "AIPinteraction",
-    "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3"};
 constexpr std::size_t kOpponentAttackProbeCount = 4;
-constexpr std::array<std::string_view, 4> kOpponentBlockZones{"BlockrounhHousehit", "BlockSwipehit",
-                                                              "BlockPunchhit", "BlockBodyhit"};
 
-template <std::size_t N>
-void placeAll(engine::ClipRef stage, const std::array<std::string_view, N>& names, double x,
-              std::size_t count = N) {
-  for (std::size_t i = 0; i < count; ++i) place(stage, names[i], x);
+void placeAll(engine::ClipRef stage, std::span<const char* const> names, double x) {
+  clipkit::placeZonesX(stage, names, x);
 }
 
 }  // namespace
 
 void applyPlayerNeutralLayout(engine::ClipRef stage) {
   placeAll(stage, kPlayerHurtZones, kPlayerHurtLine);
-  place(stage, "CounterHitAttack", kPlayerCounterParked);
+  clipkit::placeZoneX(stage, "CounterHitAttack", kPlayerCounterParked);
   placeAll(stage, kPlayerProbes, kPlayerProbeReady);
   placeAll(stage, kPlayerBlockZones, kPlayerBlockParked);
 }
@@ -60,7 +37,7 @@ void applyOpponentLayoutWithoutBlocks(engine::ClipRef stage) {
 
 void applyOpponentClosing(engine::ClipRef stage) {
   placeAll(stage, kOpponentHurtZones, kOpponentClosed);
-  placeAll(stage, kOpponentProbes, kOpponentClosed, kOpponentAttackProbeCount);
+  placeAll(stage, std::span(kOpponentProbes).first(kOpponentAttackProbeCount), kOpponentClosed);
 }
 
 }  // namespace versus::zones

@@ -1,13 +1,18 @@
 #pragma once
 // What the move families share: the fighter sets of the member tables, timed cues, the zone
-// groups the moves open and close, and the few operations every move performs on its stage.
+// groups the moves open and close, and the panel parts the moves reach on their stage. Bars,
+// zones and move endings go through the clip kit.
 #include <array>
 #include <initializer_list>
 #include <span>
 #include <string_view>
 
+#include "clipkit/FrameBar.h"
+#include "clipkit/Moves.h"
+#include "clipkit/Zones.h"
 #include "engine/Runtime.h"
 #include "versus/engine/Fight.h"
+#include "versus/engine/Zones.h"
 
 namespace versus::moves {
 
@@ -44,30 +49,16 @@ struct TimedCue {
 // The side of the fight a move clip stands on.
 enum class Side { Player, Opponent };
 
-namespace kit {
+namespace fight {
 
 using engine::ClipRef;
 
-inline constexpr std::array<const char*, 7> kPlayerHurtZones{
-    "HighHitAttack", "MidHitAttack",  "LowHitAttack",  "PowerHitAttack",
-    "P1Specialhit1", "P1Specialhit2", "P1Specialhit3",
-};
-inline constexpr std::array<const char*, 10> kPlayerProbes{
-    "RHinteraction",       "Swipeinteraction",    "Punchinteraction",    "Bodyinteraction",
-    "Powerinteraction",    "Special1interaction", "Special2interaction", "Special3interaction",
-    "Special4interaction", "Special5interaction",
-};
-inline constexpr std::array<const char*, 10> kOpponentHurtZones{
-    "rounhHousehit", "Swipehit",    "Punchhit",    "Bodyhit",     "Powerhit",
-    "Special1hit",   "Special2hit", "Special3hit", "Special4hit", "Special5hit",
-};
+using zones::kOpponentHurtZones;
+using zones::kPlayerHurtZones;
+using zones::kPlayerProbes;
 // The probes an opponent reaction parks; the power and special probes keep their place.
 inline constexpr std::array<const char*, 3> kOpponentStrikeProbes{
     "AIHinteraction", "AIMinteraction", "AILinteraction"};
-
-inline void placeAll(ClipRef stage, std::span<const char* const> zones, double x) {
-  for (const char* zone : zones) stage.child(zone).setX(x);
-}
 
 // The input cover over the command and special buttons.
 inline void setCover(ClipRef stage, bool shown) {
@@ -79,18 +70,5 @@ inline ClipRef panelBar(ClipRef stage, std::string_view bar) {
   return stage.child("gamrButtons").child("healthBarFull").child(bar);
 }
 
-// Damage and meter steps: one frame on each. A step that knocks out may remove the stepping clip,
-// which makes the remaining steps no-ops.
-inline void stepBar(ClipRef bar, int steps) {
-  for (int step = 0; step < steps; ++step) bar.nextFrame();
-}
-
-// How a move ends: it rests first, because the go-to takes the controller off the move's block
-// and removes the move with it.
-inline void endMove(ClipRef self, ClipRef controller) {
-  self.stop();
-  controller.gotoAndPlay("Stance1");
-}
-
-}  // namespace kit
+}  // namespace fight
 }  // namespace versus::moves

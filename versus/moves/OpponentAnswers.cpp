@@ -12,17 +12,10 @@ namespace {
 using engine::ClipRef;
 namespace zones = versus::zones;
 
-ClipRef stageOf(ClipRef self) {
-  return self.up(3);
-}
-ClipRef controllerOf(ClipRef self) {
-  return self.up(2);
-}
-
 // The opponent's zones an answer closes on its frame 2; the power and special probes keep
 // their place.
 void closeOpponentZones(ClipRef stage) {
-  kit::placeAll(stage, kit::kOpponentHurtZones, zones::kOpponentClosed);
+  clipkit::placeZonesX(stage, fight::kOpponentHurtZones, zones::kOpponentClosed);
 }
 
 }  // namespace
@@ -35,12 +28,12 @@ engine::ClipClass opponentReaction(const OpponentReactionSetRow& set, std::size_
   engine::ClassBuilder clip(cell.className);
   clip.frames(kind.end);
   clip.script(2, [impact = kind.impactCue, early = cell.earlySteps](ClipRef self) {
-    const ClipRef stage = stageOf(self);
+    const ClipRef stage = kAnswerToStage.of(self);
     shell::cue(self, impact);
-    kit::stepBar(kit::panelBar(stage, "AIHealth"), early);
-    kit::stepBar(kit::panelBar(stage, "SpecialBarP1Ctr"), 1);
+    clipkit::stepBar(self, fight::panelBar(stage, "AIHealth"), early);
+    clipkit::stepBar(self, fight::panelBar(stage, "SpecialBarP1Ctr"), 1);
     closeOpponentZones(stage);
-    kit::placeAll(stage, kit::kOpponentStrikeProbes, zones::kOpponentClosed);
+    clipkit::placeZonesX(stage, fight::kOpponentStrikeProbes, zones::kOpponentClosed);
   });
   for (int frame : cell.painFrames) {
     if (frame == 0) continue;
@@ -48,8 +41,8 @@ engine::ClipClass opponentReaction(const OpponentReactionSetRow& set, std::size_
   }
   clip.script(kind.end, [late = cell.lateSteps](ClipRef self) {
     self.stop();
-    kit::stepBar(kit::panelBar(stageOf(self), "AIHealth"), late);
-    controllerOf(self).gotoAndPlay("Stance1");
+    clipkit::stepBar(self, fight::panelBar(kAnswerToStage.of(self), "AIHealth"), late);
+    kAnswerToController.of(self).gotoAndPlay("Stance1");
   });
   return clip.build();
 }
@@ -60,28 +53,30 @@ engine::ClipClass opponentDefence(const OpponentDefenceRow& row) {
   engine::ClassBuilder clip(row.className);
   clip.frames(row.end);
   clip.script(2, [row](ClipRef self) {
-    const ClipRef stage = stageOf(self);
+    const ClipRef stage = kAnswerToStage.of(self);
     if (row.dodgeCue) shell::cue(self, "sfxDodge");
     if (row.counter) {
-      zones::start(stage.child("CounterAIHitAttack"));
-      zones::place(stage, "CounterAIHitAttack", zones::kOpponentHurtLine);
+      clipkit::startZone(stage.child("CounterAIHitAttack"));
+      clipkit::placeZoneX(stage, "CounterAIHitAttack", zones::kOpponentHurtLine);
     }
     closeOpponentZones(stage);
     for (std::size_t i = 0; i < kOpponentBlockZones.size(); ++i) {
       if (!row.blockZones.at(i)) continue;
-      zones::place(stage, kOpponentBlockZones.at(i), zones::kOpponentHurtLine);
-      zones::start(stage.child(kOpponentBlockZones.at(i)));
+      clipkit::placeZoneX(stage, kOpponentBlockZones.at(i), zones::kOpponentHurtLine);
+      clipkit::startZone(stage.child(kOpponentBlockZones.at(i)));
     }
   });
   if (row.counter) {
     clip.script(kCounterDefenceReopenFrame, [](ClipRef self) {
-      const ClipRef stage = stageOf(self);
-      controllerOf(self).child("AIRandomAttack").gotoAndPlay(1);
-      zones::place(stage, "CounterAIHitAttack", zones::kOpponentCounterParked);
-      kit::placeAll(stage, kit::kOpponentHurtZones, zones::kOpponentHurtLine);
+      const ClipRef stage = kAnswerToStage.of(self);
+      kAnswerToController.of(self).child("AIRandomAttack").gotoAndPlay(1);
+      clipkit::placeZoneX(stage, "CounterAIHitAttack", zones::kOpponentCounterParked);
+      clipkit::placeZonesX(stage, fight::kOpponentHurtZones, zones::kOpponentHurtLine);
     });
   }
-  clip.script(row.end, [](ClipRef self) { kit::endMove(self, controllerOf(self)); });
+  clip.script(row.end, [](ClipRef self) {
+    clipkit::endMove(self, kAnswerToController.of(self), "Stance1");
+  });
   return clip.build();
 }
 

@@ -13,10 +13,6 @@ namespace {
 using engine::ClipRef;
 namespace zones = versus::zones;
 
-ClipRef stageOf(ClipRef self) {
-  return self.up(2);
-}
-
 }  // namespace
 
 const OpponentAttackKindInfo& opponentAttackKind(OpponentAttackKind kind) {
@@ -38,28 +34,29 @@ engine::ClipClass opponentAttack(const OpponentAttackRow& row) {
   if (row.dodge != 0 && kind.dodgeCue) {
     clip.script(row.dodge, [sweep](ClipRef self) {
       shell::cue(self, "sfxDodge");
-      if (sweep) zones::place(stageOf(self), "rounhHousehit", zones::kOpponentClosed);
+      if (sweep)
+        clipkit::placeZoneX(kBlockClipToStage.of(self), "rounhHousehit", zones::kOpponentClosed);
     });
   }
   clip.script(row.strike, [kind, voice = row.strikeVoice](ClipRef self) {
     if (voice != nullptr) shell::cue(self, voice);
-    const ClipRef stage = stageOf(self);
+    const ClipRef stage = kBlockClipToStage.of(self);
     for (const char* block : kind.blockZones) {
-      if (block != nullptr) zones::start(stage.child(block));
+      if (block != nullptr) clipkit::startZone(stage.child(block));
     }
-    zones::start(stage.child(kind.probe));
-    zones::place(stage, kind.probe, zones::kPlayerHurtLine);
+    clipkit::startZone(stage.child(kind.probe));
+    clipkit::placeZoneX(stage, kind.probe, zones::kPlayerHurtLine);
   });
   if (row.extraCue.frame != 0) {
     clip.script(row.extraCue.frame,
                 [cue = row.extraCue.cue](ClipRef self) { shell::cue(self, cue); });
   }
   clip.script(row.reset, [probe = kind.probe, sweep](ClipRef self) {
-    const ClipRef stage = stageOf(self);
-    zones::place(stage, probe, zones::kOpponentProbeReady);
-    if (sweep) zones::place(stage, "rounhHousehit", zones::kOpponentHurtLine);
+    const ClipRef stage = kBlockClipToStage.of(self);
+    clipkit::placeZoneX(stage, probe, zones::kOpponentProbeReady);
+    if (sweep) clipkit::placeZoneX(stage, "rounhHousehit", zones::kOpponentHurtLine);
   });
-  clip.script(row.end, [](ClipRef self) { kit::endMove(self, self.parent()); });
+  clip.script(row.end, [](ClipRef self) { clipkit::endMove(self, self.parent(), "Stance1"); });
   return clip.build();
 }
 

@@ -14,17 +14,13 @@ namespace {
 using engine::ClipRef;
 namespace zones = versus::zones;
 
-ClipRef stageOf(ClipRef self) {
-  return self.up(2);
-}
-
 void coverFrame(engine::ClassBuilder& clip, int frame, bool shown) {
   if (frame == 0) return;
-  clip.script(frame, [shown](ClipRef self) { kit::setCover(stageOf(self), shown); });
+  clip.script(frame, [shown](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), shown); });
 }
 
 void endFrame(engine::ClassBuilder& clip, int frame) {
-  clip.script(frame, [](ClipRef self) { kit::endMove(self, self.parent()); });
+  clip.script(frame, [](ClipRef self) { clipkit::endMove(self, self.parent(), "Stance1"); });
 }
 
 // A strike: the kind's probe goes onto the opponent's hurt line and is started, and stays there
@@ -36,14 +32,15 @@ void strikeFrames(engine::ClassBuilder& clip, const PlayerActionRow& row) {
     clip.script(row.dodge, [swipe](ClipRef self) {
       shell::cue(self, "sfxDodge");
       // High attacks pass over a swipe kick until the next neutral layout.
-      if (swipe) zones::place(stageOf(self), "HighHitAttack", zones::kPlayerClosed);
+      if (swipe)
+        clipkit::placeZoneX(kBlockClipToStage.of(self), "HighHitAttack", zones::kPlayerClosed);
     });
   }
   clip.script(row.strike, [probe, voice = row.strikeVoice](ClipRef self) {
     if (voice != nullptr) shell::cue(self, voice);
-    const ClipRef stage = stageOf(self);
-    zones::start(stage.child(probe));
-    zones::place(stage, probe, zones::kOpponentHurtLine);
+    const ClipRef stage = kBlockClipToStage.of(self);
+    clipkit::startZone(stage.child(probe));
+    clipkit::placeZoneX(stage, probe, zones::kOpponentHurtLine);
   });
 }
 
@@ -62,13 +59,13 @@ constexpr std::array<const char*, 2> kJumpClosed{"LowHitAttack", "PowerHitAttack
 void heldBlockFrames(engine::ClassBuilder& clip, const PlayerActionRow& row) {
   const bool back = row.kind == PlayerActionKind::BlockBack;
   clip.script(kActionSetUpFrame, [back](ClipRef self) {
-    const ClipRef stage = stageOf(self);
+    const ClipRef stage = kBlockClipToStage.of(self);
     if (back) {
-      kit::placeAll(stage, kBackBlockClosed, zones::kPlayerClosed);
-      kit::placeAll(stage, kBackBlockLive, zones::kPlayerHurtLine);
+      clipkit::placeZonesX(stage, kBackBlockClosed, zones::kPlayerClosed);
+      clipkit::placeZonesX(stage, kBackBlockLive, zones::kPlayerHurtLine);
     } else {
-      kit::placeAll(stage, kLowBlockClosed, zones::kPlayerClosed);
-      kit::placeAll(stage, kLowBlockLive, zones::kPlayerHurtLine);
+      clipkit::placeZonesX(stage, kLowBlockClosed, zones::kPlayerClosed);
+      clipkit::placeZonesX(stage, kLowBlockLive, zones::kPlayerHurtLine);
     }
   });
   clip.script(row.hold, [](ClipRef self) { self.stop(); });
@@ -79,7 +76,7 @@ void heldBlockFrames(engine::ClassBuilder& clip, const PlayerActionRow& row) {
 void jumpFrames(engine::ClassBuilder& clip) {
   clip.script(kActionSetUpFrame, [](ClipRef self) {
     shell::cue(self, "sfxDodge");
-    kit::placeAll(stageOf(self), kJumpClosed, zones::kPlayerClosed);
+    clipkit::placeZonesX(kBlockClipToStage.of(self), kJumpClosed, zones::kPlayerClosed);
   });
 }
 
@@ -87,16 +84,16 @@ void jumpFrames(engine::ClassBuilder& clip) {
 // takes the probes off the line so that an earlier strike's probe is out of the opponent's reach.
 void counterStanceFrames(engine::ClassBuilder& clip) {
   clip.script(kActionSetUpFrame, [](ClipRef self) {
-    const ClipRef stage = stageOf(self);
-    zones::start(stage.child("CounterHitAttack"));
-    zones::place(stage, "CounterHitAttack", zones::kPlayerHurtLine);
-    kit::placeAll(stage, kit::kPlayerHurtZones, zones::kPlayerClosed);
-    kit::placeAll(stage, kit::kPlayerProbes, zones::kPlayerClosed);
+    const ClipRef stage = kBlockClipToStage.of(self);
+    clipkit::startZone(stage.child("CounterHitAttack"));
+    clipkit::placeZoneX(stage, "CounterHitAttack", zones::kPlayerHurtLine);
+    clipkit::placeZonesX(stage, fight::kPlayerHurtZones, zones::kPlayerClosed);
+    clipkit::placeZonesX(stage, fight::kPlayerProbes, zones::kPlayerClosed);
   });
   clip.script(kCounterReopenFrame, [](ClipRef self) {
-    const ClipRef stage = stageOf(self);
-    zones::place(stage, "CounterHitAttack", zones::kPlayerCounterParked);
-    kit::placeAll(stage, kit::kPlayerHurtZones, zones::kPlayerHurtLine);
+    const ClipRef stage = kBlockClipToStage.of(self);
+    clipkit::placeZoneX(stage, "CounterHitAttack", zones::kPlayerCounterParked);
+    clipkit::placeZonesX(stage, fight::kPlayerHurtZones, zones::kPlayerHurtLine);
   });
 }
 

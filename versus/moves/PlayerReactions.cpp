@@ -12,10 +12,6 @@ namespace {
 
 using engine::ClipRef;
 
-ClipRef stageOf(ClipRef self) {
-  return self.up(2);
-}
-
 }  // namespace
 
 const PlayerReactionKindInfo& playerReactionKind(PlayerReactionKind kind) {
@@ -31,10 +27,10 @@ engine::ClipClass playerReaction(const PlayerReactionRow& row) {
   clip.frames(kind.end);
   clip.script(2, [cue = kind.impactCue](ClipRef self) { shell::cue(self, cue); });
   clip.script(kind.meter, [early = row.earlySteps](ClipRef self) {
-    const ClipRef stage = stageOf(self);
-    kit::stepBar(kit::panelBar(stage, "Player1Health"), early);
-    kit::stepBar(kit::panelBar(stage, "SpecialBarAICtr"), 1);
-    kit::setCover(stage, true);
+    const ClipRef stage = kBlockClipToStage.of(self);
+    clipkit::stepBar(self, fight::panelBar(stage, "Player1Health"), early);
+    clipkit::stepBar(self, fight::panelBar(stage, "SpecialBarAICtr"), 1);
+    fight::setCover(stage, true);
   });
   const bool ownPainFrames = row.painFrames[0] != 0;
   for (int frame : ownPainFrames ? row.painFrames : std::array<int, 2>{kind.pain, 0}) {
@@ -44,13 +40,14 @@ engine::ClipClass playerReaction(const PlayerReactionRow& row) {
   if (kind.layout != 0) {
     // The long reactions give the player's zones back before their end, so a block or dodge
     // that was held when the hit landed stops protecting three frames before "Stance1".
-    clip.script(kind.layout, [](ClipRef self) { zones::applyPlayerNeutralLayout(stageOf(self)); });
+    clip.script(kind.layout,
+                [](ClipRef self) { zones::applyPlayerNeutralLayout(kBlockClipToStage.of(self)); });
   }
   clip.script(kind.end, [late = row.lateSteps](ClipRef self) {
-    const ClipRef stage = stageOf(self);
+    const ClipRef stage = kBlockClipToStage.of(self);
     self.stop();
-    kit::stepBar(kit::panelBar(stage, "Player1Health"), late);
-    kit::setCover(stage, false);
+    clipkit::stepBar(self, fight::panelBar(stage, "Player1Health"), late);
+    fight::setCover(stage, false);
     self.parent().gotoAndPlay("Stance1");
   });
   return clip.build();

@@ -10,10 +10,6 @@ namespace {
 
 using engine::ClipRef;
 
-ClipRef stageOf(ClipRef self) {
-  return self.up(2);
-}
-
 }  // namespace
 
 // At a side's second round win the round marker stops the player's clip (near its frame 60),
@@ -23,7 +19,7 @@ engine::ClipClass roundEnd(const RoundEndRow& row) {
   clip.frames(row.frames);
   if (row.banner != 0) {
     clip.script(kBannerFrame, [banner = row.banner](ClipRef self) {
-      stageOf(self).child("YouWinLose").gotoAndPlay(banner);
+      kBlockClipToStage.of(self).child("YouWinLose").gotoAndPlay(banner);
     });
   }
   if (row.voice.frame != 0) {
@@ -31,7 +27,8 @@ engine::ClipClass roundEnd(const RoundEndRow& row) {
   }
   if (row.nextRound != 0) {
     // The intro's next frame resets both controllers, which removes this clip.
-    clip.script(row.nextRound, [](ClipRef self) { stageOf(self).child("playRound").play(); });
+    clip.script(row.nextRound,
+                [](ClipRef self) { kBlockClipToStage.of(self).child("playRound").play(); });
   }
   // The pose holds on the last frame (the opponent's lost clip on its rest frame) rather than
   // wrapping into the banner and voice again.

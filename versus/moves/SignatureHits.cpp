@@ -14,10 +14,6 @@ namespace {
 using engine::ClipRef;
 namespace zones = versus::zones;
 
-ClipRef stageOf(ClipRef self) {
-  return self.up(2);
-}
-
 // The zones a special hit takes out of the other side's reach. The player keeps the low hurt
 // and block zones; the opponent keeps its power and special probes.
 constexpr std::array<const char*, 10> kPlayerSetClosed{
@@ -28,10 +24,10 @@ constexpr std::array<const char*, 10> kPlayerSetClosed{
 
 void closeVictimZones(ClipRef stage, Side victim) {
   if (victim == Side::Player) {
-    kit::placeAll(stage, kPlayerSetClosed, zones::kPlayerClosed);
+    clipkit::placeZonesX(stage, kPlayerSetClosed, zones::kPlayerClosed);
   } else {
-    kit::placeAll(stage, kit::kOpponentHurtZones, zones::kOpponentClosed);
-    kit::placeAll(stage, kit::kOpponentStrikeProbes, zones::kOpponentClosed);
+    clipkit::placeZonesX(stage, fight::kOpponentHurtZones, zones::kOpponentClosed);
+    clipkit::placeZonesX(stage, fight::kOpponentStrikeProbes, zones::kOpponentClosed);
   }
 }
 
@@ -45,16 +41,16 @@ const char* victimHealth(Side victim) {
 
 void openingFrame(engine::ClassBuilder& clip, const SpecialHitRow& row) {
   clip.script(2, [row](ClipRef self) {
-    const ClipRef stage = stageOf(self);
+    const ClipRef stage = kBlockClipToStage.of(self);
     if (row.cue != nullptr) shell::cue(self, row.cue);
     if (row.shape == SpecialHitShape::PlayerSpecial1) {
-      kit::stepBar(kit::panelBar(stage, "SpecialBarAICtr"), 1);
-      kit::setCover(stage, true);
+      clipkit::stepBar(self, fight::panelBar(stage, "SpecialBarAICtr"), 1);
+      fight::setCover(stage, true);
       stage.child("aiController").child("AIRandomAttack").stop();
       return;
     }
     closeVictimZones(stage, row.victim);
-    if (row.victim == Side::Player) kit::setCover(stage, true);
+    if (row.victim == Side::Player) fight::setCover(stage, true);
   });
 }
 
@@ -65,11 +61,11 @@ void pauseFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
   clip.child(kInsertInstance, row.insert, row.pause, row.pause);
   clip.script(row.pause, [effect = row.effect](ClipRef self) {
     self.stop();
-    stageOf(self).child("BGStage").gotoAndPlay(effect);
+    kBlockClipToStage.of(self).child("BGStage").gotoAndPlay(effect);
   });
   clip.script(row.pause + 1, [attacker = attackerController(row.victim)](ClipRef self) {
     self.play();
-    const ClipRef stage = stageOf(self);
+    const ClipRef stage = kBlockClipToStage.of(self);
     stage.child(attacker).gotoAndPlay("Stance1");
     stage.child("BGStage").gotoAndPlay("noSpecial");
   });
@@ -82,13 +78,13 @@ void damageAndEndFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
   const bool special1 = row.shape == SpecialHitShape::PlayerSpecial1;
   const bool hideFirst = !special1 || row.coverOffBeforeDamage;
   clip.script(row.damage, [hideFirst, health = victimHealth(row.victim)](ClipRef self) {
-    const ClipRef stage = stageOf(self);
-    if (hideFirst) kit::setCover(stage, false);
-    kit::stepBar(kit::panelBar(stage, health), kSpecialHitSteps);
+    const ClipRef stage = kBlockClipToStage.of(self);
+    if (hideFirst) fight::setCover(stage, false);
+    clipkit::stepBar(self, fight::panelBar(stage, health), kSpecialHitSteps);
   });
   clip.script(row.end, [special1](ClipRef self) {
     self.stop();
-    if (special1) kit::setCover(stageOf(self), false);
+    if (special1) fight::setCover(kBlockClipToStage.of(self), false);
     self.parent().gotoAndPlay("Stance1");
   });
 }

@@ -13,10 +13,6 @@ namespace {
 using engine::ClipRef;
 namespace zones = versus::zones;
 
-ClipRef stageOf(ClipRef self) {
-  return self.up(2);
-}
-
 constexpr std::array<const char*, 3> kClosedByPlayerSpecial{"HighHitAttack", "MidHitAttack",
                                                             "LowHitAttack"};
 
@@ -28,15 +24,15 @@ void strikeFrames(engine::ClassBuilder& clip, const SpecialMoveRow& row) {
   const bool player = row.side == Side::Player;
   for (int frame = row.firstStrike; frame <= row.lastStrike; ++frame) {
     clip.script(frame, [probe = row.probe, player](ClipRef self) {
-      const ClipRef stage = stageOf(self);
-      if (!player) zones::start(stage.child("BlockSpecialHitAttack"));
-      zones::start(stage.child(probe));
-      zones::place(stage, probe, player ? zones::kOpponentHurtLine : zones::kPlayerHurtLine);
+      const ClipRef stage = kBlockClipToStage.of(self);
+      if (!player) clipkit::startZone(stage.child("BlockSpecialHitAttack"));
+      clipkit::startZone(stage.child(probe));
+      clipkit::placeZoneX(stage, probe, player ? zones::kOpponentHurtLine : zones::kPlayerHurtLine);
     });
   }
   if (player) {
     clip.script(row.lastStrike + kSpecialProbeBackAfter, [probe = row.probe](ClipRef self) {
-      zones::place(stageOf(self), probe, zones::kPlayerProbeReady);
+      clipkit::placeZoneX(kBlockClipToStage.of(self), probe, zones::kPlayerProbeReady);
     });
   }
 }
@@ -46,18 +42,18 @@ engine::Script hitPathStep(SpecialStep step, Side side) {
     case SpecialStep::Rest:
       return [](ClipRef self) { self.stop(); };
     case SpecialStep::HideCover:
-      return [](ClipRef self) { kit::setCover(stageOf(self), false); };
+      return [](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), false); };
     case SpecialStep::StepOpponentController:
-      return [](ClipRef self) { stageOf(self).child("aiController").nextFrame(); };
+      return [](ClipRef self) { kBlockClipToStage.of(self).child("aiController").nextFrame(); };
     case SpecialStep::PantherMov:
       // Dropped when the victim's controller shows no sequence at that moment.
       return [victim = victimController(side)](ClipRef self) {
-        stageOf(self).child(victim).child("HitSpecial").gotoAndStop("pantherMov");
+        kBlockClipToStage.of(self).child(victim).child("HitSpecial").gotoAndStop("pantherMov");
       };
     case SpecialStep::End:
       break;
   }
-  return [](ClipRef self) { kit::endMove(self, self.parent()); };
+  return [](ClipRef self) { clipkit::endMove(self, self.parent(), "Stance1"); };
 }
 
 }  // namespace
@@ -74,9 +70,9 @@ engine::ClipClass specialMove(const SpecialMoveRow& row) {
   }
   if (player) {
     clip.script(row.cover, [](ClipRef self) {
-      const ClipRef stage = stageOf(self);
-      kit::placeAll(stage, kClosedByPlayerSpecial, zones::kPlayerClosed);
-      kit::setCover(stage, true);
+      const ClipRef stage = kBlockClipToStage.of(self);
+      clipkit::placeZonesX(stage, kClosedByPlayerSpecial, zones::kPlayerClosed);
+      fight::setCover(stage, true);
     });
   }
   strikeFrames(clip, row);
@@ -85,12 +81,12 @@ engine::ClipClass specialMove(const SpecialMoveRow& row) {
   }
   clip.label("missedSP", row.missedSp);
   if (player) {
-    clip.script(row.tail, [](ClipRef self) { kit::setCover(stageOf(self), false); });
+    clip.script(row.tail, [](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), false); });
   } else {
     clip.script(row.tail,
                 [](ClipRef self) { self.parent().child("AIRandomAttack").gotoAndPlay(1); });
   }
-  clip.script(row.end, [](ClipRef self) { kit::endMove(self, self.parent()); });
+  clip.script(row.end, [](ClipRef self) { clipkit::endMove(self, self.parent(), "Stance1"); });
   return clip.build();
 }
 

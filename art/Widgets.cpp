@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
+
+#include "art/TextFit.h"
 
 namespace art {
 
@@ -56,20 +59,61 @@ void drawButtonBase(const Pen& pen, const Rect& rect, ButtonTone tone, bool arme
                     colors.fill.mix(Color{255, 255, 255}, armed ? 0.16 : 0.06));
 }
 
-void drawButton(const Pen& pen, const Rect& rect, const ButtonFace& face, bool armed) {
+namespace {
+
+// A button's caption with a detail under it takes the upper part, the detail the lower.
+Rect captionBox(const Rect& rect, bool withDetail) {
+  if (!withDetail) return rect;
+  return {rect.x, rect.y + rect.height * 0.06, rect.width, rect.height * 0.6};
+}
+Rect detailBox(const Rect& rect) {
+  return {rect.x, rect.y + rect.height * 0.6, rect.width, rect.height * 0.3};
+}
+double largestCaption(const Rect& rect, bool withDetail) {
+  return std::min(rect.height * (withDetail ? 0.4 : 0.42), 26.0);
+}
+
+}  // namespace
+
+CaptionSizes captionSizes(std::span<const std::string_view> captions,
+                          std::span<const std::string_view> details, double width,
+                          double largestCaption, double largestDetail) {
+  return {fittingSize(captions, width, largestCaption, Weight::Bold),
+          fittingSize(details, width, largestDetail, Weight::Regular)};
+}
+
+CaptionSizes captionSizes(std::span<const ButtonFace> faces, const Rect& button) {
+  std::vector<std::string_view> captions;
+  std::vector<std::string_view> details;
+  bool anyDetail = false;
+  for (const ButtonFace& face : faces) {
+    captions.emplace_back(face.caption);
+    if (!face.detail.empty()) details.emplace_back(face.detail);
+    anyDetail = anyDetail || !face.detail.empty();
+  }
+  const double largest = largestCaption(button, anyDetail);
+  return captionSizes(captions, details, button.width - 2 * kButtonTextInset, largest,
+                      std::round(largest * 0.5));
+}
+
+CaptionSizes captionSizes(std::initializer_list<ButtonFace> faces, const Rect& button) {
+  return captionSizes(std::span<const ButtonFace>(faces.begin(), faces.size()), button);
+}
+
+void drawButton(const Pen& pen, const Rect& rect, const ButtonFace& face, bool armed,
+                const CaptionSizes& sizes) {
   drawButtonBase(pen, rect, face.tone, armed);
   const Color ink = armed ? palette::kText : palette::kMuted;
-  const double size = std::min(rect.height * 0.42, 26.0);
-  if (face.detail.empty()) {
-    pen.text({rect.x + 1, rect.y + 2, rect.width, rect.height}, face.caption, size,
-             Color{0, 0, 0, 120}, Align::Center, Weight::Bold);
-    pen.text(rect, face.caption, size, ink, Align::Center, Weight::Bold);
-    return;
-  }
-  const Rect top{rect.x, rect.y + rect.height * 0.06, rect.width, rect.height * 0.6};
-  const Rect bottom{rect.x, rect.y + rect.height * 0.58, rect.width, rect.height * 0.34};
-  pen.text(top, face.caption, size, ink, Align::Center, Weight::Bold);
-  pen.text(bottom, face.detail, size * 0.5, ink.withAlpha(210));
+  const bool withDetail = !face.detail.empty();
+  const Rect top = captionBox(rect, withDetail);
+  pen.text({top.x, top.y + 2, top.width, top.height}, face.caption, sizes.caption,
+           Color{0, 0, 0, 120}, Align::Center, Weight::Bold);
+  pen.text(top, face.caption, sizes.caption, ink, Align::Center, Weight::Bold);
+  if (withDetail) pen.text(detailBox(rect), face.detail, sizes.detail, ink.withAlpha(210));
+}
+
+void drawButton(const Pen& pen, const Rect& rect, const ButtonFace& face, bool armed) {
+  drawButton(pen, rect, face, armed, captionSizes({face}, rect));
 }
 
 void drawBackdrop(const Pen& pen, Color top, Color bottom, double floorY) {
@@ -100,9 +144,11 @@ void drawPanel(const Pen& pen, const Rect& rect, double radius) {
 
 void drawHeading(const Pen& pen, const Rect& box, const std::string& text, double size,
                  Color color) {
-  pen.text({box.x + 3, box.y + 4, box.width, box.height}, text, size, Color{0, 0, 0, 160},
+  const std::string_view only[] = {text};
+  const double fitted = fittingSize(only, box.width, size, Weight::Bold);
+  pen.text({box.x, box.y + 4, box.width, box.height}, text, fitted, Color{0, 0, 0, 160},
            Align::Center, Weight::Bold);
-  pen.text(box, text, size, color, Align::Center, Weight::Bold);
+  pen.text(box, text, fitted, color, Align::Center, Weight::Bold);
 }
 
 void drawSpeakerIcon(const Pen& pen, const Rect& rect, bool soundOn, Color color) {

@@ -2,6 +2,7 @@
 // The game's palette and the pieces every screen is built from: backdrops, panels, buttons and
 // small icons.
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,29 @@ struct ButtonFace {
   ButtonTone tone = ButtonTone::Secondary;
 };
 
-// A labelled rounded button. An armed button is lit in its tone; an unarmed one is greyed, so a
-// player sees when a press would do something.
+// The text sizes of a row of buttons: every caption of the row at one size and every detail at
+// another, the largest at which each of the row's texts fits inside its button.
+struct CaptionSizes {
+  double caption = 0;
+  double detail = 0;
+};
+// For buttons of the size of `button` (the smallest of the row) showing `faces`.
+CaptionSizes captionSizes(std::span<const ButtonFace> faces, const Rect& button);
+CaptionSizes captionSizes(std::initializer_list<ButtonFace> faces, const Rect& button);
+// For caption and detail texts with the largest sizes they may take; a row whose buttons lay
+// their texts out themselves.
+CaptionSizes captionSizes(std::span<const std::string_view> captions,
+                          std::span<const std::string_view> details, double width,
+                          double largestCaption, double largestDetail);
+
+// How far a button's texts keep from its sides: clear of the rim and the rounded corners.
+inline constexpr double kButtonTextInset = 7;
+
+// A labelled rounded button, its caption and detail at the row's sizes. An armed button is lit
+// in its tone; an unarmed one is greyed, so a player sees when a press would do something.
+void drawButton(const Pen& pen, const Rect& rect, const ButtonFace& face, bool armed,
+                const CaptionSizes& sizes);
+// A button of a row of one.
 void drawButton(const Pen& pen, const Rect& rect, const ButtonFace& face, bool armed);
 // The frame of a button without a caption, for buttons that carry an icon or a portrait.
 void drawButtonBase(const Pen& pen, const Rect& rect, ButtonTone tone, bool armed);
@@ -46,7 +68,8 @@ void drawButtonBase(const Pen& pen, const Rect& rect, ButtonTone tone, bool arme
 void drawBackdrop(const Pen& pen, Color top, Color bottom, double floorY);
 // A dark panel with a thin edge.
 void drawPanel(const Pen& pen, const Rect& rect, double radius = 10);
-// Large heading text with a drop shadow.
+// Large heading text with a drop shadow straight below it, so the two stand centred together;
+// narrowed to a size that fits the box.
 void drawHeading(const Pen& pen, const Rect& box, const std::string& text, double size,
                  Color color);
 

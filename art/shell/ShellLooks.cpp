@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/Fighters.h"
+#include "art/TextFit.h"
 #include "art/Widgets.h"
 
 namespace art {
@@ -18,28 +20,71 @@ constexpr int kSectionLength = 5;
 
 // --- buttons: one template, one row per button class ---
 
+// The buttons of one screen write their captions at one size, and their details at another.
+enum class ButtonGroup { Menu, Select, Brawler };
+
 struct ButtonRow {
   std::string_view className;
   ButtonFace face;
   std::string_view handler;  // installed when the button is armed
+  ButtonGroup group;
 };
 
 const std::array<ButtonRow, 6>& labelledButtons() {
   static const std::array<ButtonRow, 6> rows{{
-      {"UpgradeButton", {"UPGRADE", "brawler mode", ButtonTone::Secondary}, "MenuGameExtras_1"},
-      {"HelpButton", {"HOW TO PLAY", "training fight", ButtonTone::Secondary}, "MenuGameExtras_1"},
-      {"ExitButton", {"EXIT", "", ButtonTone::Danger}, "ExiitGameBtn_1"},
-      {"ReadyButton", {"READY!", "", ButtonTone::Confirm}, "CharacterSelc_1"},
-      {"BackButton", {"\u25C0 BACK", "", ButtonTone::Secondary}, "GameMainMenu_BTN1"},
-      {"PlayBrawlerButton", {"PLAY", "into the street", ButtonTone::Primary}, "Combos_GBTN2"},
+      {"UpgradeButton",
+       {"UPGRADE", "brawler mode", ButtonTone::Secondary},
+       "MenuGameExtras_1",
+       ButtonGroup::Menu},
+      {"HelpButton",
+       {"HOW TO PLAY", "training fight", ButtonTone::Secondary},
+       "MenuGameExtras_1",
+       ButtonGroup::Menu},
+      {"ExitButton", {"EXIT", "", ButtonTone::Danger}, "ExiitGameBtn_1", ButtonGroup::Menu},
+      {"ReadyButton", {"READY!", "", ButtonTone::Confirm}, "CharacterSelc_1", ButtonGroup::Select},
+      {"BackButton",
+       {"\u25C0 BACK", "", ButtonTone::Secondary},
+       "GameMainMenu_BTN1",
+       ButtonGroup::Select},
+      {"PlayBrawlerButton",
+       {"PLAY", "into the street", ButtonTone::Primary},
+       "Combos_GBTN2",
+       ButtonGroup::Brawler},
   }};
   return rows;
+}
+
+// The start button's face: where it leads shows under its caption.
+const ButtonFace kStartToTutorial{"START", "training first", ButtonTone::Primary};
+const ButtonFace kStartToLadder{"START", "", ButtonTone::Primary};
+
+// The largest caption and detail sizes of each group, which its longest texts may lower.
+constexpr double kGroupCaption = 21;
+constexpr double kGroupDetail = 11;
+
+CaptionSizes groupSizes(ButtonGroup group, const Rect& rect) {
+  std::vector<std::string_view> captions;
+  std::vector<std::string_view> details;
+  const auto add = [&](const ButtonFace& face) {
+    captions.emplace_back(face.caption);
+    if (!face.detail.empty()) details.emplace_back(face.detail);
+  };
+  for (const ButtonRow& row : labelledButtons()) {
+    // The back button also stands on the brawler's page.
+    if (row.group == group || (group == ButtonGroup::Brawler && row.className == "BackButton")) {
+      add(row.face);
+    }
+  }
+  if (group == ButtonGroup::Menu) add(kStartToTutorial);
+  return captionSizes(captions, details, rect.width - 2 * kButtonTextInset, kGroupCaption,
+                      kGroupDetail);
 }
 
 Look labelledButton(const ButtonRow& row) {
   return [&row](const LookContext& c) {
     const Rect rect = c.boxOr({0, 0, 200, 50});
-    drawButton(c.pen, rect, row.face, armedWith(c.clip, {row.handler}));
+    drawButton(c.pen, rect, row.face, armedWith(c.clip, {row.handler}),
+               groupSizes(row.group, rect));
   };
 }
 
@@ -48,8 +93,8 @@ void startButton(const LookContext& c) {
   const Rect rect = c.boxOr({0, 0, 200, 60});
   const bool toTutorial = armedWith(c.clip, {"NewGame_BTN2"});
   const bool toLadder = armedWith(c.clip, {"NewGame_BTN1"});
-  const ButtonFace face{"START", toTutorial ? "training first" : "", ButtonTone::Primary};
-  drawButton(c.pen, rect, face, toTutorial || toLadder);
+  drawButton(c.pen, rect, toTutorial ? kStartToTutorial : kStartToLadder, toTutorial || toLadder,
+             groupSizes(ButtonGroup::Menu, rect));
   if (toTutorial || toLadder) {
     c.pen.strokeRoundRect({rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 8}, 20, 2,
                           palette::kGold.withAlpha(120));
@@ -169,7 +214,7 @@ void statBars(const Pen& pen, const Rect& area, Fighter fighter) {
   const FighterStats& stats = kStats[static_cast<std::size_t>(fighter)];
   const std::array<std::pair<const char*, int>, 3> rows{
       {{"POWER", stats.power}, {"SPEED", stats.speed}, {"ARMOUR", stats.armour}}};
-  const Color tint = fighterStyle(fighter).trim;
+  const Color tint = fighterPaint(fighter).trim;
   double y = area.y;
   for (const auto& [name, value] : rows) {
     pen.text({area.x, y, 80, 20}, name, 12, palette::kMuted, Align::Left, Weight::Bold);
@@ -186,6 +231,7 @@ void preview(const LookContext& c) {
   const int frame = c.clip.frame();
   const Fighter fighter = fighterOfFrame(frame);
   const FighterStyle& style = fighterStyle(fighter);
+  const Paint& paint = fighterPaint(fighter);
   const double cx = box.x + box.width / 2;
   // Spotlight and pedestal.
   c.pen.fillPolygon({{cx - 40, box.y - 60},
@@ -193,17 +239,17 @@ void preview(const LookContext& c) {
                      {cx + 130, box.bottom() - 20},
                      {cx - 130, box.bottom() - 20}},
                     Color{255, 240, 200, 22});
-  c.pen.fillEllipse({cx, box.bottom() - 20}, 130, 22, style.armour.mix(palette::kInk, 0.6));
-  c.pen.strokeEllipse({cx, box.bottom() - 20}, 130, 22, 2, style.trim.withAlpha(180));
+  c.pen.fillEllipse({cx, box.bottom() - 20}, 130, 22, paint.armour.mix(palette::kInk, 0.6));
+  c.pen.strokeEllipse({cx, box.bottom() - 20}, 130, 22, 2, paint.trim.withAlpha(180));
   drawFighter(c.pen, fighter, previewPose(frame), {cx, box.bottom() - 20}, 230, Facing::Right);
   // Name card and stats to the left of the stage.
   const Rect card{box.x - 230, box.y + 40, 210, 170};
   drawPanel(c.pen, card, 10);
-  c.pen.fillRect({card.x, card.y + 10, 5, 40}, style.trim);
+  c.pen.fillRect({card.x, card.y + 10, 5, 40}, paint.trim);
   c.pen.text({card.x + 16, card.y + 8, card.width - 20, 34}, std::string(style.name), 28,
              palette::kText, Align::Left, Weight::Bold);
   c.pen.text({card.x + 16, card.y + 42, card.width - 20, 20}, std::string(style.title), 13,
-             style.trim, Align::Left);
+             paint.trim, Align::Left);
   statBars(c.pen, {card.x + 16, card.y + 74, card.width - 30, 80}, fighter);
 }
 
@@ -219,6 +265,13 @@ constexpr std::array<FighterButtonRow, kFighterCount> kFighterButtons{{
     {"FighterButtonOwl", "SelectRuvave"},
     {"FighterButtonRuvave", "SelectOwl"},
 }};
+
+// The five names under the portraits share one size.
+double fighterNameSize(const Rect& button) {
+  std::array<std::string_view, kFighterCount> names{};
+  for (int i = 0; i < kFighterCount; ++i) names.at(i) = fighterStyle(*fighterAt(i)).name;
+  return fittingSize(names, button.width - 2 * kButtonTextInset, 15, Weight::Bold);
+}
 
 // A fighter button shows the fighter whose segment its label heads in the preview.
 Look fighterButton(std::string_view label) {
@@ -239,10 +292,13 @@ Look fighterButton(std::string_view label) {
     }
     drawButtonBase(c.pen, rect, ButtonTone::Secondary, armed);
     const FighterStyle& style = fighterStyle(fighter);
-    c.pen.fillRoundRect({rect.x + 6, rect.y + 6, 46, rect.height - 12}, 8,
-                        style.armour.mix(palette::kInk, armed ? 0.55 : 0.8));
-    drawFighterBust(c.pen, fighter, {rect.x + 29, rect.y + rect.height / 2}, 42);
-    c.pen.text({rect.x + 54, rect.y, rect.width - 58, rect.height}, std::string(style.name), 13,
+    const Paint& paint = fighterPaint(fighter);
+    // The portrait over the name, both centred.
+    const Rect portrait{rect.x + 8, rect.y + 5, rect.width - 16, rect.height * 0.56};
+    c.pen.fillRoundRect(portrait, 6, paint.armour.mix(palette::kInk, armed ? 0.55 : 0.8));
+    drawFighterBust(c.pen, fighter, portrait.centre(), portrait.height - 2);
+    c.pen.text({rect.x, portrait.bottom(), rect.width, rect.bottom() - 3 - portrait.bottom()},
+               std::string(style.name), fighterNameSize(rect),
                armed ? palette::kText : palette::kMuted, Align::Center, Weight::Bold);
   };
 }

@@ -44,7 +44,7 @@ void drawImpact(const Pen& pen, const FighterShot& victim) {
 
 // A special's bolt flies from the fists to the other fighter, trailing its energy.
 void drawBolt(const Pen& pen, const FighterShot& from, const FighterShot& to) {
-  const Color energy = fighterStyle(from.fighter).energy;
+  const Color energy = fighterPaint(from.fighter).energy;
   const double dir = towards(from);
   const Point start{from.feet.x + dir * 0.42 * kH, from.feet.y - 0.56 * kH};
   const Point end{to.feet.x - dir * 0.08 * kH, to.feet.y - 0.6 * kH};
@@ -64,7 +64,7 @@ void drawBolt(const Pen& pen, const FighterShot& from, const FighterShot& to) {
 
 // The crackle of the attacker's energy around a fighter caught by a special.
 void drawSpecialAura(const Pen& pen, const FighterShot& victim, const FighterShot& attacker) {
-  const Color energy = fighterStyle(attacker.fighter).energy;
+  const Color energy = fighterPaint(attacker.fighter).energy;
   const Point centre{victim.feet.x, victim.feet.y - 0.4 * kH};
   const double a = victim.aura;
   pen.fillEllipse(centre, 0.34 * kH, 0.48 * kH,
@@ -158,7 +158,7 @@ void insertLook(const LookContext& c, const InsertRow& row) {
   const std::optional<FighterShot>& attacker = playerIsHit ? shots.opponent : shots.player;
   if (!victim) return;
   const Pen pen = screenPen(c.pen);
-  const Color energy = attacker ? fighterStyle(attacker->fighter).energy : Color{255, 255, 255};
+  const Color energy = attacker ? fighterPaint(attacker->fighter).energy : Color{255, 255, 255};
   const int frame = c.clip.frame();
   for (std::size_t i = 0; i < row.blows.size(); ++i) {
     const int blow = row.blows.at(i);

@@ -168,24 +168,21 @@ constexpr std::array<std::string_view, 2> kNotBlockClips{"AIRandomAttack", "Less
 constexpr Point kDefaultPlayerFeet{200, 320};
 constexpr Point kDefaultOpponentFeet{600, 320};
 
-// How close the hips come for a strike to reach, in fighter heights; and the least room the
-// two keep between them when both dash in at once.
-double reachOf(Motion motion) {
+bool isStrike(Motion motion) {
   switch (motion) {
     case Motion::Jab:
     case Motion::PowerPunch:
-      return 0.56;
     case Motion::Uppercut:
-      return 0.36;
     case Motion::HighKick:
-      return 0.6;
     case Motion::LowSweep:
-      return 0.64;
+      return true;
     default:
-      return 0;
+      return false;
   }
 }
-constexpr double kLeastRoom = 0.3;
+
+// A landing blow sinks this far (in fighter heights) into the front of the body it lands on.
+constexpr double kContact = 0.02;
 
 Pose poseOf(Motion motion) {
   switch (motion) {
@@ -449,6 +446,29 @@ std::optional<SideState> sideState(const ClipRef& stage, const char* instance, S
   return state;
 }
 
+// How far apart the feet stand when a strike lands: the furthest tip of the attacker's full
+// strike touches the front of the other fighter's body as it stands, and nothing the other
+// holds out reaches into the attacker's body.
+double strikeGap(const FighterShot& attacker, const FighterShot& defender) {
+  const PoseMix full{Pose::Stance, poseOf(attacker.motion), 1};
+  const FigureReach striking = figureReach(fighterBuild(attacker.fighter), full);
+  // A defender thrown back does not draw the attacker after it: it stands as in its guard.
+  const FigureBuild& other = fighterBuild(defender.fighter);
+  const FigureReach now = figureReach(other, defender.pose);
+  const FigureReach guard = figureReach(other, PoseMix{});
+  const FigureReach standing{std::max(now.front, guard.front), std::max(now.body, guard.body),
+                             now.back};
+  return (std::max(striking.front + standing.body, striking.body + standing.front) - kContact) *
+         kFighterHeight;
+}
+
+// The least room between the feet: the two bodies as they stand touch, and never cross.
+double bodyGap(const FighterShot& a, const FighterShot& b) {
+  return (figureReach(fighterBuild(a.fighter), a.pose).body +
+          figureReach(fighterBuild(b.fighter), b.pose).body) *
+         kFighterHeight;
+}
+
 // Each side steps back by its shift and dashes in by its dash, which shares the room between the
 // two so that they never cross.
 void placeFighters(FightShots& shots, const Act& playerAct, const Act& opponentAct) {
@@ -462,10 +482,14 @@ void placeFighters(FightShots& shots, const Act& playerAct, const Act& opponentA
   FighterShot& player = *shots.player;
   FighterShot& opponent = *shots.opponent;
   const double gap = std::abs(opponent.feet.x - player.feet.x);
-  const double h = kFighterHeight;
-  double playerDash = playerAct.dash * std::max(0.0, gap - reachOf(player.motion) * h);
-  double opponentDash = opponentAct.dash * std::max(0.0, gap - reachOf(opponent.motion) * h);
-  const double room = std::max(0.0, gap - kLeastRoom * h);
+  const auto dashOf = [gap](const FighterShot& attacker, const FighterShot& defender,
+                            const Act& act) {
+    if (!isStrike(attacker.motion)) return 0.0;
+    return act.dash * std::max(0.0, gap - strikeGap(attacker, defender));
+  };
+  double playerDash = dashOf(player, opponent, playerAct);
+  double opponentDash = dashOf(opponent, player, opponentAct);
+  const double room = std::max(0.0, gap - bodyGap(player, opponent));
   if (playerDash + opponentDash > room) {
     const double share = room / (playerDash + opponentDash);
     playerDash *= share;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/TextFit.h"
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/FighterShots.h"
@@ -60,6 +61,8 @@ Color healthColor(double health) {
   return health > 0.5 ? kHalf.mix(kFull, (health - 0.5) * 2) : kLow.mix(kHalf, health * 2);
 }
 
+void nameUnderBar(const LookContext& c, const Rect& bar, Side side);
+
 void healthBar(const LookContext& c, Side side) {
   const Rect box = c.boxOr({0, 0, 300, 20});
   const double health =
@@ -81,14 +84,38 @@ void healthBar(const LookContext& c, Side side) {
     const double x = box.x + box.width * step / kKnockOutSteps;
     pen.line({x, box.y + 2}, {x, box.bottom() - 2}, 1, Color{0, 0, 0, 70});
   }
-  // The fighter's name under the bar, clear of the round markers at the screen's edge.
+  nameUnderBar(c, box, side);
+}
+
+// Who a bar's fighter is to the player: both sides may be the same fighter (a mirror match, the
+// tutorial's sparring partner), so each name carries a tag.
+std::string_view sideTag(const ClipRef& clip, Side side) {
+  if (side == Side::Player) return "YOU";
+  const ClipRef stage = stageAbove(clip);
+  if (isTutorial(stage)) return "SPARRING";
+  return opponentOf(stage) == playerOf(stage) ? "RIVAL" : "CPU";
+}
+
+// The fighter's name under the bar, clear of the round markers at the screen's edge, and its
+// tag on the side towards the middle.
+void nameUnderBar(const LookContext& c, const Rect& bar, Side side) {
+  constexpr double kNameSize = 15, kTagSize = 10, kGap = 8;
+  const Pen& pen = c.pen;
   const std::string name = upperName(fighterOf(c.clip, side));
-  const Rect label = side == Side::Player ? Rect{box.x + 70, box.bottom() + 5, 220, 18}
-                                          : Rect{box.right() - 290, box.bottom() + 5, 220, 18};
-  const Align align = side == Side::Player ? Align::Left : Align::Right;
-  pen.text({label.x + 1, label.y + 1, label.width, label.height}, name, 15, Color{0, 0, 0, 160},
-           align, Weight::Bold);
-  pen.text(label, name, 15, palette::kText, align, Weight::Bold);
+  const std::string tag(sideTag(c.clip, side));
+  const double nameWidth = textWidth(name, kNameSize, Weight::Bold);
+  const double tagWidth = textWidth(tag, kTagSize, Weight::Bold) + 10;
+  const bool player = side == Side::Player;
+  const Rect label = player ? Rect{bar.x + 70, bar.bottom() + 5, nameWidth, 18}
+                            : Rect{bar.right() - 70 - nameWidth, bar.bottom() + 5, nameWidth, 18};
+  pen.text({label.x + 1, label.y + 1, label.width, label.height}, name, kNameSize,
+           Color{0, 0, 0, 160}, Align::Center, Weight::Bold);
+  pen.text(label, name, kNameSize, palette::kText, Align::Center, Weight::Bold);
+  const Rect chip{player ? label.right() + kGap : label.x - kGap - tagWidth, label.y + 2, tagWidth,
+                  14};
+  const Color tint = player ? palette::kSteel : palette::kCrimson;
+  pen.fillRoundRect(chip, 4, tint);
+  pen.text(chip, tag, kTagSize, palette::kText, Align::Center, Weight::Bold);
 }
 
 // --- special meters ---
@@ -96,7 +123,7 @@ void healthBar(const LookContext& c, Side side) {
 void specialMeter(const LookContext& c, Side side) {
   const Rect box = c.boxOr({0, 0, 200, 12});
   const int steps = std::clamp(c.clip.frame() - 1, 0, kStockSteps * kStocks);
-  const Color energy = fighterStyle(fighterOf(c.clip, side)).energy;
+  const Color energy = fighterPaint(fighterOf(c.clip, side)).energy;
   constexpr double kGap = 4;
   const double segment = (box.width - kGap * (kStocks - 1)) / kStocks;
   for (int stock = 0; stock < kStocks; ++stock) {
@@ -189,12 +216,16 @@ void iconButton(const LookContext& c, std::string_view instance, bool resume,
   pauseGlyph(c.pen, *rect, resume, armed ? palette::kText : palette::kMuted);
 }
 
+const ButtonFace kResumeFace{"RESUME", "back to the fight", ButtonTone::Confirm};
+const ButtonFace kLeaveFace{"MAIN MENU", "leave the fight", ButtonTone::Danger};
+
 void menuButton(const LookContext& c, std::string_view instance, const ButtonFace& face,
                 std::string_view handler) {
   const std::optional<Rect> rect = childBox(c, instance);
   const ClipRef button = c.clip.child(instance);
   if (!rect || !button.visible()) return;
-  drawButton(c.pen, *rect, face, armedWith(button, {handler}));
+  drawButton(c.pen, *rect, face, armedWith(button, {handler}),
+             captionSizes({kResumeFace, kLeaveFace}, *rect));
 }
 
 // The pause clip draws its button and, while paused, the dimmed fight under its menu. The
@@ -212,8 +243,8 @@ void pauseLook(const LookContext& c) {
                 palette::kGold.withAlpha(static_cast<std::uint8_t>(255 * shown)));
   }
   iconButton(c, "PlayBtn", true, "resumeGame");
-  menuButton(c, "play2Btn", {"RESUME", "back to the fight", ButtonTone::Confirm}, "resumeGame2");
-  menuButton(c, "selectBtn", {"MAIN MENU", "leave the fight", ButtonTone::Danger}, "leaveGame");
+  menuButton(c, "play2Btn", kResumeFace, "resumeGame2");
+  menuButton(c, "selectBtn", kLeaveFace, "leaveGame");
 }
 
 }  // namespace

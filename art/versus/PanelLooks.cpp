@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "art/TextFit.h"
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/VersusParts.h"
@@ -19,15 +20,26 @@ constexpr std::string_view kButton = "selectBtn";
 // --- the panel ---
 
 // One panel class per stage fighter; each draws the strip its buttons stand on.
-constexpr std::array<const char*, 5> kPanels{"GamrButtonsVezaza", "GamrButtonsVector",
-                                             "GamrButtonsRuvave", "GamrButtonsPanther",
-                                             "GamrButtonsOwl"};
+struct PanelRow {
+  const char* className;
+  Fighter fighter;
+};
+constexpr std::array<PanelRow, 5> kPanels{{
+    {"GamrButtonsVezaza", Fighter::Brax},
+    {"GamrButtonsVector", Fighter::Zuzizi},
+    {"GamrButtonsRuvave", Fighter::Ruvave},
+    {"GamrButtonsPanther", Fighter::Dovevov},
+    {"GamrButtonsOwl", Fighter::Vod},
+}};
 constexpr double kStripTop = 338;
 
-void panelLook(const LookContext& c) {
+void specialName(const Pen& screen, Fighter fighter);
+
+void panelLook(const LookContext& c, Fighter fighter) {
   const Pen screen = screenPen(c.pen);
   screen.gradient({0, kStripTop, 800, 480 - kStripTop}, Color{8, 8, 20, 150}, Color{4, 4, 12, 235});
   screen.fillRect({0, kStripTop, 800, 2}, palette::kGold.withAlpha(120));
+  specialName(screen, fighter);
 }
 
 // --- command buttons ---
@@ -57,6 +69,17 @@ constexpr std::array<CommandRow, 9> kCommands{{
     {"RoundHMovieBtn_176", "R.HOUSE", "high kick", ButtonTone::Primary, "KichroundH"},
 }};
 
+// The row's captions share one size, and its details another.
+CaptionSizes commandSizes(const Rect& button) {
+  std::array<std::string_view, kCommands.size()> captions{};
+  std::array<std::string_view, kCommands.size()> details{};
+  for (std::size_t i = 0; i < kCommands.size(); ++i) {
+    captions.at(i) = kCommands.at(i).caption;
+    details.at(i) = kCommands.at(i).detail;
+  }
+  return captionSizes(captions, details, button.width - 2 * kButtonTextInset, 16, 10);
+}
+
 bool controllerShows(const ClipRef& panelChild, std::string_view label) {
   const ClipRef stage = panelChild.up(2);
   return stage && stage.child("Player1Controller").label() == label;
@@ -73,15 +96,8 @@ void commandLook(const LookContext& c, const CommandRow& row) {
     c.pen.fillRoundRect({rect->x - 3, rect->y - 3, rect->width + 6, rect->height + 6}, 18,
                         palette::kGold);
   }
-  drawButtonBase(c.pen, *rect, row.tone, armed);
-  const Color ink = armed ? palette::kText : palette::kMuted;
-  const Rect top{rect->x, rect->y + rect->height * 0.14, rect->width, rect->height * 0.46};
-  const Rect bottom{rect->x, rect->y + rect->height * 0.56, rect->width, rect->height * 0.3};
-  const double size = row.caption.size() > 7 ? 10.5 : row.caption.size() > 5 ? 12.5 : 15;
-  c.pen.text({top.x + 1, top.y + 1, top.width, top.height}, std::string(row.caption), size,
-             Color{0, 0, 0, 120}, Align::Center, Weight::Bold);
-  c.pen.text(top, std::string(row.caption), size, ink, Align::Center, Weight::Bold);
-  c.pen.text(bottom, std::string(row.detail), 10, ink.withAlpha(200));
+  drawButton(c.pen, *rect, {std::string(row.caption), std::string(row.detail), row.tone}, armed,
+             commandSizes(*rect));
 }
 
 // --- special buttons ---
@@ -118,22 +134,47 @@ constexpr std::array<SpecialSetRow, 5> kSpecialSets{{
 constexpr int kRevealFrom = 6;
 constexpr int kArmedFrame = 10;
 constexpr int kFiringFrom = 12;
-constexpr std::array<const char*, 3> kCharges{"I", "II", "III"};
+
+// Each button is one charge of the fighter's one special: its number, and how it stands.
+constexpr std::array<std::string_view, 3> kCharges{"CHARGE 1", "CHARGE 2", "CHARGE 3"};
+constexpr std::string_view kEmpty = "empty";
+constexpr std::string_view kCharging = "charging";
+constexpr std::string_view kReady = "ready";
+
+CaptionSizes chargeSizes(const Rect& button) {
+  constexpr std::array<std::string_view, 3> kStates{kEmpty, kCharging, kReady};
+  return captionSizes(kCharges, kStates, button.width - 2 * kButtonTextInset, 13, 10);
+}
+
+const SpecialSetRow* specialSetOf(Fighter fighter) {
+  for (const SpecialSetRow& set : kSpecialSets) {
+    if (set.fighter == fighter) return &set;
+  }
+  return nullptr;
+}
+
+void chargeTexts(const Pen& pen, const Rect& rect, std::size_t charge, std::string_view state,
+                 Color ink) {
+  const CaptionSizes sizes = chargeSizes(rect);
+  const Rect top{rect.x, rect.y + rect.height * 0.08, rect.width, rect.height * 0.5};
+  const Rect bottom{rect.x, rect.y + rect.height * 0.56, rect.width, rect.height * 0.34};
+  pen.text(top, std::string(kCharges.at(charge)), sizes.caption, ink, Align::Center, Weight::Bold);
+  pen.text(bottom, std::string(state), sizes.detail, ink.withAlpha(220));
+}
 
 void specialButtonLook(const LookContext& c, const SpecialSetRow& set, std::size_t charge) {
   const std::optional<Rect> rect = childBox(c, kButton);
   if (!rect) return;
   const ClipRef button = c.clip.child(kButton);
   const int frame = c.clip.frame();
-  const FighterStyle& style = fighterStyle(set.fighter);
+  const Paint& style = fighterPaint(set.fighter);
   const Pen& pen = c.pen;
   const double radius = rect->height * 0.28;
   if (!button.visible()) {
     // An empty socket: the charge still to be earned.
     pen.fillRoundRect(*rect, radius, palette::kInk.withAlpha(200));
     pen.strokeRoundRect(*rect, radius, 1.5, palette::kIdleEdge);
-    pen.text(*rect, std::string("SPECIAL ") + kCharges.at(charge), 12, palette::kMuted,
-             Align::Center, Weight::Bold);
+    chargeTexts(pen, *rect, charge, kEmpty, palette::kMuted);
     return;
   }
   const bool armed = armedWith(button, {kSpecialHandler});
@@ -146,16 +187,28 @@ void specialButtonLook(const LookContext& c, const SpecialSetRow& set, std::size
       {rect->x + 3, rect->y + 3, rect->width - 6, rect->height * 0.45}, radius - 2,
       style.energy.mix(Color{255, 255, 255}, 0.2).withAlpha(static_cast<std::uint8_t>(120 * lit)));
   pen.strokeRoundRect(*rect, radius, 2, armed ? palette::kGold : style.energy.withAlpha(160));
-  const Color ink = armed ? palette::kText : palette::kText.withAlpha(150);
-  pen.text({rect->x, rect->y + 4, rect->width, rect->height * 0.5},
-           std::string("SPECIAL ") + kCharges.at(charge), 13, ink, Align::Center, Weight::Bold);
-  pen.text({rect->x, rect->y + rect->height * 0.5, rect->width, rect->height * 0.4},
-           std::string(set.special), 10, ink.withAlpha(220));
+  chargeTexts(pen, *rect, charge, armed ? kReady : kCharging,
+              armed ? palette::kText : palette::kText.withAlpha(150));
   if (frame >= kFiringFrom) {
     // Fired: a white flash that fades over the firing frames.
     const double fade = 1 - ramp(frame, kFiringFrom, kFiringFrom + 4);
     pen.fillRoundRect(*rect, radius, Color{255, 255, 255, static_cast<std::uint8_t>(200 * fade)});
   }
+}
+
+// The special's name stands once, beside its three charges.
+constexpr Rect kSpecialNameArea{12, 350, 230, 50};
+
+void specialName(const Pen& screen, Fighter fighter) {
+  const SpecialSetRow* set = specialSetOf(fighter);
+  if (set == nullptr) return;
+  const Color energy = fighterPaint(fighter).energy;
+  const Rect& area = kSpecialNameArea;
+  const double size = fittingSize({set->special}, area.width, 18, Weight::Bold);
+  screen.text({area.x, area.y + 2, area.width, 26}, std::string(set->special), size,
+              energy.mix(palette::kText, 0.35), Align::Right, Weight::Bold);
+  screen.text({area.x, area.y + 28, area.width, 18}, "special  \u2022  three charges", 11,
+              palette::kMuted, Align::Right);
 }
 
 // --- the input cover ---
@@ -171,7 +224,10 @@ void coverLook(const LookContext& c) {
 }  // namespace
 
 void addPanelLooks(Looks& looks) {
-  for (const char* name : kPanels) looks.add(name, panelLook);
+  for (const PanelRow& row : kPanels) {
+    looks.add(row.className,
+              [fighter = row.fighter](const LookContext& c) { panelLook(c, fighter); });
+  }
   for (const CommandRow& row : kCommands) {
     looks.add(std::string(row.className), [&row](const LookContext& c) { commandLook(c, row); });
   }

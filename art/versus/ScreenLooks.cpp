@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/Fighters.h"
 #include "art/Widgets.h"
@@ -41,7 +42,7 @@ void nameCard(const Pen& screen, Point feet, Fighter fighter) {
   const std::string name = upperName(fighter);
   const Rect card{feet.x - 90, feet.y + 8, 180, 30};
   screen.fillRoundRect(card, 8, palette::kInk.withAlpha(210));
-  screen.fillRect({card.x, card.y + 6, 4, card.height - 12}, fighterStyle(fighter).trim);
+  screen.fillRect({card.x, card.y + 6, 4, card.height - 12}, fighterPaint(fighter).trim);
   screen.text(card, name, 18, palette::kText, Align::Center, Weight::Bold);
 }
 
@@ -57,7 +58,7 @@ void ladderRow(const Pen& screen, const ClipRef& stage, int current, int wonUpTo
     const bool now = fight == current;
     screen.fillCircle(centre, kSize / 2 + 4, now ? palette::kGold : palette::kPanelEdge);
     screen.fillCircle(centre, kSize / 2 + 1,
-                      fighterStyle(opponent).armour.mix(palette::kInk, won || now ? 0.55 : 0.8));
+                      fighterPaint(opponent).armour.mix(palette::kInk, won || now ? 0.55 : 0.8));
     drawFighterBust(screen, opponent, centre, kSize * 0.8, Facing::Left);
     if (won) {
       screen.fillCircle(centre, kSize / 2 + 1, Color{0, 0, 0, 110});
@@ -275,6 +276,16 @@ ButtonFace continueFace(const ClipRef& button) {
   return {"NEXT FIGHT", fightOfFive(fight + 1), ButtonTone::Confirm};
 }
 
+// Every ladder button writes its caption at one size, its detail at another.
+CaptionSizes ladderSizes(const Rect& button) {
+  std::vector<ButtonFace> faces{{"RETRY", fightOfFive(kFights), ButtonTone::Primary},
+                                {"NEXT FIGHT", fightOfFive(kFights), ButtonTone::Confirm}};
+  for (const LadderButtonRow& row : ladderButtons()) {
+    if (!row.face.caption.empty()) faces.push_back(row.face);
+  }
+  return captionSizes(faces, button);
+}
+
 void ladderButton(const LookContext& c, const LadderButtonRow& row) {
   const std::optional<Rect> rect = childBox(c, "selectBtn");
   if (!rect) return;
@@ -286,7 +297,7 @@ void ladderButton(const LookContext& c, const LadderButtonRow& row) {
     c.pen.strokeRoundRect({rect->x - 4, rect->y - 4, rect->width + 8, rect->height + 8}, 20, 2,
                           palette::kGold.withAlpha(140));
   }
-  drawButton(c.pen, *rect, face, armed);
+  drawButton(c.pen, *rect, face, armed, ladderSizes(*rect));
 }
 
 // --- round announcer ---

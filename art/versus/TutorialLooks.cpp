@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
@@ -83,6 +84,13 @@ void lessonPanel(const LookContext& c) {
   if (area) drawPanel(c.pen, {area->x - 6, area->y - 6, area->width + 12, area->height + 12}, 12);
 }
 
+// The three lesson buttons share their caption and detail sizes.
+CaptionSizes lessonSizes(const Rect& button) {
+  std::vector<ButtonFace> faces;
+  for (const LessonRow& lesson : kLessons) faces.push_back({lesson.caption, lesson.detail});
+  return captionSizes(faces, button);
+}
+
 void lessonButton(const LookContext& c, const LessonRow& lesson) {
   const std::optional<Rect> rect = childBox(c, lesson.button);
   if (!rect) return;
@@ -96,7 +104,7 @@ void lessonButton(const LookContext& c, const LessonRow& lesson) {
   }
   drawButton(c.pen, *rect,
              {lesson.caption, lesson.detail, chosen ? ButtonTone::Confirm : ButtonTone::Secondary},
-             armed);
+             armed, lessonSizes(*rect));
 }
 
 // The instructions stand between the fighters, below the display and above the buttons.

@@ -1,0 +1,132 @@
+#pragma once
+// The armoured figures, one template and a table of builds. Every figure is the same posable
+// skeleton dressed in plates; a build (one row of the table) gives it its proportions, its
+// guard and its special's pose, the shapes of its helmet, shoulders, hands and back gear, and
+// its paint, so that figures read apart by outline as well as by colour.
+//
+// Adding a figure: add a name to `Build` and its row to the table in Figures.cpp. Adding a
+// pose: add a name to `Pose` (before the count) and its row to the pose table.
+#include <string_view>
+
+#include "art/Scene.h"
+
+namespace art {
+
+// The kinds of state a figure shows. The fight's own moves follow the first nine: a rising
+// uppercut, a high roundhouse kick, a low sweep, a crouched low block, the beckoning taunt of
+// the counter stance and the lunging smash of a power hit.
+enum class Pose {
+  Stance,
+  Strike,
+  Block,
+  Jump,
+  Hit,
+  Down,
+  Special,
+  Win,
+  Lose,
+  Uppercut,
+  Kick,
+  Sweep,
+  Crouch,
+  Taunt,
+  Smash
+};
+inline constexpr int kPoseCount = 15;
+
+// A pose on its way to another: `amount` 0 is `from`, 1 is `to`. Moves animate by sliding the
+// amount over their frames.
+struct PoseMix {
+  Pose from = Pose::Stance;
+  Pose to = Pose::Stance;
+  double amount = 0;
+};
+enum class Facing { Right, Left };
+
+// The colours a figure wears: its own, or the darker rival's of a fighter that meets itself.
+enum class Colourway { Own, Rival };
+
+// Limb angles in degrees from straight down; positive turns towards the facing.
+struct Limb {
+  double upper = 0;
+  double lower = 0;
+};
+
+// A pose as the skeleton takes it, in the body units of the standard build (100 tall).
+struct PoseShape {
+  double lean = 0;      // torso, forward positive
+  double tilt = 0;      // whole body about the hip (the fall of "down")
+  double headTilt = 0;  // forward positive
+  double lift = 0;      // feet above the ground (jump)
+  Limb backArm, frontArm, backLeg, frontLeg;
+  bool glow = false;   // energy at the hands
+  bool stars = false;  // an impact flash at the head
+};
+
+// Lengths in the body units of the standard build; widths and thicknesses against it (1).
+struct Proportions {
+  double stature = 1;  // the whole figure against the standard height
+  double torso = 30, head = 8.5;
+  double upperArm = 16, forearm = 15, thigh = 24, shin = 24;
+  double chest = 1;  // breadth of the breastplate
+  double waist = 1;  // breadth at the belt
+  double limb = 1;   // thickness of arms and legs
+  double boot = 1;   // length and height of the boots
+};
+
+enum class Helmet { Crest, Horns, Ears, Tufts, Plume, Dome };
+enum class Shoulders { Domes, Fins, Caps, Mantle, Guards };
+enum class Hands { Fists, Gauntlets, Claws, Blade };
+// What the figure carries on its back, which sets its outline apart.
+enum class Gear { None, Stacks, Lances, Tail, Cloak, Scarf };
+
+// The effect a figure's special throws: a flame wave along the floor, a lightning bolt, a leap
+// of shadow claws, a crescent diving from above, a sword wave.
+enum class SpecialLook { Flames, Lightning, Claws, Crescent, SwordWave };
+
+struct Paint {
+  Color armour;  // main plates
+  Color trim;    // belt, gauntlets, crest
+  Color joint;   // the under-suit at elbows, knees and waist
+  Color visor;
+  Color energy;  // the glow of the special
+};
+
+struct FigureBuild {
+  std::string_view name;
+  Proportions body;
+  PoseShape stance;   // its own guard
+  PoseShape special;  // how it throws its special
+  Helmet helmet;
+  Shoulders shoulders;
+  Hands hands;
+  Gear gear;
+  SpecialLook specialLook;
+  Paint paint;
+};
+
+// One row per figure: the five versus fighters.
+enum class Build { Brax, Zuzizi, Dovevov, Vod, Ruvave };
+inline constexpr int kBuildCount = 5;
+
+const FigureBuild& figureBuild(Build build);
+
+// How far a posed figure reaches, in figure heights from its feet, forwards positive: the tip
+// of whatever it stretches out furthest, the front of the body a blow lands on, and its back.
+struct FigureReach {
+  double front = 0;
+  double body = 0;
+  double back = 0;
+};
+FigureReach figureReach(const FigureBuild& build, const PoseMix& pose);
+
+// The whole figure, feet on `feet`; `height` is the standard build's standing height in
+// logical pixels (a build's stature scales it).
+void drawFigure(const Pen& pen, const FigureBuild& build, const PoseMix& pose, Point feet,
+                double height, Facing facing = Facing::Right, Colourway colourway = Colourway::Own);
+
+// Head and shoulders around `centre`, `size` pixels tall, for portraits on buttons.
+void drawFigureBust(const Pen& pen, const FigureBuild& build, Point centre, double size,
+                    Facing facing = Facing::Right);
+
+}  // namespace art

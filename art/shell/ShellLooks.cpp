@@ -326,13 +326,14 @@ void secondModePage(const LookContext& c) {
   }
   drawHeading(c.pen, {150, 30, 500, 70}, "BRAWLER", 60, palette::kGold);
   drawPanel(c.pen, {200, 110, 400, 160}, 12);
-  const std::array<const char*, 5> lines{
+  constexpr std::array<std::string_view, 5> kLines{
       "Ruvave takes to the street.", "Walk, run, dash and jump; punch, kick and shoot.",
       "Chain presses into combos.", "Every knock-out brings a tougher opponent.",
       "How long can you last?"};
+  const double size = fittingSize(kLines, 380, 15, Weight::Regular);
   double y = 122;
-  for (const char* line : lines) {
-    c.pen.text({210, y, 380, 26}, line, 15, palette::kText);
+  for (const std::string_view line : kLines) {
+    c.pen.text({210, y, 380, 26}, std::string(line), size, palette::kText);
     y += 28;
   }
   drawFighter(c.pen, Fighter::Ruvave, Pose::Strike, {120, 440}, 200, Facing::Right);

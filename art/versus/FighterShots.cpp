@@ -346,8 +346,9 @@ Act actOf(Motion motion, const Beat& b) {
         act.pose = {Pose::Special, Pose::Stance, ease(ramp(f, b.missedFrom, b.end))};
       } else {
         act.pose = towards(Pose::Special, ease(ramp(f, 1, b.key)));
-        // The bolt reaches the other fighter as the strike's test finds it, a frame after S.
-        if (f >= b.key - 2 && f <= b.key + 1) act.bolt = ramp(f, b.key - 2, b.key + 1);
+        // The special's effect flies out as the pose peaks and reaches the other fighter as the
+        // strike's test finds it, a frame after S.
+        if (f >= b.key - 4 && f <= b.key + 1) act.bolt = ramp(f, b.key - 4, b.key + 1);
       }
       return act;
     case Motion::Win:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art/Fighters.h"
+#include "art/TextFit.h"
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/VersusParts.h"
@@ -202,7 +203,7 @@ struct EndingRow {
 
 constexpr std::array<EndingRow, kFighterCount> kEndings{{
     {Fighter::Brax,
-     {"Five fights, five fallen rivals.", "The Vezaza suit glows red from the forge of battle,",
+     {"Five fights, five fallen rivals.", "The heavy suit glows red from the forge of battle,",
       "and Brax raises a dented gauntlet to the roaring stands.",
       "Nobody will call the heavy suit slow again."}},
     {Fighter::Zuzizi,
@@ -215,7 +216,7 @@ constexpr std::array<EndingRow, kFighterCount> kEndings{{
      {"The night watch is over.", "Vod has held the line through five fights",
       "and now keeps watch over the champion's belt.", "No rival gets past the sentinel."}},
     {Fighter::Ruvave,
-     {"The swift blade never missed.", "Dodara, in the Ruvave suit, bows to a silent arena,",
+     {"The swift blade never missed.", "Ruvave bows low to a silent arena,",
       "and then to the roaring one it becomes.", "The ladder has a new champion."}},
 }};
 
@@ -229,13 +230,18 @@ void endingText(const LookContext& c) {
   drawHeading(c.pen, {box.x, box.y + 8, box.width, 40}, "CHAMPION OF THE LADDER", 28,
               palette::kGold);
   const EndingRow& ending = kEndings.at(static_cast<std::size_t>(player));
+  // Every champion's story is told at one size, the largest at which all its lines fit.
+  std::vector<std::string_view> lines;
+  for (const EndingRow& row : kEndings)
+    lines.insert(lines.end(), row.lines.begin(), row.lines.end());
+  const double size = fittingSize(lines, box.width - 40, 17, Weight::Regular);
   const int frame = c.clip.frame();
   for (std::size_t i = 0; i < ending.lines.size(); ++i) {
     const int from = kFirstLineFrame + static_cast<int>(i) * kLinePitch;
     const double shown = ramp(frame, from, from + 10);
     if (shown <= 0) continue;
     c.pen.text({box.x + 20, box.y + 56 + static_cast<double>(i) * 30, box.width - 40, 28},
-               ending.lines.at(i), 17,
+               ending.lines.at(i), size,
                palette::kText.withAlpha(static_cast<std::uint8_t>(255 * shown)));
   }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/TextFit.h"
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/VersusParts.h"
@@ -25,37 +26,24 @@ struct LessonRow {
   std::string_view noteClass;     // the instructions the cycle shows during the lesson
   const char* caption;
   const char* detail;
-  std::array<const char*, 4> note;
+  const char* noteTitle;
+  const char* note;
 };
 
 constexpr std::array<LessonRow, 3> kLessons{{
-    {"TrainingBtn1AttackMov_617",
-     "selectBtn1",
-     "lessonAITrainingAttack",
-     "btnPressed1",
-     "TrainingLessonAttackNote",
-     "ATTACK",
-     "lesson 1",
-     {"1 \u2022 ATTACK", "Tap PUNCH, KICK, POWER", "or R.HOUSE. Each hit fills",
-      "your special meter."}},
-    {"TrainingBtn2SpecialMov_619",
-     "selectBtn2",
-     "lessonAITrainingSpecial",
-     "btnPressed2",
-     "TrainingLessonSpecialNote",
-     "SPECIAL",
-     "lesson 2",
-     {"2 \u2022 SPECIAL", "Your first charge is ready:", "tap SPECIAL I to unleash",
-      "your special move."}},
-    {"TrainingBtn3BlockCounterMov_621",
-     "selectBtn3",
-     "lessonAITrainingBlockConut",
-     "btnPressed3",
-     "TrainingLessonBlockNote",
-     "DEFEND",
-     "block & counter",
-     {"3 \u2022 BLOCK & COUNTER", "Hold BLOCK or LOW BLOCK,", "JUMP over sweeps, or tap",
-      "COME ON! to counter."}},
+    {"TrainingBtn1AttackMov_617", "selectBtn1", "lessonAITrainingAttack", "btnPressed1",
+     "TrainingLessonAttackNote", "ATTACK", "lesson 1", "1 \u2022 ATTACK",
+     "Tap PUNCH, KICK, POWER or R.HOUSE to strike. Every hit that lands fills your special "
+     "meter: five hits earn a charge."},
+    {"TrainingBtn2SpecialMov_619", "selectBtn2", "lessonAITrainingSpecial", "btnPressed2",
+     "TrainingLessonSpecialNote", "SPECIAL", "lesson 2", "2 \u2022 SPECIAL",
+     "Your first charge is lit: tap CHARGE 1 to unleash your special. Each charge is one "
+     "special; landed hits earn the next."},
+    {"TrainingBtn3BlockCounterMov_621", "selectBtn3", "lessonAITrainingBlockConut", "btnPressed3",
+     "TrainingLessonBlockNote", "DEFEND", "block & counter", "3 \u2022 BLOCK & COUNTER",
+     "Hold BLOCK against high, mid and power attacks, LOW BLOCK against kicks and sweeps; "
+     "JUMP clears sweeps and power hits. COME ON! and NO WAY! both take the counter stance: "
+     "an attack that meets it misses and leaves the attacker dazed."},
 }};
 
 constexpr std::string_view kPanelClass = "TrainingLessonPanel";
@@ -87,6 +75,7 @@ void lessonPanel(const LookContext& c) {
 // The three lesson buttons share their caption and detail sizes.
 CaptionSizes lessonSizes(const Rect& button) {
   std::vector<ButtonFace> faces;
+  faces.reserve(kLessons.size());
   for (const LessonRow& lesson : kLessons) faces.push_back({lesson.caption, lesson.detail});
   return captionSizes(faces, button);
 }
@@ -107,20 +96,32 @@ void lessonButton(const LookContext& c, const LessonRow& lesson) {
              armed, lessonSizes(*rect));
 }
 
-// The instructions stand between the fighters, below the display and above the buttons.
-constexpr Rect kNoteArea{290, 80, 220, 104};
+// The instructions stand in the left corner, under the player's bar and behind the player's
+// back, across from the lesson buttons in the opponent's corner.
+constexpr Rect kNoteArea{8, 82, 156, 0};
+constexpr double kNoteInset = 10;
+constexpr double kNoteSize = 12;
+constexpr double kNoteLine = 15;
 
 void lessonNote(const LookContext& c, const LessonRow& lesson) {
   const Pen screen = screenPen(c.pen);
-  drawPanel(screen, kNoteArea, 10);
-  screen.fillRect({kNoteArea.x, kNoteArea.y + 10, 4, kNoteArea.height - 20}, palette::kGold);
-  double y = kNoteArea.y + 8;
-  for (std::size_t i = 0; i < lesson.note.size(); ++i) {
-    const bool title = i == 0;
-    screen.text({kNoteArea.x + 12, y, kNoteArea.width - 20, 20}, lesson.note.at(i), 13,
-                title ? palette::kGold : palette::kText, Align::Left,
-                title ? Weight::Bold : Weight::Regular);
-    y += title ? 26 : 22;
+  const double width = kNoteArea.width - 2 * kNoteInset;
+  // The three titles share a size, and each note's lines are wrapped to the panel.
+  std::array<std::string_view, kLessons.size()> titles{};
+  for (std::size_t i = 0; i < kLessons.size(); ++i) titles.at(i) = kLessons.at(i).noteTitle;
+  const double titleSize = fittingSize(titles, width, 13, Weight::Bold);
+  const std::vector<std::string> lines = wrapText(lesson.note, width, kNoteSize, Weight::Regular);
+  const Rect panel{kNoteArea.x, kNoteArea.y, kNoteArea.width,
+                   30 + kNoteLine * static_cast<double>(lines.size()) + 8};
+  drawPanel(screen, panel, 10);
+  screen.fillRect({panel.x, panel.y + 10, 4, panel.height - 20}, palette::kGold);
+  screen.text({panel.x + kNoteInset, panel.y + 6, width, 20}, lesson.noteTitle, titleSize,
+              palette::kGold, Align::Left, Weight::Bold);
+  double y = panel.y + 30;
+  for (const std::string& line : lines) {
+    screen.text({panel.x + kNoteInset, y, width, kNoteLine}, line, kNoteSize, palette::kText,
+                Align::Left);
+    y += kNoteLine;
   }
 }
 

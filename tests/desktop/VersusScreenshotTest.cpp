@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "art/GameLooks.h"
@@ -57,8 +58,8 @@ class VersusScreenshotTest : public ::testing::Test {
     game.tick(8);
   }
   // Fight 1 with its round 1 intro over: both fighters in their stance, the buttons uncovered.
-  void startFight() {
-    openLadder();
+  void startFight(const char* rootLabel = "playRuvave") {
+    openLadder(rootLabel);
     ASSERT_TRUE(game.tap("VsGame.startFightBtn.selectBtn"));
     game.tick(75);
     ASSERT_FALSE(at("gamrButtons.hideButtons").visible());
@@ -226,6 +227,47 @@ TEST_F(VersusScreenshotTest, EachMoveOfAFighterShowsItsOwnPose) {
             << c.controller << ": " << c.moves[a].label << " and " << c.moves[b].label
             << " look alike";
       }
+    }
+  }
+}
+
+// Each fighter's special throws its own effect across the field: a wall of fire, a lightning
+// bolt, raking claws, a diving crescent, a sword wave.
+TEST(VersusSpecialsTest, EachSpecialThrowsItsOwnEffect) {
+  struct Case {
+    const char* rootLabel;
+    const char* label;  // the player's special
+    int strikeFrame;    // of its move clip
+  };
+  const std::vector<Case> cases{{"playBrax", "SPAttack1", 13},
+                                {"playVector", "SPAttack2", 13},
+                                {"playRuvave", "SPAttack3", 12},
+                                {"playPanther", "SPAttack4", 12},
+                                {"playOwl", "SPAttack5", 13}};
+  // Between the two fighters, where only the effect is drawn.
+  constexpr Area kMidField{320, 80, 480, 336};
+  std::vector<desktop::Surface> flights;
+  for (const Case& c : cases) {
+    versustest::Harness run;
+    run.runtime().root().gotoAndPlay(c.rootLabel);
+    run.tick(8);
+    ASSERT_TRUE(run.tap("VsGame.startFightBtn.selectBtn"));
+    run.tick(75);
+    const ClipRef stage = run.stage();
+    stage.at("aiController.AIRandomAttack").gotoAndStop(1);
+    stage.at("aiController.AIRandomAttack").gotoAndStop(1);
+    stage.child("BGStage").setVisible(false);  // every stage over the same plain night
+    const desktop::Surface calm = render(run.runtime());
+    stage.child("Player1Controller").gotoAndPlay(c.label);
+    run.tick(c.strikeFrame - 3);  // the effect halfway across
+    keepArtifact(run.runtime(), std::string("versus-special-") + c.label + ".png");
+    flights.push_back(render(run.runtime()));
+    EXPECT_GT(changed(*calm, *flights.back(), kMidField), 0.03) << c.label << " throws nothing";
+  }
+  for (std::size_t a = 0; a < flights.size(); ++a) {
+    for (std::size_t b = a + 1; b < flights.size(); ++b) {
+      EXPECT_GT(changed(*flights[a], *flights[b], kMidField), 0.03)
+          << cases[a].label << " and " << cases[b].label << " throw the same effect";
     }
   }
 }
@@ -425,6 +467,74 @@ TEST_F(VersusScreenshotTest, TheAnnouncerCallsEachRoundAndTheBannerItsResult) {
   EXPECT_GT(changed(*results[0], *results[1], areaOf(banner)), 0.1) << "won and lost look alike";
 }
 
+// The banners and the announcer's calls stand centred on the screen.
+TEST_F(VersusScreenshotTest, TheBannersStandCentred) {
+  startFight();
+  quietOpponent();
+  struct Case {
+    const char* clip;
+    int frame;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{"YouWinLose", 6, "the won banner"}, Case{"YouWinLose", 11, "the lost banner"},
+        Case{"playRound", 30, "the round 1 call"}, Case{"playRound", 70, "the call to fight"},
+        Case{"playRound", 200, "the final round's call"}}) {
+    const ClipRef clip = at(c.clip);
+    clip.gotoAndPlay(c.frame);
+    game.tick(4);
+    clip.stop();
+    for (const char* other : {"YouWinLose", "playRound"}) {
+      if (std::string(other) != c.clip) at(other).setVisible(false);
+    }
+    ASSERT_TRUE(clip.visible()) << c.name;
+    const desktop::Surface shown = render(game.runtime());
+    clip.setVisible(false);
+    const desktop::Surface hidden = render(game.runtime());
+    clip.setVisible(true);
+    for (const char* other : {"YouWinLose", "playRound"}) at(other).setVisible(true);
+    int left = 800, right = -1;
+    for (int y = 80; y < 336; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        if (pixel(*shown, x, y) == pixel(*hidden, x, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    ASSERT_GE(right, left) << c.name << " shows nothing";
+    EXPECT_NEAR((left + right + 1) / 2.0, 400, 1) << c.name << " stands off the middle";
+  }
+}
+
+// Both sides of a mirror match, and the tutorial's, are one fighter: their bars tell the
+// player's fighter from the opponent.
+TEST(VersusBarsTest, TheBarsTellThePlayerFromTheOpponent) {
+  struct Case {
+    const char* rootLabel;
+    int fightFrame;  // 0: the fight the label opens on
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{"playBrax", 22, "Brax against Brax"}, Case{"playTraining", 0, "the tutorial"}}) {
+    versustest::Harness run;
+    run.runtime().root().gotoAndPlay(c.rootLabel);
+    run.tick(8);
+    if (c.fightFrame > 0) run.stage().gotoAndPlay(c.fightFrame);
+    run.tick(80);
+    keepArtifact(run.runtime(), std::string("versus-bars-") + c.rootLabel + ".png");
+    art::Scene scene;
+    desktop::composeFrame(run.runtime(), false, scene);
+    std::multiset<std::string> left, right;
+    for (const art::Command& command : scene.commands) {
+      const auto* text = std::get_if<art::Text>(&command);
+      if (text == nullptr || text->box.y > 60 || text->box.bottom() < 30) continue;
+      (text->box.centre().x < 400 ? left : right).insert(text->text);
+    }
+    EXPECT_FALSE(left.empty()) << c.name;
+    EXPECT_NE(left, right) << c.name << ": both bars read alike";
+  }
+}
+
 TEST_F(VersusScreenshotTest, AKnockOutLeavesTheLoserOnTheFloor) {
   startFight();
   quietOpponent();
@@ -491,7 +601,7 @@ TEST_F(VersusScreenshotTest, TheTutorialShowsItsLessonsAndTheChosenOne) {
   for (const char* button : {"lessonBtn1", "lessonBtn2", "lessonBtn3"}) {
     expectDrawnOnItsBox(panel.child(button), button);
   }
-  const Area notes{290, 80, 510, 184};
+  const Area notes{8, 82, 164, 184};
   const desktop::Surface before = render(game.runtime());
   ASSERT_TRUE(game.tap("LessonPanel.lessonBtn3.selectBtn3"));
   game.tick(10);

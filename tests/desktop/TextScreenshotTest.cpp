@@ -1,0 +1,252 @@
+// The words on every fixed screen as a person reads them: each text of the scene is measured in
+// the game's own fonts at the size the painter draws it, and must fit its box whole (the painter
+// narrows a text that does not) and stay inside the button it stands on; the buttons of a row
+// write their captions at one size.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "art/GameLooks.h"
+#include "art/Scene.h"
+#include "art/TextFit.h"
+#include "desktop/Frame.h"
+#include "desktop/Painter.h"
+#include "tests/desktop/PixelChecks.h"
+#include "tests/versus/VersusHarness.h"
+
+namespace {
+
+using engine::ClipRef;
+
+// Measures texts with SDL_ttf in the fonts and at the whole pixel sizes the painter uses.
+class FontRuler {
+ public:
+  FontRuler() {
+    EXPECT_EQ(TTF_Init(), 0);
+    std::string error;
+    EXPECT_TRUE(fonts_.open(desktop::regularFontPath(), desktop::boldFontPath(), error)) << error;
+  }
+  ~FontRuler() {
+    fonts_ = desktop::Fonts();
+    TTF_Quit();
+  }
+  FontRuler(const FontRuler&) = delete;
+  FontRuler& operator=(const FontRuler&) = delete;
+
+  // Width and height in logical pixels of the 800 by 480 screen.
+  std::pair<int, int> measure(const art::Text& text) {
+    TTF_Font* font = fonts_.get(pixelSize(text.size), text.weight);
+    int width = 0, height = 0;
+    EXPECT_NE(font, nullptr);
+    if (font != nullptr) TTF_SizeUTF8(font, text.text.c_str(), &width, &height);
+    return {width, height};
+  }
+  static int pixelSize(double size) { return std::max(4, static_cast<int>(std::lround(size))); }
+
+ private:
+  desktop::Fonts fonts_;
+};
+
+struct Button {
+  ClipRef clip;
+  art::Rect box;
+};
+
+// Every button whose parent is shown, with its box on the screen. A special charge's button is
+// hidden while its socket is empty, and the socket still writes its caption over it.
+void collectButtons(const ClipRef& clip, std::vector<Button>& buttons) {
+  for (std::size_t i = 0; i < clip.childCount(); ++i) {
+    const ClipRef child = clip.childAt(i);
+    if (!child.exists()) continue;
+    const engine::ClipClass* childClass = child.clipClass();
+    if (childClass != nullptr && childClass->input == engine::InputKind::Button &&
+        childClass->box) {
+      const engine::Box& b = *childClass->box;
+      buttons.push_back({child, {child.rootX() + b.x, child.rootY() + b.y, b.width, b.height}});
+    }
+    if (child.visible()) collectButtons(child, buttons);
+  }
+}
+
+bool inside(const art::Rect& r, double x, double y) {
+  return x >= r.x && x < r.right() && y >= r.y && y < r.bottom();
+}
+
+// The buttons of one row, by path: their captions share one size, their details another.
+using Row = std::vector<std::string>;
+
+const Row kCommandRow{"gamrButtons.backBlockBtn.selectBtn", "gamrButtons.lowBlockBtn.selectBtn",
+                      "gamrButtons.jumpBtn.selectBtn",      "gamrButtons.comeOnBtn.selectBtn",
+                      "gamrButtons.noWayBtn.selectBtn",     "gamrButtons.punchBtn.selectBtn",
+                      "gamrButtons.kickBtn.selectBtn",      "gamrButtons.powerHitBtn.selectBtn",
+                      "gamrButtons.roundHouseBtn.selectBtn"};
+const Row kSpecialRow{"gamrButtons.BTNSpeical1.selectBtn", "gamrButtons.BTNSpeical2.selectBtn",
+                      "gamrButtons.BTNSpeical3.selectBtn"};
+const Row kMenuColumn{"titleGraphic.startArcade.Chapter1", "upgradeBtn.selectBtn",
+                      "helpBtn.selectBtn", "quitBtn.selectBtn"};
+const Row kFighterRow{"fighterButtons.BtnBrax", "fighterButtons.BtnVector",
+                      "fighterButtons.BtnPanther", "fighterButtons.BtnOwl",
+                      "fighterButtons.BtnRuvave"};
+const Row kLessonColumn{"LessonPanel.lessonBtn1.selectBtn1", "LessonPanel.lessonBtn2.selectBtn2",
+                        "LessonPanel.lessonBtn3.selectBtn3"};
+const Row kPauseMenu{"gamePause.play2Btn", "gamePause.selectBtn"};
+const Row kLostScreen{"continueBtn.selectBtn", "menuBtn.selectBtn"};
+
+class TextScreenshotTest : public ::testing::Test {
+ protected:
+  versustest::Harness game;
+  FontRuler ruler;
+
+  void expectTextsFit(const std::string& screen, const std::vector<Row>& rows = {}) {
+    expectTextsFit(game, screen, rows);
+  }
+  // Every text of the screen as it stands fits whole and inside its button; each row given
+  // writes its captions at one size and its details at another.
+  void expectTextsFit(versustest::Harness& game, const std::string& screen,
+                      const std::vector<Row>& rows = {}) {
+    art::Scene scene;
+    desktop::composeFrame(game.runtime(), false, scene);
+    std::vector<Button> buttons;
+    collectButtons(game.runtime().root(), buttons);
+    std::vector<std::vector<ClipRef>> rowClips(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (const std::string& path : rows[r]) {
+        const ClipRef clip = game.find(path);
+        EXPECT_TRUE(clip) << screen << ": no " << path;
+        rowClips[r].push_back(clip);
+      }
+    }
+    std::vector<std::set<int>> captionSizes(rows.size()), detailSizes(rows.size());
+    int texts = 0;
+    for (const art::Command& command : scene.commands) {
+      const auto* text = std::get_if<art::Text>(&command);
+      if (text == nullptr || text->text.empty() || text->color.a == 0) continue;
+      ++texts;
+      const auto [width, height] = ruler.measure(*text);
+      const std::string what = screen + ": \"" + text->text + "\"";
+      EXPECT_LE(width, text->box.width + 0.5)
+          << what << " is " << width << " wide in a box of " << text->box.width;
+      double x = text->box.x;
+      if (text->align == art::Align::Center) x += (text->box.width - width) / 2;
+      if (text->align == art::Align::Right) x += text->box.width - width;
+      const double middle = text->box.y + text->box.height / 2;
+      EXPECT_GE(x, 0) << what << " runs off the screen";
+      EXPECT_LE(x + width, 800) << what << " runs off the screen";
+      // The button it stands on: the smallest one under its middle.
+      const Button* on = nullptr;
+      for (const Button& button : buttons) {
+        if (!inside(button.box, x + width / 2.0, middle)) continue;
+        if (on == nullptr || button.box.width * button.box.height < on->box.width * on->box.height)
+          on = &button;
+      }
+      if (on == nullptr) continue;
+      constexpr double kRim = 3;
+      EXPECT_GE(x, on->box.x + kRim) << what << " runs out of its button on the left";
+      EXPECT_LE(x + width, on->box.right() - kRim)
+          << what << " runs out of its button on the right";
+      EXPECT_LE(height, on->box.height) << what << " is taller than its button";
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const ClipRef& clip : rowClips[r]) {
+          if (!(clip == on->clip)) continue;
+          const int size = FontRuler::pixelSize(text->size);
+          (text->weight == art::Weight::Bold ? captionSizes : detailSizes)[r].insert(size);
+        }
+      }
+    }
+    EXPECT_GT(texts, 0) << screen << " writes nothing";
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      EXPECT_EQ(captionSizes[r].size(), 1u)
+          << screen << ": the captions of the row of " << rows[r].front() << " differ in size";
+      EXPECT_LE(detailSizes[r].size(), 1u)
+          << screen << ": the details of the row of " << rows[r].front() << " differ in size";
+    }
+  }
+};
+
+TEST_F(TextScreenshotTest, TheShellScreensFitTheirWords) {
+  game.tick(12);
+  expectTextsFit("main menu", {kMenuColumn});
+  game.runtime().root().gotoAndPlay("gameArcade");
+  game.tick(8);
+  for (const char* button : {"BtnBrax", "BtnVector", "BtnPanther", "BtnOwl", "BtnRuvave"}) {
+    ASSERT_TRUE(game.tap(std::string("fighterButtons.") + button));
+    game.tick(4);
+    expectTextsFit(std::string("character select, ") + button, {kFighterRow});
+  }
+  game.runtime().root().gotoAndStop("QVK2");
+  game.tick(6);
+  expectTextsFit("second-mode page");
+}
+
+// Every stage's fight, with its fighter's special named beside its charges, and its screens.
+TEST_F(TextScreenshotTest, EveryVersusScreenFitsItsWords) {
+  for (const char* run : {"playBrax", "playVector", "playPanther", "playOwl", "playRuvave"}) {
+    versustest::Harness fight;
+    const std::string name(run);
+    fight.runtime().root().gotoAndPlay(run);
+    fight.tick(8);
+    expectTextsFit(fight, name + " pre-fight");
+    ASSERT_TRUE(fight.tap("VsGame.startFightBtn.selectBtn"));
+    fight.tick(30);
+    expectTextsFit(fight, name + " round intro");
+    fight.tick(45);
+    expectTextsFit(fight, name + " fight", {kCommandRow, kSpecialRow});
+    // All three charges lit.
+    for (const char* charge : {"BTNSpeical2", "BTNSpeical3"}) {
+      fight.stage().at(std::string("gamrButtons.") + charge).play();
+    }
+    fight.tick(6);
+    expectTextsFit(fight, name + " fight, three charges", {kCommandRow, kSpecialRow});
+    ASSERT_TRUE(fight.tap("gamePause.PauseBtn"));
+    fight.tick(4);
+    expectTextsFit(fight, name + " pause", {kPauseMenu});
+    for (const int frame : {7, 8, 27}) {
+      fight.stage().gotoAndStop(frame);
+      fight.tick(2);
+      expectTextsFit(fight, name + " ladder frame " + std::to_string(frame),
+                     frame == 8 ? std::vector<Row>{kLostScreen} : std::vector<Row>{});
+    }
+    fight.stage().gotoAndStop(25);
+    fight.tick(130);
+    expectTextsFit(fight, name + " ending");
+  }
+}
+
+TEST_F(TextScreenshotTest, TheTutorialFitsItsWords) {
+  game.runtime().root().gotoAndPlay("playTraining");
+  game.tick(2);
+  expectTextsFit("tutorial opening");
+  game.tick(77);
+  expectTextsFit("tutorial fight", {kCommandRow, kSpecialRow, kLessonColumn});
+  for (const char* lesson :
+       {"lessonBtn1.selectBtn1", "lessonBtn2.selectBtn2", "lessonBtn3.selectBtn3"}) {
+    ASSERT_TRUE(game.tap(std::string("LessonPanel.") + lesson));
+    game.tick(10);
+    expectTextsFit(std::string("tutorial ") + lesson, {kCommandRow, kLessonColumn});
+  }
+}
+
+// The art's own measure of a text is never narrower than the text as drawn, so that a text it
+// fits does fit.
+TEST_F(TextScreenshotTest, TheArtMeasuresTextsNoNarrowerThanTheyAreDrawn) {
+  for (const char* sample : {"SHADOW POUNCE", "LOW BLOCK", "COME ON!", "R.HOUSE", "Dovevov",
+                             "\u25C0 BACK", "3 \u2022 BLOCK & COUNTER", "Waiting\u2026",
+                             "Hold BLOCK against high, mid and power attacks,"}) {
+    for (const art::Weight weight : {art::Weight::Regular, art::Weight::Bold}) {
+      for (int size = 8; size <= 64; ++size) {
+        const art::Text text{{}, sample, static_cast<double>(size), {}, art::Align::Left, weight};
+        EXPECT_GE(art::textWidth(sample, size, weight), ruler.measure(text).first)
+            << sample << " at " << size;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -18,8 +18,8 @@ inline constexpr Spot kPlayerStart{200, 5, 0, 0};
 // The text holder `aiYposition` (the ground line and the strength level) and where the stage's
 // `Score` text is drawn.
 inline constexpr Spot kStageTexts{0, 0, 0, 0};
-inline constexpr Spot kScoreText{340, 12, 120, 32};
-inline constexpr Spot kLevelText{470, 12, 100, 32};
+inline constexpr Spot kScoreText{360, 12, 120, 32};
+inline constexpr Spot kLevelText{490, 12, 100, 32};
 
 // --- the panel `ButtonControl` ---
 
@@ -50,6 +50,12 @@ inline constexpr Spot kMarks[] = {
     {528, 302, 24, 24}, {618, 302, 24, 24}, {708, 302, 24, 24}, {528, 392, 24, 24},
     {618, 392, 24, 24}, {708, 392, 24, 24}, {12, 392, 24, 24},  {112, 392, 24, 24},
 };
+
+// The player's bars at the top left: the life bar, the stamina bar under it and the heal button
+// to their right (both relative to the life bar).
+inline constexpr Spot kLifeBar{12, 12, 240, 20};
+inline constexpr Spot kStaminaBarSpot{0, 26, 180, 10};
+inline constexpr Spot kHealButtonSpot{250, 0, 56, 44};
 
 // The pause clip `pausedBtn` at the top right; its menu and combo pages are drawn relative to
 // it, in the middle of the screen above the shield.

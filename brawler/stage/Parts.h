@@ -9,6 +9,7 @@ void registerAttackButtons(engine::Registry& registry);  // punch, kick, gun
 void registerActionButtons(engine::Registry& registry);  // counter, jump, dash
 void registerMoveButtons(engine::Registry& registry);    // direction buttons and their timers
 void registerPause(engine::Registry& registry);          // pause and combo list
+void registerBars(engine::Registry& registry);           // life bar, stamina bar, heal button
 
 // The touch targets' classes, one per button (each state's target is one of them).
 inline constexpr const char* kPunchTarget = "BrawlerPunchTarget";

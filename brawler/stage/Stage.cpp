@@ -10,6 +10,7 @@ void registerClasses(engine::Registry& registry) {
   registerActionButtons(registry);
   registerMoveButtons(registry);
   registerPause(registry);
+  registerBars(registry);
 }
 
 }  // namespace brawler::stage

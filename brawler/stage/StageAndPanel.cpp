@@ -124,7 +124,7 @@ struct PanelChild {
 };
 
 // Drawing order, bottom first: the shield lies over the buttons and the pause over the shield.
-constexpr std::array<PanelChild, 12> kPanelChildren{{
+constexpr std::array<PanelChild, 13> kPanelChildren{{
     {"LeftWall", kLeftWallClass, layout::kLeftWall},
     {"RightWall", kRightWallClass, layout::kRightWall},
     {"runLeftbtn", "LeftBtnMove1_638", layout::kRunLeftButton},
@@ -135,6 +135,7 @@ constexpr std::array<PanelChild, 12> kPanelChildren{{
     {"stealthBtn", "AttactBlockBtnMove_645", layout::kCounterButton},
     {"dashBtn", "RollBtnMove_636", layout::kDashButton},
     {"jumpButton", "JumpBtnMove_643", layout::kJumpButton},
+    {"Player1Health", "Life_InterfaceP1_660", layout::kLifeBar},
     {"hideButtons", kShieldHolderClass, {0, 0, 0, 0}},
     {"pausedBtn", "GamePauseMovie_664", layout::kPause},
 }};

@@ -1,0 +1,140 @@
+// The player's bars: the life bar `Player1Health`, whose frame is the damage taken and whose
+// knock-out frames send the fighter its knock-out; inside it the stamina bar `staminaBar`, which
+// fills as the player's hits land and offers the heal button `helathBtn`, weak and then strong.
+#include <array>
+#include <string_view>
+
+#include "brawler/stage/ButtonStates.h"
+#include "brawler/stage/Common.h"
+#include "brawler/stage/Layout.h"
+#include "brawler/stage/Parts.h"
+
+namespace brawler::stage {
+
+namespace {
+
+using engine::ClassBuilder;
+
+constexpr const char* kLifeBarClass = "Life_InterfaceP1_660";
+constexpr const char* kStaminaBarClass = "StaminaBar_661";
+constexpr const char* kHealButtonClass = "AttactSQUIREBtnMove2_662";
+constexpr const char* kHealTarget = "BrawlerHealTarget";
+constexpr const char* kStaminaBar = "staminaBar";
+constexpr const char* kHealButton = "helathBtn";
+
+constexpr int kLifeFrames = 20;
+constexpr int kKnockOut = 18;
+constexpr int kPastKnockOut = 19;
+constexpr int kLifeLast = 20;
+
+constexpr int kStaminaFrames = 35;
+constexpr int kWeakOffer = 22;
+constexpr int kStrongOffer = 33;
+constexpr int kStaminaOver = 35;
+
+constexpr int kWeakHealState = 5;
+constexpr int kStrongHealState = 6;
+constexpr int kWeakHealSteps = 5;
+constexpr int kStrongHealSteps = 10;
+
+void sendKnockOut(ClipRef lifeBar) {
+  if (const auto side = facing(lifeBar)) {
+    fighter(lifeBar).gotoAndPlay(pick(*side, "RightKO", "LeftKO"));
+  }
+}
+
+// The fighter's knock-out runs while it shows its knock-out label.
+bool knockedOut(ClipRef from) {
+  const std::string_view label = fighter(from).label();
+  return label == "RightKO" || label == "LeftKO";
+}
+
+// A heal spends all stamina, sends the fighter to its armour and moves the life bar back. While
+// the knock-out runs it does nothing: the knock-out cannot be left early.
+void heal(ClipRef button, int lifeSteps) {
+  if (knockedOut(button)) return;
+  const auto side = facing(button);
+  if (!side) return;
+  const ClipRef lifeBar = button.parent();
+  lifeBar.child(kStaminaBar).gotoAndStop(1);
+  fighter(button).gotoAndPlay(pick(*side, "RightArmour", "LeftArmour"));
+  for (int step = 0; step < lifeSteps; ++step) lifeBar.prevFrame();
+}
+
+void weakHeal(ClipRef button) {
+  heal(button, kWeakHealSteps);
+}
+void strongHeal(ClipRef button) {
+  heal(button, kStrongHealSteps);
+}
+
+// Heal button `helathBtn`.
+constexpr std::array<StateRow, 2> kHealStates{{
+    // frame  label   target         a tap
+    {kWeakHealState, nullptr, "selectBTN1", tapDoes(weakHeal)},
+    {kStrongHealState, nullptr, "selectBTN2", tapDoes(strongHeal)},
+}};
+
+engine::ClipClass lifeBarClass() {
+  using namespace layout;
+  ClassBuilder bar(kLifeBarClass);
+  bar.frames(kLifeFrames)
+      .box(0, 0, kLifeBar.width, kLifeBar.height)
+      .child(kStaminaBar, kStaminaBarClass, 1, kLifeFrames, kStaminaBarSpot.x, kStaminaBarSpot.y)
+      .child(kHealButton, kHealButtonClass, 1, kLifeFrames, kHealButtonSpot.x, kHealButtonSpot.y);
+  for (int frame = 1; frame < kKnockOut; ++frame) {
+    bar.script(frame, [](ClipRef self) { self.stop(); });
+  }
+  bar.script(kKnockOut, [](ClipRef self) {
+    self.stop();
+    sendKnockOut(self);
+  });
+  bar.script(kPastKnockOut, [](ClipRef self) {
+    self.stop();
+    sendKnockOut(self);
+    self.prevFrame();
+  });
+  bar.script(kLifeLast, [](ClipRef self) {
+    self.stop();
+    self.prevFrame();
+  });
+  return bar.build();
+}
+
+void offerHeal(ClipRef stamina, int state) {
+  const ClipRef button = stamina.parent().child(kHealButton);
+  button.setVisible(true);
+  button.gotoAndStop(state);
+}
+
+engine::ClipClass staminaBarClass() {
+  using namespace layout;
+  ClassBuilder bar(kStaminaBarClass);
+  bar.frames(kStaminaFrames).box(0, 0, kStaminaBarSpot.width, kStaminaBarSpot.height);
+  bar.script(1, [](ClipRef self) {
+    self.stop();
+    self.parent().child(kHealButton).setVisible(false);
+  });
+  for (int frame = 2; frame < kStaminaOver; ++frame) {
+    bar.script(frame, [](ClipRef self) { self.stop(); });
+  }
+  bar.script(kWeakOffer, [](ClipRef self) { offerHeal(self, kWeakHealState); });
+  bar.script(kStrongOffer, [](ClipRef self) { offerHeal(self, kStrongHealState); });
+  bar.script(kStaminaOver, [](ClipRef self) {
+    self.stop();
+    self.prevFrame();
+  });
+  return bar.build();
+}
+
+}  // namespace
+
+void registerBars(engine::Registry& registry) {
+  registry.add(
+      targetClass(kHealTarget, layout::kHealButtonSpot.width, layout::kHealButtonSpot.height));
+  registry.add(buttonClass({kHealButtonClass, kHealTarget, kHealStates}));
+  registry.add(lifeBarClass());
+  registry.add(staminaBarClass());
+}
+
+}  // namespace brawler::stage

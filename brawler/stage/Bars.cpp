@@ -8,6 +8,7 @@
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
+#include "clipkit/Ancestors.h"
 
 namespace brawler::stage {
 
@@ -37,6 +38,9 @@ constexpr int kStrongHealState = 6;
 constexpr int kWeakHealSteps = 5;
 constexpr int kStrongHealSteps = 10;
 
+// The life bar holds the stamina bar and the heal button.
+constexpr clipkit::Ancestor kLifeBarOfPart{1};
+
 void sendKnockOut(ClipRef lifeBar) {
   if (const auto side = facing(lifeBar)) {
     fighter(lifeBar).gotoAndPlay(pick(*side, "RightKO", "LeftKO"));
@@ -55,7 +59,7 @@ void heal(ClipRef button, int lifeSteps) {
   if (knockedOut(button)) return;
   const auto side = facing(button);
   if (!side) return;
-  const ClipRef lifeBar = button.parent();
+  const ClipRef lifeBar = kLifeBarOfPart.of(button);
   lifeBar.child(kStaminaBar).gotoAndStop(1);
   fighter(button).gotoAndPlay(pick(*side, "RightArmour", "LeftArmour"));
   for (int step = 0; step < lifeSteps; ++step) lifeBar.prevFrame();
@@ -83,7 +87,7 @@ engine::ClipClass lifeBarClass() {
       .child(kStaminaBar, kStaminaBarClass, 1, kLifeFrames, kStaminaBarSpot.x, kStaminaBarSpot.y)
       .child(kHealButton, kHealButtonClass, 1, kLifeFrames, kHealButtonSpot.x, kHealButtonSpot.y);
   for (int frame = 1; frame < kKnockOut; ++frame) {
-    bar.script(frame, [](ClipRef self) { self.stop(); });
+    bar.script(frame, clipkit::rest);
   }
   bar.script(kKnockOut, [](ClipRef self) {
     self.stop();
@@ -94,15 +98,12 @@ engine::ClipClass lifeBarClass() {
     sendKnockOut(self);
     self.prevFrame();
   });
-  bar.script(kLifeLast, [](ClipRef self) {
-    self.stop();
-    self.prevFrame();
-  });
+  bar.script(kLifeLast, clipkit::guard);
   return bar.build();
 }
 
 void offerHeal(ClipRef stamina, int state) {
-  const ClipRef button = stamina.parent().child(kHealButton);
+  const ClipRef button = kLifeBarOfPart.of(stamina).child(kHealButton);
   button.setVisible(true);
   button.gotoAndStop(state);
 }
@@ -113,17 +114,14 @@ engine::ClipClass staminaBarClass() {
   bar.frames(kStaminaFrames).box(0, 0, kStaminaBarSpot.width, kStaminaBarSpot.height);
   bar.script(1, [](ClipRef self) {
     self.stop();
-    self.parent().child(kHealButton).setVisible(false);
+    kLifeBarOfPart.of(self).child(kHealButton).setVisible(false);
   });
   for (int frame = 2; frame < kStaminaOver; ++frame) {
-    bar.script(frame, [](ClipRef self) { self.stop(); });
+    bar.script(frame, clipkit::rest);
   }
   bar.script(kWeakOffer, [](ClipRef self) { offerHeal(self, kWeakHealState); });
   bar.script(kStrongOffer, [](ClipRef self) { offerHeal(self, kStrongHealState); });
-  bar.script(kStaminaOver, [](ClipRef self) {
-    self.stop();
-    self.prevFrame();
-  });
+  bar.script(kStaminaOver, clipkit::guard);
   return bar.build();
 }
 

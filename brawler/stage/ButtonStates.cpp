@@ -17,7 +17,7 @@ void writeWord(const Word& word, ClipRef button) {
   if (word.field != nullptr) holder(button).setText(word.field, word.text);
 }
 
-void sendMove(const Move& move, Side side, ClipRef button) {
+void sendMove(const Move& move, Facing side, ClipRef button) {
   if (move.right != nullptr) fighter(button).gotoAndPlay(pick(side, move.right, move.left));
 }
 
@@ -40,7 +40,7 @@ void perform(const Action& action, ClipRef button) {
     action.custom(button);
     return;
   }
-  const std::optional<Side> side = facing(button);
+  const std::optional<Facing> side = facing(button);
   if (action.gate == Gate::ByFacing && !side) return;
   if (side && action.order == Order::MoveFirst) sendMove(action.move, *side, button);
   writeWord(action.word, button);
@@ -53,7 +53,7 @@ engine::ClipClass buttonClass(const ButtonSpec& spec) {
   ClassBuilder button(spec.className);
   int lastFrame = 1;
   for (const StateRow& row : spec.states) lastFrame = std::max(lastFrame, row.frame);
-  button.frames(lastFrame).script(1, [](ClipRef self) { self.play(); });
+  button.frames(lastFrame).script(1, clipkit::playOn);
   for (const StateRow& row : spec.states) {
     if (row.label != nullptr) button.label(row.label, row.frame);
     if (row.target != nullptr) button.child(row.target, spec.targetClass, row.frame, row.frame);

@@ -31,22 +31,18 @@ ClipRef opponentSlot(ClipRef stage, std::string_view slot) {
   return stage.optionalChild(slot);
 }
 
-std::optional<Side> sideOf(const engine::Text& facing) {
-  if (facing.equals(0)) return Side::Right;
-  if (facing.equals(1)) return Side::Left;
+std::optional<Facing> facingOf(const engine::Text& facing) {
+  if (facing.equals(0)) return Facing::Right;
+  if (facing.equals(1)) return Facing::Left;
   return std::nullopt;
 }
 
-std::optional<Side> facing(ClipRef from) {
-  return sideOf(holder(from).text(kFacing));
+std::optional<Facing> facing(ClipRef from) {
+  return facingOf(holder(from).text(kFacing));
 }
 
-const char* pick(Side side, const char* right, const char* left) {
-  return side == Side::Right ? right : left;
-}
-
-void halt(ClipRef controller) {
-  controller.gotoAndStop(kIdleFrame);
+const char* pick(Facing facing, const char* right, const char* left) {
+  return facing == Facing::Right ? right : left;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "clipkit/StateBlock.h"
+#include "clipkit/StateTable.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
@@ -23,17 +25,18 @@ ClipRef shield(ClipRef from);
 // and on a stage that holds no opponent at all.
 ClipRef opponentSlot(ClipRef stage, std::string_view slot);
 
-enum class Side { Right, Left };
+using clipkit::Facing;
 
 // The facing value read as a number, as every twin choice reads it: 0 faces right (so does an
 // empty text), 1 faces left, and a walking-shot word faces neither.
-std::optional<Side> sideOf(const engine::Text& facing);
-std::optional<Side> facing(ClipRef from);
-const char* pick(Side side, const char* right, const char* left);
+std::optional<Facing> facingOf(const engine::Text& facing);
+std::optional<Facing> facing(ClipRef from);
+const char* pick(Facing facing, const char* right, const char* left);
 
-// A motion controller's idle frame: resting there halts it, playing from there starts it.
-inline constexpr int kIdleFrame = 5;
-void halt(ClipRef controller);
+// The fighter's motion controllers and the panel's timers idle on frame 5 (halted there); the
+// fighter's are started by playing them from there.
+using clipkit::halt;
+using clipkit::kIdleFrame;
 
 // Arms a state's touch target: the state's handler for that kind of input, attached under a fixed
 // name so that entering the state again keeps one handler. Touches already arrive one per finger

@@ -10,6 +10,7 @@
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
+#include "clipkit/Ancestors.h"
 
 namespace brawler::stage {
 
@@ -122,6 +123,9 @@ constexpr int kWindowFirstReset = 10;
 constexpr int kWindowPlaysOn = 11;
 constexpr int kWindowLastReset = 15;
 
+// The hold timer, the tap counter and the reset window are children of their button.
+constexpr clipkit::Ancestor kButtonOfTimer{1};
+
 bool shooting(ClipRef from) {
   const Text gun = holder(from).text(kGunShot);
   return gun.is("shot1") || gun.is("shot2");
@@ -178,7 +182,7 @@ engine::ClipClass buttonClass(const DirectionTwin& twin) {
       .child(twin.normalTarget, twin.targetClass, kNormalState, kNormalState)
       .child(twin.comboTarget, twin.targetClass, kComboState, kComboState)
       .child(twin.stealthTarget, twin.targetClass, kStealthState, kStealthState)
-      .script(1, [](ClipRef self) { self.play(); })
+      .script(1, clipkit::playOn)
       .script(kNormalState,
               [side](ClipRef self) {
                 self.stop();
@@ -232,8 +236,8 @@ engine::ClipClass holdTimerClass(const DirectionTwin& twin) {
   const DirectionTwin* side = &twin;
   ClassBuilder timer(twin.timerClass);
   timer.frames(kTimerFrames)
-      .script(kIdleFrame, [](ClipRef self) { self.stop(); })
-      .script(kTimerCounting, [](ClipRef self) { self.play(); })
+      .script(kIdleFrame, clipkit::rest)
+      .script(kTimerCounting, clipkit::playOn)
       .script(kTimerRun,
               [side](ClipRef self) {
                 self.stop();
@@ -244,10 +248,9 @@ engine::ClipClass holdTimerClass(const DirectionTwin& twin) {
         startStealthWalk(*side, self);
       });
   if (twin.stealthRestsOnTen) {
-    timer.script(kTimerStealthWalk, [](ClipRef self) { self.stop(); })
-        .script(kTimerStealthPlaysOn, [](ClipRef self) { self.play(); });
+    timer.script(kTimerStealthWalk, clipkit::rest).script(kTimerStealthPlaysOn, clipkit::playOn);
   } else {
-    timer.script(kTimerStealthWalk, [](ClipRef self) { self.play(); });
+    timer.script(kTimerStealthWalk, clipkit::playOn);
   }
   return timer.build();
 }
@@ -258,12 +261,12 @@ engine::ClipClass tapCounterClass(const DirectionTwin& twin) {
   ClassBuilder counter(twin.counterClass);
   counter.frames(kCounterFrames);
   for (int frame = kIdleFrame; frame < kCounterDash; ++frame) {
-    counter.script(frame, [](ClipRef self) { self.stop(); });
+    counter.script(frame, clipkit::rest);
   }
   counter.script(kCounterDash, [side](ClipRef self) {
     self.stop();
     fighter(self).gotoAndPlay(side->dashLabel);
-    halt(self.parent().child(kHoldTimer));
+    halt(kButtonOfTimer.of(self).child(kHoldTimer));
     self.gotoAndStop(kIdleFrame);
   });
   return counter.build();
@@ -272,18 +275,18 @@ engine::ClipClass tapCounterClass(const DirectionTwin& twin) {
 // Opened by each release: clears the count four ticks later and again five ticks after that.
 engine::ClipClass resetWindowClass() {
   const auto clearCount = [](ClipRef self) {
-    self.parent().child(kTapCounter).gotoAndStop(kIdleFrame);
+    kButtonOfTimer.of(self).child(kTapCounter).gotoAndStop(kIdleFrame);
   };
   return ClassBuilder(kResetWindowClass)
       .frames(kWindowFrames)
-      .script(kIdleFrame, [](ClipRef self) { self.stop(); })
-      .script(kWindowOpen, [](ClipRef self) { self.play(); })
+      .script(kIdleFrame, clipkit::rest)
+      .script(kWindowOpen, clipkit::playOn)
       .script(kWindowFirstReset,
               [clearCount](ClipRef self) {
                 clearCount(self);
                 self.play();
               })
-      .script(kWindowPlaysOn, [](ClipRef self) { self.play(); })
+      .script(kWindowPlaysOn, clipkit::playOn)
       .script(kWindowLastReset,
               [clearCount](ClipRef self) {
                 self.stop();

@@ -10,6 +10,7 @@
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
+#include "clipkit/Ancestors.h"
 
 namespace brawler::stage {
 
@@ -58,10 +59,10 @@ constexpr std::array<ComboPage, 6> kComboPages{{
 // The side the fighter is paused from. The walking shot's words count as their side: paused
 // there, the fighter goes to its pause state like any other fighter, and the resume brings back
 // the stance of the side it walked to.
-std::optional<Side> pausedFrom(const engine::Text& facingValue) {
-  if (facingValue.is("walkshotRight")) return Side::Right;
-  if (facingValue.is("walkshotLeft")) return Side::Left;
-  return sideOf(facingValue);
+std::optional<Facing> pausedFrom(const engine::Text& facingValue) {
+  if (facingValue.is("walkshotRight")) return Facing::Right;
+  if (facingValue.is("walkshotLeft")) return Facing::Left;
+  return facingOf(facingValue);
 }
 
 void pauseFighters(ClipRef pauseClip) {
@@ -100,12 +101,15 @@ void resumeFighters(ClipRef pauseClip) {
   }
 }
 
+// The combo pages' tabs and back button are children of the pause clip.
+constexpr clipkit::Ancestor kPauseOfComboPart{1};
+
 engine::Handler goesTo(int frame) {
   return [frame](ClipRef pauseClip) { pauseClip.gotoAndPlay(frame); };
 }
 
 void addPauseFrames(ClassBuilder& pauseClass) {
-  pauseClass.script(1, [](ClipRef self) { self.play(); })
+  pauseClass.script(1, clipkit::playOn)
       .script(kIdle,
               [](ClipRef self) {
                 self.stop();
@@ -128,7 +132,7 @@ void addPauseFrames(ClassBuilder& pauseClass) {
   for (std::size_t page = 0; page < kComboPages.size(); ++page) {
     const int first = kFirstPage + static_cast<int>(page) * kPageLength;
     pauseClass.label(kComboPages[page].label, first);
-    pauseClass.script(first + kPageLength - 1, [](ClipRef self) { self.stop(); });
+    pauseClass.script(first + kPageLength - 1, clipkit::rest);
   }
   pauseClass.script(kFirstPage, [](ClipRef self) { stage(self).setVisible(false); });
 }
@@ -143,12 +147,13 @@ void registerComboList(engine::Registry& registry) {
     tabs.child(kComboPages[i].tab, kTabTarget, kTabsFrames, kTabsFrames,
                static_cast<double>(i) * kComboTabPitch, 0);
   }
-  tabs.script(1, [](ClipRef self) { self.play(); });
+  tabs.script(1, clipkit::playOn);
   tabs.script(kTabsFrames, [](ClipRef self) {
     self.stop();
     for (const ComboPage& page : kComboPages) {
-      armTarget(self, page.tab, PointerEvent::Tap,
-                [label = page.label](ClipRef tabsClip) { tabsClip.parent().gotoAndPlay(label); });
+      armTarget(self, page.tab, PointerEvent::Tap, [label = page.label](ClipRef tabsClip) {
+        kPauseOfComboPart.of(tabsClip).gotoAndPlay(label);
+      });
     }
   });
   registry.add(tabs.build());
@@ -159,7 +164,7 @@ void registerComboList(engine::Registry& registry) {
                              self.stop();
                              armTarget(self, "CombosShowBtn", PointerEvent::Tap, [](ClipRef back) {
                                stage(back).setVisible(true);
-                               back.parent().gotoAndStop(kMenu);
+                               kPauseOfComboPart.of(back).gotoAndStop(kMenu);
                              });
                            })
                    .build());

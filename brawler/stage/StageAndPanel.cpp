@@ -72,8 +72,8 @@ void addStageFrames(ClassBuilder& stageClass) {
     self.countUp(kScore);
     self.nextFrame();
   });
-  stageClass.script(9, [](ClipRef self) { self.stop(); });
-  stageClass.script(10, [](ClipRef self) { self.stop(); });
+  stageClass.script(9, clipkit::rest);
+  stageClass.script(10, clipkit::rest);
   stageClass.script(11, [](ClipRef self) {
     self.stop();
     self.countUp(kScore);
@@ -182,7 +182,7 @@ void addPanelFrames(ClassBuilder& panelClass) {
     showNormalLayoutButtons(self, true);
   });
   // The second layout, which nothing in the game opens.
-  panelClass.script(6, [](ClipRef self) { self.play(); });
+  panelClass.script(6, clipkit::playOn);
   panelClass.script(kSecondLayout, [](ClipRef self) {
     self.stop();
     shield(self).setVisible(false);

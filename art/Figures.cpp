@@ -504,16 +504,18 @@ void drawGear(const Pen& pen, const Frame& frame, const Dressing& d, const Joint
   switch (d.build.gear) {
     case Gear::None:
       return;
-    case Gear::Stacks:  // two short smokestacks behind the shoulders
+    case Gear::Stacks:  // two short smokestacks behind the shoulders, smoking
       for (const double out : {-9.0, -3.5}) {
         const Point base = j.onTorso(20, out * c);
-        const Point top = j.onTorso(44, (out - 6) * c);
-        capsule(pen, frame, base, top, 6, d.shade(s.armour, 0.45));
-        capsule(pen, frame, lerp(base, top, 0.88), top, 8, s.trim);
+        const Point top = j.onTorso(42, (out - 6) * c);
+        capsule(pen, frame, base, top, 5, d.shade(s.joint, 0.2));
+        capsule(pen, frame, lerp(base, top, 0.86), top, 7, s.trim);
+        dot(pen, frame, top, 2.2, d.shade(s.joint, 0.6));
+        dot(pen, frame, add(top, j.onTorso(6, -3)), 3.2, Color{170, 160, 160, 90});
       }
       return;
     case Gear::Lances:  // two arc-lances rising from the back, their tips alight
-      for (const auto& [up, out] : {std::pair{52.0, -14.0}, std::pair{44.0, -24.0}}) {
+      for (const auto& [up, out] : {std::pair{44.0, -15.0}, std::pair{37.0, -24.0}}) {
         const Point base = j.onTorso(18, -5);
         const Point tip = j.onTorso(up, out);
         capsule(pen, frame, base, tip, 2.4, s.trim);

@@ -34,17 +34,31 @@ void screenBackdrop(const Pen& screen, const ClipRef& stage) {
 }
 
 // The opponent wears the rival's colours when the player meets its own fighter.
+// A fallen opponent lies back from its feet, so it falls nearer the middle to stay in view.
 void drawOpponent(const Pen& screen, Fighter opponent, Fighter player, Pose pose) {
-  drawFighter(screen, opponent, PoseMix{pose, pose, 0}, kOpponentSpot, kFigureHeight, Facing::Left,
+  constexpr double kFallenShift = 110;
+  const Point feet =
+      pose == Pose::Down ? Point{kOpponentSpot.x - kFallenShift, kOpponentSpot.y} : kOpponentSpot;
+  drawFighter(screen, opponent, PoseMix{pose, pose, 0}, feet, kFigureHeight, Facing::Left,
               opponent == player ? Colourway::Rival : Colourway::Own);
 }
 
-void nameCard(const Pen& screen, Point feet, Fighter fighter) {
-  const std::string name = upperName(fighter);
+// Every name card writes at one size, the largest at which the longest of them fits.
+double nameCardSize(double width) {
+  std::vector<std::string> names;
+  for (int i = 0; i < kFighterCount; ++i) names.push_back("RIVAL " + upperName(*fighterAt(i)));
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  return fittingSize(views, width, 18, Weight::Bold);
+}
+
+// The fighter's name under its feet; the opponent of a mirror match is called the rival.
+void nameCard(const Pen& screen, Point feet, Fighter fighter, bool rival = false) {
+  const std::string name = rival ? "RIVAL " + upperName(fighter) : upperName(fighter);
   const Rect card{feet.x - 90, feet.y + 8, 180, 30};
   screen.fillRoundRect(card, 8, palette::kInk.withAlpha(210));
   screen.fillRect({card.x, card.y + 6, 4, card.height - 12}, fighterPaint(fighter).trim);
-  screen.text(card, name, 18, palette::kText, Align::Center, Weight::Bold);
+  screen.text(card, name, nameCardSize(card.width - 16), palette::kText, Align::Center,
+              Weight::Bold);
 }
 
 // The five opponents of the run in a row, the fights already won ticked off.
@@ -116,7 +130,7 @@ void preFightScreen(const LookContext& c) {
   drawOpponent(screen, opponent, player, Pose::Stance);
   drawHeading(screen, {300, 176, 200, 70}, "VS", 64, palette::kEmber);
   nameCard(screen, kPlayerSpot, player);
-  nameCard(screen, kOpponentSpot, opponent);
+  nameCard(screen, kOpponentSpot, opponent, opponent == player);
 }
 
 void wonScreen(const LookContext& c) {

@@ -207,7 +207,7 @@ TEST_F(TextScreenshotTest, EveryVersusScreenFitsItsWords) {
     ASSERT_TRUE(fight.tap("gamePause.PauseBtn"));
     fight.tick(4);
     expectTextsFit(fight, name + " pause", {kPauseMenu});
-    for (const int frame : {7, 8, 27}) {
+    for (const int frame : {7, 8, 21, 27}) {  // won, lost, the mirror match's pre-fight, the end
       fight.stage().gotoAndStop(frame);
       fight.tick(2);
       expectTextsFit(fight, name + " ladder frame " + std::to_string(frame),

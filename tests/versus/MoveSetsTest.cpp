@@ -27,8 +27,8 @@
 #include "versus/moves/PlayerActions.h"
 #include "versus/moves/PlayerReactions.h"
 #include "versus/moves/RoundEnds.h"
-#include "versus/moves/SignatureHits.h"
-#include "versus/moves/SignatureMoves.h"
+#include "versus/moves/SpecialHits.h"
+#include "versus/moves/SpecialMoves.h"
 
 namespace versus::moves {
 // Readable parameters in failure messages.
@@ -1303,9 +1303,8 @@ std::vector<std::string> opponentLabels() {
 }
 
 // Each row test shows its member on the stage of the first fighter it serves; these are the
-// other fighters a shared member serves, where a table leaves the choice to us, and the blocks
-// that stand empty.
-TEST(MoveSetLookup, GivesTheSharedMembersWeChoseAndNothingWhereNoneIsSent) {
+// other fighters a shared member serves, and the blocks that stand empty.
+TEST(MoveSetLookup, GivesTheSharedMembersAndNothingWhereNoneIsSent) {
   struct Case {
     Side side;
     Fighter fighter;

@@ -1,5 +1,5 @@
 #pragma once
-// The 55 children of a fight scene, written out from the game's own design as the tests' list:
+// The 55 children of a fight scene, written out by hand as the tests' own list:
 // every fight frame holds exactly these, and no other frame any of them.
 #include <array>
 #include <string_view>

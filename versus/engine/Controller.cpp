@@ -54,8 +54,7 @@ constexpr std::array<Block, kPlayerActionBlocks> playerActionBlocks(Fighter figh
   }};
 }
 
-// One controller per stage fighter. Dodara's class name is the game's; the others are named
-// after their fighters in the same way.
+// One controller per stage fighter, named after its fighter.
 constexpr std::array<PlayerControllerRow, 5> kPlayerControllers{{
     {controllers::kDodaraPlayerControllerClass, Fighter::Dodara},
     {"_1VezazaController", Fighter::Brax},

@@ -27,7 +27,7 @@ inline constexpr const char* kOpponentControllerInstance = "aiController";
 
 // The player's controller of a stage: one class per stage fighter, the same scripts, with the
 // fighter's special label ("SPAttack1" to "SPAttack5" by special slot). Each shows its
-// fighter's move-set clips, which are Dodara's where the fighter's own are not built yet.
+// fighter's move-set clips.
 inline constexpr const char* kDodaraPlayerControllerClass = "_1DodaraController_585";
 constexpr std::string_view playerControllerClass(Fighter player) {
   switch (player) {
@@ -46,8 +46,9 @@ constexpr std::string_view playerControllerClass(Fighter player) {
 }
 
 // The opponent's controller of a fight: one class per opponent, the same scripts, each showing
-// its opponent's move-set clips and hit-reaction choosers. Only Dodara's class name is fixed;
-// the others follow the player's side.
+// its opponent's move-set clips and hit-reaction choosers. The Dodara opponent's is
+// `_2DodaraBraxController_384`; the others are named after their opponents, as on the player's
+// side.
 inline constexpr const char* kDodaraOpponentControllerClass = "_2DodaraBraxController_384";
 constexpr std::string_view opponentControllerClass(Fighter opponent) {
   switch (opponent) {

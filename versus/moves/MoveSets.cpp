@@ -10,8 +10,8 @@
 #include "versus/moves/PlayerActions.h"
 #include "versus/moves/PlayerReactions.h"
 #include "versus/moves/RoundEnds.h"
-#include "versus/moves/SignatureHits.h"
-#include "versus/moves/SignatureMoves.h"
+#include "versus/moves/SpecialHits.h"
+#include "versus/moves/SpecialMoves.h"
 
 namespace versus {
 

@@ -43,7 +43,7 @@ struct OpponentReactionSetRow {
   std::array<ReactionCell, 6> cells;
 };
 
-// The Dodara set also serves Vod, and Zuzizi where the choice is ours.
+// The Dodara set also serves Vod and Zuzizi.
 // clang-format off
 inline constexpr std::array<OpponentReactionSetRow, 3> kOpponentReactionSets{{
     {"Dodara", {Fighter::Dodara, Fighter::Vod, Fighter::Zuzizi}, "sfxPainHitM", {{

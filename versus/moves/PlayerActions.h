@@ -63,8 +63,8 @@ struct PlayerActionRow {
 inline constexpr int kActionSetUpFrame = 2;
 inline constexpr int kCounterReopenFrame = 11;
 
-// Where the table offers a choice, Zuzizi's back block is the Dodara one, and the Dodara low
-// block serves Dovevov, Zuzizi and Brax too.
+// Zuzizi uses the Dodara back block, and the Dodara low block serves Dovevov, Zuzizi and Brax
+// too.
 // clang-format off
 inline constexpr std::array<PlayerActionRow, 28> kPlayerActions{{
     // kind                            serves         class                         C   D   S   U   H   E

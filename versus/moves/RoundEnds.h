@@ -27,8 +27,8 @@ struct RoundEndRow {
 
 inline constexpr int kBannerFrame = 2;
 
-// Where the choice is ours, the Dodara lost clip serves Brax, Zuzizi and Vod on the player's
-// side, and the Dodara opponent body serves Zuzizi and Brax.
+// The Dodara lost clip serves Brax, Zuzizi and Vod on the player's side, and the Dodara
+// opponent body serves Zuzizi and Brax.
 // clang-format off
 inline constexpr std::array<RoundEndRow, 6> kRoundEnds{{
     // side, block, class, serves

@@ -1,4 +1,4 @@
-#include "versus/moves/SignatureHits.h"
+#include "versus/moves/SpecialHits.h"
 
 #include <array>
 #include <span>

@@ -1,4 +1,4 @@
-#include "versus/moves/SignatureMoves.h"
+#include "versus/moves/SpecialMoves.h"
 
 #include <array>
 #include <span>

@@ -38,8 +38,8 @@ struct SpecialHitRow {
 inline constexpr int kSpecialHitSteps = 3;
 inline constexpr const char* kInsertInstance = "hitInsert";
 
-// Where a pair of bodies leaves the choice to us: on the player's side the Dodara special-1
-// body serves Zuzizi, Vod and Dovevov, and of the two alike special-2 bodies the Vezaza one
+// On the player's side the Dodara special-1 body serves Zuzizi, Vod and Dovevov, and of the two
+// alike special-2 bodies the Vezaza one
 // serves Brax and the Dodara one the rest; on the opponent's side the Vod bodies serve the
 // fighters not named (special 2: damage on 61; special 4: "special2", the background that
 // "special4" varies for the Dodara opponent only). Each pausing sequence holds on its pause

@@ -854,7 +854,8 @@ INSTANTIATE_TEST_SUITE_P(
     ThreeLessons, Lessons,
     testing::Values(LessonCase{1, "AITrainingAttack", 56, "btnPressed1", false},
                     LessonCase{2, "AITrainingSpecial", 67, "btnPressed2", true},
-                    LessonCase{3, "AITrainingBlockConut", 78, "btnPressed3", false}));
+                    LessonCase{3, "AITrainingBlockConut", 78, "btnPressed3", false}),
+    [](const testing::TestParamInfo<LessonCase>& info) { return std::string(info.param.label); });
 
 TEST_F(Tutorial, TheAttackLessonHoldsTheOpponentThroughEachStance) {
   world.queueRandom({kDrawMid});

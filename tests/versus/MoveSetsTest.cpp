@@ -473,9 +473,145 @@ std::vector<Row> rowsWhere(const std::array<Row, N>& table, Keep keep) {
   return rows;
 }
 
+// --- test names: the fighters a member serves and its move ---
+
+const char* fighterName(Fighter fighter) {
+  switch (fighter) {
+    case Fighter::Brax:
+      return "Brax";
+    case Fighter::Zuzizi:
+      return "Zuzizi";
+    case Fighter::Dovevov:
+      return "Dovevov";
+    case Fighter::Vod:
+      return "Vod";
+    case Fighter::Dodara:
+      return "Dodara";
+  }
+  return "";
+}
+
+// "Brax", "Zuzizi_Vod_Dodara", or "Every" for a member all five share.
+std::string servedNames(FighterSet fighters) {
+  std::string names;
+  int count = 0;
+  for (Fighter fighter : kAllFighters) {
+    if (!fighters.contains(fighter)) continue;
+    names += (names.empty() ? "" : "_") + std::string(fighterName(fighter));
+    ++count;
+  }
+  return count == static_cast<int>(kAllFighters.size()) ? "Every" : names;
+}
+
+const char* sideName(Side side) {
+  return side == Side::Player ? "Player" : "Opponent";
+}
+
+const char* kindName(PlayerActionKind kind) {
+  switch (kind) {
+    case PlayerActionKind::PowerPunch:
+      return "PowerPunch";
+    case PlayerActionKind::Uppercut:
+      return "Uppercut";
+    case PlayerActionKind::KickRoundHouse:
+      return "Roundhouse";
+    case PlayerActionKind::KickSwipe:
+      return "Swipe";
+    case PlayerActionKind::BlockBack:
+      return "BackBlock";
+    case PlayerActionKind::BlockLow:
+      return "LowBlock";
+    case PlayerActionKind::BlockJump:
+      return "Jump";
+    case PlayerActionKind::CounterAttack:
+      return "Counter";
+    case PlayerActionKind::CounterMiss:
+      return "Countered";
+  }
+  return "";
+}
+const char* kindName(PlayerReactionKind kind) {
+  switch (kind) {
+    case PlayerReactionKind::High:
+      return "HighHit";
+    case PlayerReactionKind::Mid:
+      return "MidHit";
+    case PlayerReactionKind::Low:
+      return "LowHit";
+    case PlayerReactionKind::HardHit:
+      return "HardHit";
+    case PlayerReactionKind::StancePower:
+      return "PowerHit";
+    case PlayerReactionKind::StanceFaceKick:
+      return "FaceKick";
+  }
+  return "";
+}
+const char* kindName(OpponentAttackKind kind) {
+  switch (kind) {
+    case OpponentAttackKind::RoundHouse:
+      return "Roundhouse";
+    case OpponentAttackKind::Jab:
+      return "Jab";
+    case OpponentAttackKind::KickSwip:
+      return "Sweep";
+    case OpponentAttackKind::PowerHit:
+      return "PowerHit";
+  }
+  return "";
+}
+const char* answerName(OpponentAnswer answer) {
+  switch (answer) {
+    case OpponentAnswer::HitBody:
+      return "Body";
+    case OpponentAnswer::HitJab:
+      return "Jab";
+    case OpponentAnswer::HitPower:
+      return "Power";
+    case OpponentAnswer::HitRoundH1:
+      return "Roundhouse";
+    case OpponentAnswer::HitRoundH2:
+      return "BackSweep";
+    case OpponentAnswer::HitSwipe:
+      return "Swipe";
+    case OpponentAnswer::HitzCounter:
+      return "Counter";
+    case OpponentAnswer::Hitzback:
+      return "BackBlock";
+    case OpponentAnswer::Hitzjump:
+      return "Jump";
+    case OpponentAnswer::Hitzlow:
+      return "LowBlock";
+  }
+  return "";
+}
+
+std::string rowName(const PlayerActionRow& row) {
+  return servedNames(row.serves) + "_" + kindName(row.kind);
+}
+std::string rowName(const PlayerReactionRow& row) {
+  return servedNames(row.serves) + "_" + kindName(row.kind);
+}
+std::string rowName(const OpponentAttackRow& row) {
+  return std::string(fighterName(row.fighter)) + "_" + kindName(row.kind);
+}
+std::string rowName(const OpponentDefenceRow& row) {
+  return answerName(row.defence);
+}
+std::string rowName(const SpecialMoveRow& row) {
+  return std::string(fighterName(row.fighter)) + "_" + sideName(row.side);
+}
+std::string rowName(const SpecialHitRow& row) {
+  return "Special" + std::to_string(row.slot) + "_On" + sideName(row.victim) + "_" +
+         servedNames(row.serves);
+}
+std::string rowName(const RoundEndRow& row) {
+  return std::string(sideName(row.side)) + "_" + row.block + "_" + servedNames(row.serves);
+}
+
 template <typename Row>
-std::string classNameOf(const ::testing::TestParamInfo<Row>& info) {
-  return info.param.className;
+std::string rowNameOf(const ::testing::TestParamInfo<Row>& info) {
+  return rowName(info.param);
 }
 
 bool isStrike(const PlayerActionRow& row) {
@@ -549,7 +685,7 @@ TEST_P(PlayerStrike, CoversStrikesOntoTheHurtLineAndLandsOnTheNextTick) {
 
 INSTANTIATE_TEST_SUITE_P(EveryFighter, PlayerStrike,
                          ::testing::ValuesIn(rowsWhere(kPlayerActions, isStrike)),
-                         classNameOf<PlayerActionRow>);
+                         rowNameOf<PlayerActionRow>);
 
 // --- held blocks, jump, counter stance and stun ---
 
@@ -607,7 +743,7 @@ TEST_P(HeldBlock, ReleasedBeforeItsHoldFrameRunsOutWithoutHolding) {
 
 INSTANTIATE_TEST_SUITE_P(EveryVariant, HeldBlock,
                          ::testing::ValuesIn(rowsWhere(kPlayerActions, isHeldBlock)),
-                         classNameOf<PlayerActionRow>);
+                         rowNameOf<PlayerActionRow>);
 
 TEST_F(MoveStage, JumpClosesOnlyTheLowAndPowerZones) {
   send("Player1Controller", "Jump");
@@ -698,7 +834,7 @@ TEST_P(PlayerReaction, StepsTheMeterAndTakesItsDamageOnItsFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFighter, PlayerReaction, ::testing::ValuesIn(kPlayerReactions),
-                         classNameOf<PlayerReactionRow>);
+                         rowNameOf<PlayerReactionRow>);
 
 TEST_F(MoveStage, EarlyDamageThatKnocksOutLeavesNoMeterStep) {
   at("gamrButtons.healthBarFull.Player1Health").gotoAndStop(24);
@@ -779,7 +915,7 @@ TEST_P(OpponentAttack, StrikesWithItsBlockZonesAndWithdrawsAtItsResetFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFighter, OpponentAttack, ::testing::ValuesIn(kOpponentAttacks),
-                         classNameOf<OpponentAttackRow>);
+                         rowNameOf<OpponentAttackRow>);
 
 // A player's roundhouse probe testing on the tick of the sweep's frame D or R: the sweep stands
 // below `aiController`, which the stage places before its zones, so the sweep's script runs
@@ -871,7 +1007,10 @@ TEST_P(OpponentReaction, StepsThePlayersMeterClosesTheZonesAndTakesItsHealthStep
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, OpponentReaction, ::testing::ValuesIn(everyReaction()),
-                         [](const auto& info) { return std::string(info.param.cell().className); });
+                         [](const auto& info) {
+                           return std::string(info.param.set->set) + "_" +
+                                  answerName(info.param.kind().reaction);
+                         });
 
 class OpponentDefence : public MoveStageWith<OpponentDefenceRow> {};
 
@@ -909,7 +1048,7 @@ TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shared, OpponentDefence, ::testing::ValuesIn(kOpponentDefences),
-                         classNameOf<OpponentDefenceRow>);
+                         rowNameOf<OpponentDefenceRow>);
 
 // --- the special moves in both forms, and the special-hit sequences ---
 
@@ -1035,7 +1174,7 @@ TEST_P(SpecialMove, GoesToItsTailWhenItsProbeFindsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, SpecialMove, ::testing::ValuesIn(kSpecialMoves),
-                         classNameOf<SpecialMoveRow>);
+                         rowNameOf<SpecialMoveRow>);
 
 // The back block parks every special hurt zone; only the probe that the special block zone
 // tests gives the block sound and the miss marker.
@@ -1057,7 +1196,7 @@ TEST_P(SpecialAgainstBackBlock, MissesAndSoundsTheBlockForTheFirstProbeOnly) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOpponent, SpecialAgainstBackBlock,
                          ::testing::ValuesIn(rowsWhere(kSpecialMoves, isOpponentForm)),
-                         classNameOf<SpecialMoveRow>);
+                         rowNameOf<SpecialMoveRow>);
 
 // A sequence in a fight where its attacker's special can land on a victim it serves.
 class SpecialHit : public MoveStageWith<SpecialHitRow> {
@@ -1203,7 +1342,7 @@ TEST_P(SpecialHit, HoldsTheAttackerUntilItsReleaseAndTakesThreeStepsAtItsDamageF
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySequence, SpecialHit, ::testing::ValuesIn(kSpecialHits),
-                         classNameOf<SpecialHitRow>);
+                         rowNameOf<SpecialHitRow>);
 
 struct SequenceKnockOutCase {
   const char* controller;
@@ -1281,7 +1420,7 @@ TEST_P(RoundEnd, RaisesItsBannerSpeaksAndStartsTheNextIntro) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFighter, RoundEnd, ::testing::ValuesIn(kRoundEnds),
-                         classNameOf<RoundEndRow>);
+                         rowNameOf<RoundEndRow>);
 // --- the class names other parts place ---
 
 // The labels of each controller whose blocks the move sets fill.
@@ -1483,7 +1622,7 @@ TEST_P(DodaraFightStrike, LandsOnTheTickAfterItsStrikeAndTheReactionPaysForIt) {
 
 INSTANTIATE_TEST_SUITE_P(Dodara, DodaraFightStrike,
                          ::testing::ValuesIn(rowsWhere(kPlayerActions, isDodaraStrike)),
-                         classNameOf<PlayerActionRow>);
+                         rowNameOf<PlayerActionRow>);
 
 class DodaraFightAttack : public DodaraFight,
                           public ::testing::WithParamInterface<OpponentAttackRow> {};
@@ -1527,7 +1666,7 @@ TEST_P(DodaraFightAttack, StrikesStartsTheBlockZonesAndThePlayerPaysOnItsFrames)
 
 INSTANTIATE_TEST_SUITE_P(Dodara, DodaraFightAttack,
                          ::testing::ValuesIn(rowsWhere(kOpponentAttacks, isDodaraAttack)),
-                         classNameOf<OpponentAttackRow>);
+                         rowNameOf<OpponentAttackRow>);
 
 class DodaraFightSweepTickOrder : public DodaraFight,
                                   public ::testing::WithParamInterface<SweepTickCase> {};

@@ -82,16 +82,35 @@ void addStageFrames(ClassBuilder& stageClass) {
   });
 }
 
+struct StageChild {
+  const char* instance;
+  const char* className;
+  int firstFrame;
+  int lastFrame;
+  layout::Spot spot;
+};
+
+// The stage's children, in drawing order. The player's wrapper stands on every frame; when the
+// screen is entered it stands at x 200 (layout::kPlayerStart), left of the middle, facing the
+// opponents, who come in from the right. The opponent slots hold one opponent per fight frame.
+constexpr std::array<StageChild, 2> kStageChildren{{
+    {kPlayer, kPlayerClass, 1, kStageFrames, layout::kPlayerStart},
+    {kGroundLine, kStageTextsClass, 1, kStageFrames, layout::kStageTexts},
+}};
+
 void registerStage(engine::Registry& registry) {
   using namespace layout;
-  // A clip without script holding the ground line and the strength level.
+  // A clip without script holding the ground line and the strength level. The level and the
+  // score start from "0" each time the screen is entered, so the first fight runs at level 1.
   registry.add(ClassBuilder(kStageTextsClass).text(kGroundLine, "0").text(kLevel, "0").build());
   ClassBuilder stageClass(kStageClass);
   stageClass.frames(kStageFrames)
       .box(kStageBox.x, kStageBox.y, kStageBox.width, kStageBox.height)
-      .text(kScore, "0")
-      .child(kPlayer, kPlayerClass, 1, kStageFrames, kPlayerStart.x, kPlayerStart.y)
-      .child(kGroundLine, kStageTextsClass, 1, kStageFrames, kStageTexts.x, kStageTexts.y);
+      .text(kScore, "0");
+  for (const StageChild& child : kStageChildren) {
+    stageClass.child(child.instance, child.className, child.firstFrame, child.lastFrame,
+                     child.spot.x, child.spot.y);
+  }
   addStageFrames(stageClass);
   registry.add(stageClass.build());
 }

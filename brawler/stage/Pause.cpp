@@ -177,6 +177,8 @@ void registerPause(engine::Registry& registry) {
   registerComboList(registry);
   registry.add(targetClass(kPauseTarget, kPauseButton.width, kPauseButton.height));
   registry.add(targetClass(kMenuTarget, kMenuMainButton.width, kMenuMainButton.height));
+  // Each target is shown only on the frame that arms it; the tabs and the back button live on
+  // every combo page, so switching pages keeps them.
   ClassBuilder pauseClass(kPauseClass);
   pauseClass.frames(kPauseFrames)
       .child("PauseBtn", kPauseTarget, kIdle, kIdle, kPauseButton.x, kPauseButton.y)

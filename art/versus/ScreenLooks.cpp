@@ -46,6 +46,7 @@ void drawOpponent(const Pen& screen, Fighter opponent, Fighter player, Pose pose
 // Every name card writes at one size, the largest at which the longest of them fits.
 double nameCardSize(double width) {
   std::vector<std::string> names;
+  names.reserve(kFighterCount);
   for (int i = 0; i < kFighterCount; ++i) names.push_back("RIVAL " + upperName(*fighterAt(i)));
   const std::vector<std::string_view> views(names.begin(), names.end());
   return fittingSize(views, width, 18, Weight::Bold);

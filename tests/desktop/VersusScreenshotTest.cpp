@@ -2,6 +2,7 @@
 // checked pixel by pixel. The pictures of the run stay in the build's artifacts folder.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 
 #include "art/GameLooks.h"
 #include "art/Looks.h"
+#include "art/versus/FighterShots.h"
 #include "desktop/Frame.h"
+#include "desktop/Painter.h"
 #include "tests/desktop/PixelChecks.h"
 #include "tests/support/RecordedGame.h"
 #include "tests/versus/VersusHarness.h"
@@ -270,6 +273,76 @@ TEST(VersusSpecialsTest, EachSpecialThrowsItsOwnEffect) {
           << cases[a].label << " and " << cases[b].label << " throw the same effect";
     }
   }
+}
+
+// The pixels of one fighter of a fight, drawn alone where the fight puts it.
+std::vector<bool> figurePixels(const art::fight::FighterShot& shot) {
+  art::Scene scene;
+  art::drawFighter(art::Pen(scene, 0, 0), shot.fighter, shot.pose, shot.feet,
+                   art::fight::kFighterHeight, shot.facing, shot.colourway);
+  desktop::Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888));
+  const std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+  desktop::Painter painter(renderer.get(), false);
+  std::string error;
+  EXPECT_TRUE(painter.ready(error)) << error;
+  painter.paint(scene);
+  std::vector<bool> mask(std::size_t{800} * 480);
+  // Above the feet, where the ground shadows meet.
+  const int floor = static_cast<int>(shot.feet.y) - 10;
+  for (int y = 0; y < std::min(480, floor); ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const Rgba p = pixel(*surface, x, y);
+      mask[static_cast<std::size_t>(y) * 800 + x] = (p.r | p.g | p.b) != 0;
+    }
+  }
+  return mask;
+}
+
+// A strike reaches the other fighter without either passing through the other: drawn alone
+// where the strike puts them, the two figures come close and barely share a pixel.
+TEST_F(VersusScreenshotTest, StrikesMeetTheOtherFighterWithoutPassingThrough) {
+  ASSERT_EQ(TTF_Init(), 0);
+  startFight();
+  quietOpponent();
+  struct Strike {
+    const char* controller;
+    const char* label;
+    int frame;  // the strike's frame, where it reaches furthest
+  };
+  const std::vector<Strike> strikes{
+      {"Player1Controller", "Punchs", 10},     {"Player1Controller", "PowerHit", 16},
+      {"Player1Controller", "KichroundH", 15}, {"Player1Controller", "kickSwipe", 9},
+      {"aiController", "HightAttack", 9},      {"aiController", "MidAttack", 9},
+      {"aiController", "LowAttack", 8},        {"aiController", "PowerAttack", 14},
+  };
+  for (const Strike& strike : strikes) {
+    at(strike.controller).gotoAndPlay(strike.label);
+    quietOpponent();
+    game.tick(strike.frame - 1);
+    const art::fight::FightShots shots = art::fight::shotsOf(stage());
+    ASSERT_TRUE(shots.player && shots.opponent);
+    const std::vector<bool> player = figurePixels(*shots.player);
+    const std::vector<bool> opponent = figurePixels(*shots.opponent);
+    int playerPixels = 0, opponentPixels = 0, shared = 0;
+    int playerRight = 0, opponentLeft = 800;
+    for (std::size_t i = 0; i < player.size(); ++i) {
+      const int x = static_cast<int>(i % 800);
+      playerPixels += player[i] ? 1 : 0;
+      opponentPixels += opponent[i] ? 1 : 0;
+      shared += player[i] && opponent[i] ? 1 : 0;
+      if (player[i]) playerRight = std::max(playerRight, x);
+      if (opponent[i]) opponentLeft = std::min(opponentLeft, x);
+    }
+    const double share = static_cast<double>(shared) / std::min(playerPixels, opponentPixels);
+    EXPECT_LT(share, 0.03) << strike.label << ": the fighters pass through each other";
+    EXPECT_LT(opponentLeft - playerRight, 4) << strike.label << " stops short of the other";
+    at(strike.controller).gotoAndPlay("Stance1");
+    quietOpponent();
+    game.tick(2);
+  }
+  TTF_Quit();
 }
 
 TEST_F(VersusScreenshotTest, AStrikeThatLandsThrowsTheOpponentBack) {
@@ -610,6 +683,29 @@ TEST_F(VersusScreenshotTest, TheTutorialShowsItsLessonsAndTheChosenOne) {
   EXPECT_GT(changed(*before, *lesson, notes), 0.3) << "the lesson's instructions are not shown";
   EXPECT_GT(changed(*before, *lesson, areaOf(panel.child("lessonBtn3"), 3)), 0.05)
       << "the chosen lesson is not marked";
+  // The note, in the player's corner, covers none of the pixels the player's fighter paints.
+  const ClipRef cycle = at("aiController.AIRandomAttack");
+  ClipRef note;
+  for (std::size_t i = 0; i < cycle.childCount() && !note; ++i) {
+    const engine::ClipClass* noteClass = cycle.childAt(i).clipClass();
+    if (noteClass != nullptr && noteClass->name.ends_with("Note")) note = cycle.childAt(i);
+  }
+  ASSERT_TRUE(note) << "the lesson shows no note";
+  note.setVisible(false);
+  const desktop::Surface withoutNote = render(game.runtime());
+  at("Player1Controller").setVisible(false);
+  const desktop::Surface withoutEither = render(game.runtime());
+  at("Player1Controller").setVisible(true);
+  int covered = 0;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 800; ++x) {
+      const bool notePixel = !(pixel(*lesson, x, y) == pixel(*withoutNote, x, y));
+      const bool playerPixel = !(pixel(*withoutNote, x, y) == pixel(*withoutEither, x, y));
+      if (notePixel && playerPixel) ++covered;
+    }
+  }
+  EXPECT_EQ(covered, 0) << "the note covers the player's fighter";
+  note.setVisible(true);
 }
 
 // The tutorial's decision cycle is visible: the attack it draws is called out, with its answer.

@@ -16,7 +16,7 @@ namespace {
 
 // Proportions: stature, torso, head, upper arm, forearm, thigh, shin, chest, waist, limb, boot.
 // Poses: lean, tilt, head tilt, lift, back arm, front arm, back leg, front leg, glow, stars.
-constexpr std::array<FigureBuild, kBuildCount> kBuilds{{
+constexpr auto kBuilds = std::to_array<FigureBuild>({
     // Brax: a barrel of forge plate on short legs, domed shoulders, great gauntlets and the
     // forge's two smokestacks on its back; stands wide and low, fists at its chest. Its special
     // slams both fists down.
@@ -78,12 +78,13 @@ constexpr std::array<FigureBuild, kBuildCount> kBuilds{{
      Gear::Scarf,
      SpecialLook::SwordWave,
      {{30, 150, 120}, {238, 242, 236}, {20, 56, 52}, {255, 110, 150}, {140, 255, 210}}},
-}};
+});
+static_assert(kBuilds.size() == kBuildCount, "one build row per name of Build");
 
 // --- the poses every build shares, one row per pose in the order of the enum; the stance and
 // the special come from the build ---
 
-constexpr std::array<PoseShape, kPoseCount> kPoses{{
+constexpr auto kPoses = std::to_array<PoseShape>({
     // stance: the build's own
     {6, 0, 0, 0, {22, 150}, {48, 160}, {-20, -8}, {22, 6}, false, false},
     // strike: lunge with a straight punch
@@ -114,7 +115,8 @@ constexpr std::array<PoseShape, kPoseCount> kPoses{{
     {-4, 0, -6, 0, {-25, 20}, {75, 120}, {-14, -6}, {16, 4}, false, false},
     // smash: a long lunge, the back fist drawn high behind, the front one driven low ahead
     {26, 0, 10, 0, {-70, -130}, {78, 76}, {-48, -36}, {46, 14}, false, false},
-}};
+});
+static_assert(kPoses.size() == kPoseCount, "one pose row per name of Pose");
 
 // A bust stands upright whatever the build's guard.
 constexpr PoseShape kBustPose{4, 0, 0, 0, {22, 150}, {48, 160}, {-20, -8}, {22, 6}, false, false};

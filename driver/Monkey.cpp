@@ -9,57 +9,65 @@ constexpr double kScreenWidth = 800;
 constexpr double kScreenHeight = 480;
 }  // namespace
 
-void Monkey::play(int ticks) {
-  for (int i = 0; i < ticks && !game_.exitRequested(); ++i) {
-    act();
-    if (game_.exitRequested()) break;
-    game_.tick();
+int Monkey::play(app::GameSession& game, int ticks) {
+  int ran = 0;
+  while (ran < ticks && !game.exitRequested()) {
+    act(game);
+    if (game.exitRequested()) break;
+    game.tick();
+    ++ran;
   }
-  if (!game_.exitRequested()) lift();
+  if (game.exitRequested()) {
+    down_ = {};
+  } else {
+    lift(game);
+  }
+  return ran;
 }
 
 // One tick in four it rests; otherwise one finger taps a target, or goes down or up.
-void Monkey::act() {
+void Monkey::act(app::GameSession& game) {
+  engine::Runtime& runtime = game.runtime();
   const std::size_t choice = below(4);
   if (choice == 0) return;
   const int finger = static_cast<int>(below(kFingers));
   bool& down = down_[static_cast<std::size_t>(finger)];
   Point at;
-  if (choice != 1 || !targetCentre(at)) at = somewhere();
+  if (choice != 1 || !targetCentre(runtime, at)) at = somewhere(runtime);
   const int pointer = finger + 1;
   if (down) {
     down = false;
-    runtime_.pointerUp(pointer, at.x, at.y);
+    runtime.pointerUp(pointer, at.x, at.y);
   } else if (choice == 1) {
-    runtime_.pointerDown(pointer, at.x, at.y);
-    if (!game_.exitRequested()) runtime_.pointerUp(pointer, at.x, at.y);
+    runtime.pointerDown(pointer, at.x, at.y);
+    if (!game.exitRequested()) runtime.pointerUp(pointer, at.x, at.y);
   } else {
     down = true;
-    runtime_.pointerDown(pointer, at.x, at.y);
+    runtime.pointerDown(pointer, at.x, at.y);
   }
 }
 
-void Monkey::lift() {
-  for (int finger = 0; finger < kFingers && !game_.exitRequested(); ++finger) {
+void Monkey::lift(app::GameSession& game) {
+  for (int finger = 0; finger < kFingers && !game.exitRequested(); ++finger) {
     bool& down = down_[static_cast<std::size_t>(finger)];
     if (!down) continue;
     down = false;
-    const Point at = somewhere();
-    runtime_.pointerUp(finger + 1, at.x, at.y);
+    const Point at = somewhere(game.runtime());
+    game.runtime().pointerUp(finger + 1, at.x, at.y);
   }
 }
 
 // Half the time on a target (where the game listens), else anywhere on the screen.
-Monkey::Point Monkey::somewhere() {
+Monkey::Point Monkey::somewhere(const engine::Runtime& runtime) {
   Point point;
-  if (below(2) == 0 && targetCentre(point)) return point;
+  if (below(2) == 0 && targetCentre(runtime, point)) return point;
   point.x = unit() * kScreenWidth;
   point.y = unit() * kScreenHeight;
   return point;
 }
 
-bool Monkey::targetCentre(Point& point) {
-  const std::vector<engine::ClipRef> targets = runtime_.inputTargets();
+bool Monkey::targetCentre(const engine::Runtime& runtime, Point& point) {
+  const std::vector<engine::ClipRef> targets = runtime.inputTargets();
   if (targets.empty()) return false;
   const engine::Bounds bounds = targets[below(targets.size())].bounds();
   if (bounds.empty) return false;

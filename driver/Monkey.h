@@ -11,11 +11,12 @@ namespace driver {
 
 class Monkey {
  public:
-  Monkey(app::GameSession& game, std::uint64_t seed)
-      : game_(game), runtime_(game.runtime()), random_(seed) {}
+  explicit Monkey(std::uint64_t seed) : random_(seed) {}
 
-  // Plays for `ticks` ticks or until the app asks to exit, then lifts every finger still down.
-  void play(int ticks);
+  // Plays `game` for up to `ticks` ticks and returns how many ran: all of them, or fewer when the
+  // game asks to exit. Lifts every finger still down at the end; when the game has ended they
+  // went with it. The same monkey may go on playing a game started afresh.
+  int play(app::GameSession& game, int ticks);
 
  private:
   struct Point {
@@ -23,15 +24,13 @@ class Monkey {
   };
   static constexpr int kFingers = 3;
 
-  void act();
-  void lift();
-  Point somewhere();
-  bool targetCentre(Point& point);
+  void act(app::GameSession& game);
+  void lift(app::GameSession& game);
+  Point somewhere(const engine::Runtime& runtime);
+  bool targetCentre(const engine::Runtime& runtime, Point& point);
   double unit();
   std::size_t below(std::size_t count);
 
-  app::GameSession& game_;
-  engine::Runtime& runtime_;
   std::mt19937_64 random_;
   std::array<bool, kFingers> down_{};
 };

@@ -102,7 +102,8 @@ class ScriptRun {
  private:
   using Command = void (ScriptRun::*)(const ScriptLine&);
 
-  bool setUp();
+  bool launch();
+  void relaunch();
   bool exiting() const { return launch_->session->exitRequested(); }
   engine::Runtime& runtime() const { return launch_->session->runtime(); }
   void execute(const ScriptLine& line);
@@ -151,7 +152,7 @@ class ScriptRun {
 };
 
 int ScriptRun::run(std::istream& script) {
-  if (!setUp()) return kScriptFailed;
+  if (!launch()) return kScriptFailed;
   std::string text;
   for (int number = 1; !exiting() && std::getline(script, text); ++number) {
     try {
@@ -164,7 +165,7 @@ int ScriptRun::run(std::istream& script) {
   return 0;
 }
 
-bool ScriptRun::setUp() {
+bool ScriptRun::launch() {
   launch_ = std::make_unique<Launch>(
       sink_, options_.cpuFamily.empty() ? platform::buildCpuFamily() : options_.cpuFamily);
   app::SessionOptions session;
@@ -181,6 +182,14 @@ bool ScriptRun::setUp() {
   }
   launch_->session->start();
   return true;
+}
+
+// The game started again on the same data folder, as a player reopening it.
+void ScriptRun::relaunch() {
+  traceLine("relaunch");
+  launch_.reset();
+  if (!launch()) throw ScriptError("the game could not be started again");
+  if (exiting()) throw ScriptError("the game ends as soon as it starts");
 }
 
 void ScriptRun::execute(const ScriptLine& line) {
@@ -399,12 +408,17 @@ void ScriptRun::screenshot(const ScriptLine& line) {
   }
 }
 
+// When the game exits, the monkey starts it again and plays on until all the ticks have run.
 void ScriptRun::monkey(const ScriptLine& line) {
   expectWords(line, 3, 3, "monkey TICKS SEED");
   const int ticks = countArg(line.words[1]);
   const auto seed = parseSeed(line.words[2]);
   if (!seed) throw ScriptError("bad seed \"" + line.words[2] + "\" (a whole number)");
-  Monkey(*launch_->session, *seed).play(ticks);
+  Monkey player(*seed);
+  for (int left = ticks; left > 0;) {
+    left -= player.play(*launch_->session, left);
+    if (exiting()) relaunch();
+  }
 }
 
 }  // namespace

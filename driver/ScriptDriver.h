@@ -37,7 +37,10 @@ struct Options {
 // is the root's). `goto`, `step`, `set x|y` and `set text` act as a frame script's sends do: on a
 // PATH that names no clip they do nothing. A touch is made by finger 1 unless the line ends in
 // `finger N`; each finger is its own pointer. `dump` prints every clip, hidden ones too
-// (`visible no`), in drawing order. The monkey lifts its fingers when done.
+// (`visible no`), in drawing order. The monkey lifts its fingers when done; when the game exits
+// while the monkey plays, the monkey starts it again on the same data folder (as a player reopens
+// it: new services, the records as saved), prints `relaunch` and plays on until TICKS ticks have
+// run, so the script goes on after it.
 int runScript(const app::Game& game, std::istream& script, const Options& options,
               std::ostream& trace, std::ostream& errors);
 

@@ -7,11 +7,14 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/ScriptDriver.h"
+#include "engine/ClipClass.h"
+#include "engine/Runtime.h"
 #include "tests/driver/TestGame.h"
 
 namespace drivertest {
@@ -213,13 +216,76 @@ TEST(DriverMonkey, TheSeedDecidesThePlay) {
   EXPECT_TRUE(anyOther);
 }
 
-TEST(DriverMonkey, StopsTheRunWhenTheGameExits) {
+// A game of one exit button over the whole screen. Its root counts the launches in a record,
+// saving each count as it starts, and counts every tick in `ticks`.
+app::Game relaunchGame(const std::shared_ptr<int>& ticks) {
+  using engine::ClassBuilder;
+  using engine::ClipRef;
+  app::Game game;
+  game.name = "relaunchtest";
+  game.rootClass = "LaunchRoot";
+  game.registerClasses = [ticks](engine::Registry& registry) {
+    registry.add(ClassBuilder("LaunchRoot")
+                     .child("exit", "ExitButton", 1, 1)
+                     .script(1,
+                             [ticks](ClipRef self) {
+                               self.stop();
+                               platform::Storage& records = self.services()->storage;
+                               const std::string before =
+                                   records.read("Launches", "gameinfo").value_or("0");
+                               const platform::PropertyWrite count{
+                                   "Launches", "gameinfo", std::to_string(std::stoi(before) + 1)};
+                               records.save({&count, 1});
+                               self.onTick("count", [ticks](ClipRef) { ++*ticks; });
+                             })
+                     .build());
+    registry.add(ClassBuilder("ExitButton")
+                     .button()
+                     .box(0, 0, 800, 480)
+                     .script(1,
+                             [](ClipRef self) {
+                               self.on(engine::PointerEvent::Tap, "exit",
+                                       [](ClipRef button) { button.services()->app.exit(); });
+                             })
+                     .build());
+  };
+  return game;
+}
+
+// The exit button ends the game; the monkey starts it again on the same records and plays on
+// until all its ticks have run, and the script goes on after it.
+TEST(DriverMonkey, StartsTheGameAgainWhenItExitsAndPlaysOn) {
   const TempDir data;
-  const Outcome run = runText("monkey 100000 3\nprint value score\n", data.path());
-  EXPECT_EQ(run.result, 0);
-  EXPECT_EQ(run.errors, "");
-  ASSERT_GE(run.trace.size(), 5u);
-  EXPECT_EQ(run.trace.substr(run.trace.size() - 5), "exit\n");
+  const auto ticks = std::make_shared<int>(0);
+  std::istringstream script("monkey 500 7\ntick 3\n");
+  std::ostringstream trace, errors;
+  driver::Options options;
+  options.dataDir = data.path();
+  EXPECT_EQ(driver::runScript(relaunchGame(ticks), script, options, trace, errors), 0);
+  EXPECT_EQ(errors.str(), "");
+  EXPECT_EQ(*ticks, 503);
+
+  // Every launch loads the count the one before saved: 1, 2, 3, ... with an exit between.
+  std::istringstream lines(trace.str());
+  std::string line;
+  int launches = 0;
+  std::vector<std::string> unexpected;
+  while (std::getline(lines, line)) {
+    if (line == "save Launches gameinfo \"" + std::to_string(launches + 1) + "\"") {
+      ++launches;
+    } else if (line != "exit" && line != "relaunch") {
+      unexpected.push_back(line);
+    }
+  }
+  EXPECT_EQ(unexpected, std::vector<std::string>{});
+  EXPECT_GT(launches, 5) << trace.str();
+  const std::string all = trace.str();
+  std::size_t relaunches = 0;
+  for (std::size_t at = all.find("exit\nrelaunch\nsave"); at != std::string::npos;
+       at = all.find("exit\nrelaunch\nsave", at + 1)) {
+    ++relaunches;
+  }
+  EXPECT_EQ(relaunches + 1, static_cast<std::size_t>(launches));
 }
 
 }  // namespace

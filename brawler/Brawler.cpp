@@ -1,11 +1,13 @@
 #include "brawler/Brawler.h"
 
+#include "brawler/opponents/Opponents.h"
 #include "brawler/stage/Stage.h"
 
 namespace brawler {
 
 void registerClasses(engine::Registry& registry) {
   stage::registerClasses(registry);
+  opponents::registerClasses(registry);
 }
 
 }  // namespace brawler

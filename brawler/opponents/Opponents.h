@@ -1,0 +1,23 @@
+#pragma once
+// The brawler's computer-controlled opponents: the clips of AiPlayer4 and AiPlayer1 and all
+// their parts. The tables they are built from are in brawler/opponents/Tables.h.
+#include <optional>
+
+#include "brawler/opponents/Tables.h"
+#include "clipkit/StateTable.h"
+#include "engine/ClipClass.h"
+#include "engine/Runtime.h"
+
+namespace brawler::opponents {
+
+void registerClasses(engine::Registry& registry);
+
+// What an opponent clip shows now and which way it faces, for the looks: its section, and in a
+// stance the walk, stance or turn of its movie with the action drawn; a hop in the air wins.
+struct OpponentPose {
+  Pose pose;
+  clipkit::Facing facing;
+};
+std::optional<OpponentPose> poseOf(engine::ClipRef opponent);
+
+}  // namespace brawler::opponents

@@ -1,0 +1,38 @@
+#pragma once
+// What the opponents' files share: the registration of each part and the names of the opponent
+// clip's children.
+#include <string>
+
+#include "brawler/opponents/Tables.h"
+#include "engine/ClipClass.h"
+
+namespace brawler::opponents {
+
+// Children of the opponent clip, on all its frames.
+inline constexpr const char* kHitMaster = "HitControl";
+inline constexpr const char* kLifeBar = "lifeBar";
+inline constexpr const char* kBullet = "bulletControl";
+inline constexpr const char* kHurtZone = "hitArea1";
+inline constexpr const char* kAttackZone = "hitBox";
+inline constexpr const char* kCounterZone = "hitArea2Counter";
+inline constexpr const char* kChooser = "ActionChooser";
+// The nameless clip that holds the knock-out's slow-down while its section shows.
+inline constexpr const char* kSlowMotion = "slowMotion";
+// The ground line the hit master stood the opponent on, kept in the hit master.
+inline constexpr const char* kGroundLine = "groundLine";
+
+// The four controllers that every hit, knock-out and pause entry halts.
+inline constexpr std::array<const char*, 4> kHaltedControllers{"RunLeftControl", "RunRightControl",
+                                                               "LeftStepBack", "RightStepBack"};
+
+// The nameless holder of a section's reactions.
+std::string holderClass(const char* sectionLabel);
+
+void registerOpponentClips(engine::Registry& registry);
+void registerDecisionLayer(engine::Registry& registry);
+void registerHitMasters(engine::Registry& registry);
+void registerReactions(engine::Registry& registry);
+void registerMotionControllers(engine::Registry& registry);
+void registerLifeBar(engine::Registry& registry);
+
+}  // namespace brawler::opponents

@@ -282,6 +282,11 @@ void capsule(const Pen& pen, const Frame& frame, Point a, Point b, double width,
   pen.fillCircle(pb, w / 2, color);
 }
 
+// A capsule whose ends another shape covers (a joint, a hand, a boot): only its band.
+void bar(const Pen& pen, const Frame& frame, Point a, Point b, double width, Color color) {
+  pen.line(frame.place(a), frame.place(b), frame.size(width), color);
+}
+
 void dot(const Pen& pen, const Frame& frame, Point at, double radius, Color color) {
   pen.fillCircle(frame.place(at), frame.size(radius), color);
 }
@@ -363,11 +368,12 @@ void drawArm(const Pen& pen, const Frame& frame, const Dressing& d, Point should
              Point hand, bool back) {
   const double dim = back ? kFarShade : 0;
   const double k = d.build.body.limb;
-  capsule(pen, frame, shoulder, elbow, 8 * k, d.shade(d.paint.joint, dim));
+  // The pauldron covers the shoulder's end, the elbow's knob and the hand the others.
+  bar(pen, frame, shoulder, elbow, 8 * k, d.shade(d.paint.joint, dim));
   capsule(pen, frame, lerp(shoulder, elbow, 0.15), lerp(shoulder, elbow, 0.8), 9.5 * k,
           d.shade(d.paint.armour, dim + 0.06));
   // Vambrace: a broad plate over the forearm, widest at the wrist.
-  capsule(pen, frame, elbow, hand, 8 * k, d.shade(d.paint.joint, dim));
+  bar(pen, frame, elbow, hand, 8 * k, d.shade(d.paint.joint, dim));
   plate(pen, frame, lerp(elbow, hand, 0.12), lerp(elbow, hand, 0.78), 4 * k, 4 * k, 5.5 * k,
         5.5 * k, d.shade(d.paint.armour, dim));
   dot(pen, frame, elbow, 4.2 * k, d.shade(d.paint.armour, dim + 0.35));
@@ -379,8 +385,9 @@ void drawLeg(const Pen& pen, const Frame& frame, const Dressing& d, Point hip, P
   const double dim = back ? kFarShade : 0;
   const double k = d.build.body.limb;
   const double b = d.build.body.boot;
+  // The hip's end of the thigh rounds off; the knee's knob and the boot cover the rest.
   capsule(pen, frame, hip, knee, 11.5 * k, d.shade(d.paint.armour, dim + 0.1));
-  capsule(pen, frame, knee, foot, 9 * k, d.shade(d.paint.joint, dim));
+  bar(pen, frame, knee, foot, 9 * k, d.shade(d.paint.joint, dim));
   // Greave: the shin plate, flaring towards the knee.
   plate(pen, frame, lerp(knee, foot, 0.1), lerp(knee, foot, 0.85), 6 * k, 6 * k, 4.6 * k, 4.6 * k,
         d.shade(d.paint.armour, dim));

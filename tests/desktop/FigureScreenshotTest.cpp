@@ -82,8 +82,8 @@ TEST_F(FigureScreenshotTest, TheFiveFightersStandApartByTheirOutlines) {
   const art::Pen pen(lineup, 0, 0);
   pen.gradient({0, 0, 800, 480}, art::Color{30, 26, 52}, art::Color{70, 40, 80});
   for (std::size_t i = 0; i < kCast.size(); ++i) {
-    const double x = 88 + 156 * static_cast<double>(i);
-    art::drawFighter(pen, kCast.at(i), art::Pose::Stance, {x, 430}, 250);
+    const double x = 80 + 150 * static_cast<double>(i);
+    art::drawFighter(pen, kCast.at(i), art::Pose::Stance, {x, 430}, 240);
     pen.text({x - 78, 440, 156, 30}, std::string(art::fighterStyle(kCast.at(i)).name), 18,
              art::Color{246, 244, 236}, art::Align::Center, art::Weight::Bold);
   }

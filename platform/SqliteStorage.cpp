@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <climits>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace platform {
 
@@ -19,6 +22,11 @@ constexpr const char* kSetup =
     "CREATE TABLE IF NOT EXISTS records("
     "  record TEXT NOT NULL, property TEXT NOT NULL, text TEXT NOT NULL,"
     "  PRIMARY KEY(record, property));";
+// The records table's columns as `PRAGMA table_info` lists them: name and place in the key.
+constexpr std::array<std::pair<std::string_view, int>, 3> kColumns{
+    {{"record", 1}, {"property", 2}, {"text", 0}}};
+constexpr const char* kFileName = "records.sqlite";
+constexpr std::string_view kDamagedStem = "records-damaged";
 constexpr const char* kReadProperty =
     "SELECT text FROM records WHERE record = ?1 AND property = ?2";
 constexpr const char* kWriteProperty =
@@ -51,23 +59,66 @@ bool execute(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool writeProperty(Statement& statement, const PropertyWrite& write) {
-  sqlite3_reset(statement.get());
-  return statement.bind(1, write.record) && statement.bind(2, write.property) &&
-         statement.bind(3, write.text) && sqlite3_step(statement.get()) == SQLITE_DONE;
+// What a file's first reads say of it.
+enum class Verdict { Ours, NotOurs, Unusable };
+
+struct Inspection {
+  Verdict verdict = Verdict::Ours;
+  std::string reason;
+};
+
+// A read that fails because of what the file holds, rather than of access or a lock.
+bool isDamage(int code) {
+  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
-}  // namespace
-
-std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& dataDir,
-                                                   std::string& error) {
-  std::error_code folderError;
-  std::filesystem::create_directories(dataDir, folderError);
-  if (folderError) {
-    error = "cannot create the data folder " + dataDir.string() + ": " + folderError.message();
-    return nullptr;
+// Reads the schema: a file without the records table (unless it is new and empty) or with a
+// records table of another shape holds no records of ours.
+Inspection inspect(sqlite3* db, bool hadContent) {
+  Statement table(db, "PRAGMA table_info(records)");
+  if (!table.valid()) {
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
   }
-  const std::filesystem::path file = dataDir / "records.sqlite";
+  std::size_t columns = 0;
+  bool shaped = true;
+  int step = SQLITE_ROW;
+  while ((step = sqlite3_step(table.get())) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(table.get(), 1));
+    const int key = sqlite3_column_int(table.get(), 5);
+    shaped = shaped && columns < kColumns.size() && name != nullptr &&
+             kColumns.at(columns).first == name && kColumns.at(columns).second == key;
+    ++columns;
+  }
+  if (step != SQLITE_DONE) {
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
+  }
+  if (columns == 0) {
+    if (!hadContent) return {};
+    return {Verdict::NotOurs, "it holds no records table"};
+  }
+  if (!shaped || columns != kColumns.size()) {
+    return {Verdict::NotOurs, "its records table is of another shape"};
+  }
+  return {};
+}
+
+// The first free name for a damaged copy: records-damaged.sqlite, records-damaged-2.sqlite, ...
+std::filesystem::path freeDamagedName(const std::filesystem::path& dataDir) {
+  std::error_code ignored;
+  for (int number = 1;; ++number) {
+    std::string name(kDamagedStem);
+    if (number > 1) name += "-" + std::to_string(number);
+    const std::filesystem::path candidate = dataDir / (name + ".sqlite");
+    if (!std::filesystem::exists(candidate, ignored) &&
+        !std::filesystem::exists(candidate.string() + "-journal", ignored)) {
+      return candidate;
+    }
+  }
+}
+
+sqlite3* openFile(const std::filesystem::path& file, std::string& error) {
   sqlite3* db = nullptr;
   const int opened =
       sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -78,7 +129,58 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& 
     return nullptr;
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  // The setup is the first real read of the file, so a damaged or foreign file fails here.
+  return db;
+}
+
+bool writeProperty(Statement& statement, const PropertyWrite& write) {
+  sqlite3_reset(statement.get());
+  return statement.bind(1, write.record) && statement.bind(2, write.property) &&
+         statement.bind(3, write.text) && sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& dataDir,
+                                                   std::string& error, std::string* notice) {
+  std::error_code folderError;
+  std::filesystem::create_directories(dataDir, folderError);
+  if (folderError) {
+    error = "cannot create the data folder " + dataDir.string() + ": " + folderError.message();
+    return nullptr;
+  }
+  const std::filesystem::path file = dataDir / kFileName;
+  std::error_code sizeError;
+  const bool hadContent = std::filesystem::file_size(file, sizeError) > 0 && !sizeError;
+  sqlite3* db = openFile(file, error);
+  if (db == nullptr) return nullptr;
+  const Inspection inspection = inspect(db, hadContent);
+  if (inspection.verdict == Verdict::Unusable) {
+    error = "cannot use " + file.string() + ": " + inspection.reason;
+    sqlite3_close(db);
+    return nullptr;
+  }
+  if (inspection.verdict == Verdict::NotOurs) {
+    sqlite3_close(db);
+    // The file and its journal move together, so no stale journal meets the fresh file.
+    const std::filesystem::path aside = freeDamagedName(dataDir);
+    std::error_code moveError;
+    std::filesystem::rename(file, aside, moveError);
+    if (moveError) {
+      error = "cannot move the unreadable " + file.string() + " aside: " + moveError.message();
+      return nullptr;
+    }
+    const std::filesystem::path journal = file.string() + "-journal";
+    if (std::filesystem::exists(journal, moveError)) {
+      std::filesystem::rename(journal, aside.string() + "-journal", moveError);
+    }
+    if (notice != nullptr) {
+      *notice = "the saved records in " + file.string() + " could not be read (" +
+                inspection.reason + "); they are kept as " + aside.string() +
+                " and the game starts with fresh records";
+    }
+    db = openFile(file, error);
+    if (db == nullptr) return nullptr;
+  }
   if (!execute(db, kSetup)) {
     error = "cannot use " + file.string() + ": " + sqlite3_errmsg(db);
     sqlite3_close(db);

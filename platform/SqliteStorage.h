@@ -13,10 +13,15 @@ namespace platform {
 // (and synced) before save() returns.
 class SqliteStorage : public Storage {
  public:
-  // Opens or creates `<dataDir>/records.sqlite`, creating the folder. Returns nullptr and sets
-  // `error` when that fails.
+  // Opens or creates `<dataDir>/records.sqlite`, creating the folder. A file that holds no
+  // records of ours (damaged bytes, another program's database, a records table missing or of
+  // another shape) is never lost and never locks the player out: it is moved aside under a free
+  // name that says so (`records-damaged.sqlite`, then `records-damaged-2.sqlite`, ...), fresh
+  // records are started, and `notice` (when given) gets one line saying so. Returns nullptr and
+  // sets `error` when the folder or the file cannot be used at all (no access, a folder in the
+  // file's place, a file another program holds locked).
   static std::unique_ptr<SqliteStorage> open(const std::filesystem::path& dataDir,
-                                             std::string& error);
+                                             std::string& error, std::string* notice = nullptr);
   ~SqliteStorage() override;
   SqliteStorage(const SqliteStorage&) = delete;
   SqliteStorage& operator=(const SqliteStorage&) = delete;

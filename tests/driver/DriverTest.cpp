@@ -1,17 +1,20 @@
 // The script driver on a small test game: scenario files compared with their expected traces,
 // malformed lines, the set-up's failures and the restless player.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/Launch.h"
 #include "driver/ScriptDriver.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
@@ -175,6 +178,61 @@ TEST(DriverSetUp, FailsWhenTheSavedRecordsCannotBeOpened) {
   EXPECT_EQ(run.result, 2);
   EXPECT_NE(run.errors.find("cannot open the saved records"), std::string::npos) << run.errors;
   EXPECT_EQ(run.trace, "");
+}
+
+// The whole game on a damaged records file: it starts on fresh records after one line about the
+// file, which is kept beside the new one; the tutorial's entry saves, and the next launch loads
+// what was saved without a word.
+TEST(DriverSetUp, TheGameStartsOnADamagedRecordsFileAndKeepsIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file)> damage;
+  };
+  const Case cases[] = {
+      {"random bytes",
+       [](const fs::path& file) {
+         std::string bytes(3000, '\0');
+         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 37 + 11);
+         std::ofstream(file, std::ios::binary) << bytes;
+       }},
+      {"a database without the table",
+       [](const fs::path& file) {
+         sqlite3* db = nullptr;
+         sqlite3_open(file.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE highscores(name, points)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+  };
+  const app::Game game = app::makeGame(shell::builtInSettings());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir data;
+    c.damage(data.path() / "records.sqlite");
+    const std::string damaged = readFile(data.path() / "records.sqlite");
+
+    const auto run = [&](const std::string& text) {
+      driver::Options options;
+      options.dataDir = data.path();
+      std::istringstream in(text);
+      std::ostringstream trace, errors;
+      const int result = driver::runScript(game, in, options, trace, errors);
+      return Outcome{result, trace.str(), errors.str()};
+    };
+    const Outcome first = run("tick 12\ntap helpBtn.selectBtn\ntick 4\n");
+    EXPECT_EQ(first.result, 0) << first.errors;
+    EXPECT_EQ(std::count(first.errors.begin(), first.errors.end(), '\n'), 1) << first.errors;
+    EXPECT_NE(first.errors.find("records-damaged.sqlite"), std::string::npos) << first.errors;
+    EXPECT_EQ(readFile(data.path() / "records-damaged.sqlite"), damaged);
+    EXPECT_NE(first.trace.find("save GLMSavedlevel1 gameinfo \"1\"\n"
+                               "save GLMSavedlevel2 gameinfo \"0.6\"\n"
+                               "save GLMSavedlevel3 gameinfo \"0.4\"\n"),
+              std::string::npos)
+        << first.trace;
+
+    const Outcome next = run("tick 12\nprint value TotalGamePlays\n");
+    EXPECT_EQ(next.errors, "");
+    EXPECT_EQ(next.trace, "stopall\nvalue TotalGamePlays \"2\"\n");  // "1" loaded, then counted
+  }
 }
 
 TEST(DriverScreenshot, HandsThePathToTheRendererAndStopsWhenItFails) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ using platform::PropertyWrite;
 using platform::SqliteStorage;
 
 class SqliteStorageTest : public ::testing::Test {
- protected:
+ public:
   std::unique_ptr<SqliteStorage> open() {
     std::string error;
     auto storage = SqliteStorage::open(dataDir(), error);
@@ -134,12 +135,6 @@ TEST_F(SqliteStorageTest, AnUnusableDataFolderGivesNoStorageAndAReason) {
          std::filesystem::create_directories(root / "data" / "records.sqlite");
          return root / "data";
        }},
-      {"the database is no database",
-       [](const std::filesystem::path& root) {
-         std::filesystem::create_directories(root / "data");
-         std::ofstream(root / "data" / "records.sqlite") << std::string(4096, 'z');
-         return root / "data";
-       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,6 +143,105 @@ TEST_F(SqliteStorageTest, AnUnusableDataFolderGivesNoStorageAndAReason) {
     EXPECT_EQ(SqliteStorage::open(c.prepare(root.path()), error), nullptr);
     EXPECT_FALSE(error.empty());
   }
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A records file that holds no records of ours is kept, moved aside under a name that says so,
+// and fresh records start in its place; a file of ours, or a new empty one, is used as it is.
+TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart) {
+  struct Case {
+    const char* name;
+    std::function<void(SqliteStorageTest&)> prepare;
+    bool movedAside;
+  };
+  const Case cases[] = {
+      {"random bytes",
+       [](SqliteStorageTest& t) {
+         std::string bytes(4096, '\0');
+         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + 7);
+         std::ofstream(t.databaseFile(), std::ios::binary) << bytes;
+       },
+       true},
+      {"another program's database",
+       [](SqliteStorageTest& t) {
+         t.executeElsewhere("CREATE TABLE scores(x); INSERT INTO scores VALUES(1);");
+       },
+       true},
+      {"a records table of another shape",
+       [](SqliteStorageTest& t) { t.executeElsewhere("CREATE TABLE records(record, text);"); },
+       true},
+      {"an empty database that was written",
+       [](SqliteStorageTest& t) { t.executeElsewhere("PRAGMA user_version = 3;"); }, true},
+      {"an empty file", [](SqliteStorageTest& t) { std::ofstream(t.databaseFile()).flush(); },
+       false},
+      {"our own records",
+       [](SqliteStorageTest& t) {
+         std::string error;
+         auto storage = SqliteStorage::open(t.dataDir(), error);
+         ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Kept", "gameinfo", "5"}}));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dataDir());
+    std::filesystem::create_directories(dataDir());
+    c.prepare(*this);
+    const std::string before = fileText(databaseFile());
+    const std::filesystem::path aside = dataDir() / "records-damaged.sqlite";
+
+    std::string error, notice;
+    auto storage = SqliteStorage::open(dataDir(), error, &notice);
+    ASSERT_NE(storage, nullptr) << error;
+    EXPECT_EQ(std::filesystem::exists(aside), c.movedAside);
+    if (c.movedAside) {
+      EXPECT_EQ(fileText(aside), before);
+      EXPECT_NE(notice.find(aside.string()), std::string::npos) << notice;
+      EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
+      EXPECT_EQ(storage->read("Kept", "gameinfo"), std::nullopt);
+    } else {
+      EXPECT_EQ(notice, "");
+    }
+    // Either way the records work, and keep what is saved across a reopening.
+    ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Fresh", "gameinfo", "1"}}));
+    storage.reset();
+    storage = open();
+    EXPECT_EQ(storage->read("Fresh", "gameinfo"), "1");
+  }
+}
+
+// An earlier damaged copy is never overwritten: the next one takes the next free name.
+TEST_F(SqliteStorageTest, ASecondDamagedFileTakesTheNextFreeName) {
+  std::filesystem::create_directories(dataDir());
+  for (const char* bytes : {"first damage", "second damage", "third damage"}) {
+    std::ofstream(databaseFile(), std::ios::binary) << std::string(2048, bytes[0]) << bytes;
+    std::string error;
+    ASSERT_NE(SqliteStorage::open(dataDir(), error), nullptr) << error;
+  }
+  EXPECT_EQ(fileText(dataDir() / "records-damaged.sqlite"),
+            std::string(2048, 'f') + "first damage");
+  EXPECT_EQ(fileText(dataDir() / "records-damaged-2.sqlite"),
+            std::string(2048, 's') + "second damage");
+  EXPECT_EQ(fileText(dataDir() / "records-damaged-3.sqlite"),
+            std::string(2048, 't') + "third damage");
+}
+
+// A file another connection holds locked is not damaged: it is left alone.
+TEST_F(SqliteStorageTest, ALockedFileIsLeftWhereItIs) {
+  auto storage = open();
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::string error, notice;
+  EXPECT_EQ(SqliteStorage::open(dataDir(), error, &notice), nullptr);
+  EXPECT_NE(error, "");
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "records-damaged.sqlite"));
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
 }
 
 TEST(DefaultDataDir, FollowsTheXdgRulesWithFallbacks) {

@@ -75,6 +75,11 @@ ClassBuilder& ClassBuilder::child(std::string instance, std::string className, i
   return *this;
 }
 
+ClassBuilder& ClassBuilder::admits(Admission admission) {
+  class_.admits = std::move(admission);
+  return *this;
+}
+
 ClassBuilder& ClassBuilder::box(double x, double y, double width, double height) {
   class_.box = Box{x, y, width, height};
   return *this;

@@ -55,6 +55,11 @@ struct Placement {
   mutable const struct ClipClass* resolvedClass = nullptr;
 };
 
+// Whether a clip takes a go-to onto `target` (any go-to or step sent to it, by its own scripts or
+// by others'); a refused one changes nothing, not even the play state. Runtime::actors() tells
+// who sends it.
+using Admission = std::function<bool(ClipRef self, int target)>;
+
 struct ClipClass {
   std::string name;
   int frameCount = 1;
@@ -66,6 +71,8 @@ struct ClipClass {
   bool startsHidden = false;
   // First texts of the clip's text values.
   std::vector<std::pair<std::string, Text>> texts;
+  // Empty: every go-to is taken.
+  Admission admits;
 
   std::optional<int> frameOf(std::string_view label) const;
   // The label at or before the frame (the label a reader of the timeline sees there).
@@ -92,6 +99,7 @@ class ClassBuilder {
   ClassBuilder& cover();
   ClassBuilder& hidden();
   ClassBuilder& text(std::string name, Text first);
+  ClassBuilder& admits(Admission admission);
   ClipClass build();
 
  private:

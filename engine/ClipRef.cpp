@@ -122,18 +122,26 @@ std::optional<int> resolve(Clip& clip, const FrameRef& frame) {
   clip.runtime.warn("unknown label \"" + frame.label() + "\" on " + clip.clipClass->name);
   return std::nullopt;
 }
+
+// The class's admission decides over every go-to and step sent to the clip.
+bool admitted(Clip& clip, int target) {
+  const Admission& admits = clip.clipClass->admits;
+  return !admits || admits(ClipRef(&clip), std::clamp(target, 1, clip.clipClass->frameCount));
+}
 }  // namespace
 
 void ClipRef::gotoAndPlay(const FrameRef& frame) const {
   Clip* clip = acting();
   if (!clip) return;
-  if (auto target = resolve(*clip, frame)) clip->enterFrame(*target, true);
+  auto target = resolve(*clip, frame);
+  if (target && admitted(*clip, *target)) clip->enterFrame(*target, true);
 }
 
 void ClipRef::gotoAndStop(const FrameRef& frame) const {
   Clip* clip = acting();
   if (!clip) return;
-  if (auto target = resolve(*clip, frame)) clip->enterFrame(*target, false);
+  auto target = resolve(*clip, frame);
+  if (target && admitted(*clip, *target)) clip->enterFrame(*target, false);
 }
 
 void ClipRef::play() const {
@@ -146,12 +154,16 @@ void ClipRef::stop() const {
 
 void ClipRef::nextFrame() const {
   Clip* clip = acting();
-  if (clip && clip->frame < clip->clipClass->frameCount) clip->enterFrame(clip->frame + 1, false);
+  if (clip && clip->frame < clip->clipClass->frameCount && admitted(*clip, clip->frame + 1)) {
+    clip->enterFrame(clip->frame + 1, false);
+  }
 }
 
 void ClipRef::prevFrame() const {
   Clip* clip = acting();
-  if (clip && clip->frame > 1) clip->enterFrame(clip->frame - 1, false);
+  if (clip && clip->frame > 1 && admitted(*clip, clip->frame - 1)) {
+    clip->enterFrame(clip->frame - 1, false);
+  }
 }
 
 int ClipRef::frame() const {

@@ -26,6 +26,8 @@
 //     is reported through the warning sink and ignored.
 //   Stepping on or back is a go-to with a rest; at the last frame (on) or frame 1 (back) it does
 //   nothing at all.
+//   - a class's admission (ClipClass::admits) sees every go-to and step before it acts; one it
+//     refuses changes nothing at all.
 //
 // Removal: a removed clip (and its subtree) takes no further effect: every operation on it, and
 // every operation sent by one of its scripts or handlers, is a no-op from then on; all of them

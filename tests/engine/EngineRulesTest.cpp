@@ -75,6 +75,21 @@ void goToWorld(Registry& r, Log& log) {
   r.add(logged("Kid", 3, log, {1}).build());
 }
 
+// `gate` (4 frames, each with a script) takes no go-to onto its frame 3 and, while the root shows
+// frame 2, none but the root's own.
+void admissionWorld(Registry& r, Log& log) {
+  r.add(logged("Root", 4, log, {}).child("gate", "Gate", 1, 4).child("other", "Kid", 1, 4).build());
+  r.add(logged("Gate", 4, log, {2, 3, 4})
+            .admits([](ClipRef self, int target) {
+              if (target == 3) return false;
+              const auto& actors = self.runtime()->actors();
+              const bool byRoot = !actors.empty() && ClipRef(actors.back()) == self.root();
+              return self.root().frame() != 2 || byRoot;
+            })
+            .build());
+  r.add(logged("Kid", 3, log, {}).build());
+}
+
 // Spans: `flash` on frame 2 alone, `kid` on frames 3-5.
 void spanWorld(Registry& r, Log& log) {
   r.add(logged("Root", 6, log, {1, 2, 3, 4, 5, 6})
@@ -279,6 +294,33 @@ const RuleCase kRuleCases[] = {
        log.push_back(describe(rt.root()));
      },
      {"Root1", "Kid1", "Root4", "f4 playing x0"}},
+    // Admission: a refused go-to or step changes nothing, not even the play state.
+    {"RefusedGotoChangesNothing",
+     admissionWorld,
+     [](Runtime& rt, Log& log) {
+       const ClipRef gate = rt.find("gate");
+       gate.gotoAndStop(2);
+       gate.gotoAndPlay(3);
+       log.push_back(describe(gate));
+       gate.nextFrame();
+       log.push_back(describe(gate));
+       gate.gotoAndPlay(4);
+       log.push_back(describe(gate));
+     },
+     {"Gate2", "f2 stopped x0", "f2 stopped x0", "Gate4", "f4 playing x0"}},
+    {"AdmissionSeesTheSender",
+     admissionWorld,
+     [](Runtime& rt, Log& log) {
+       const ClipRef gate = rt.find("gate");
+       gate.stop();
+       rt.root().gotoAndStop(2);
+       rt.find("other").onTick("send", [gate](ClipRef /*self*/) { gate.gotoAndStop(2); });
+       rt.tick();
+       log.push_back(describe(gate));
+       rt.runHandler(ClipHandle(rt.root()), [gate](ClipRef /*root*/) { gate.gotoAndStop(4); });
+       log.push_back(describe(gate));
+     },
+     {"f1 stopped x0", "Gate4", "f4 stopped x0"}},
     {"NextFrameStopsAPlayingClip",
      goToWorld,
      [](Runtime& rt, Log& log) {

@@ -1,5 +1,6 @@
 #include "brawler/Brawler.h"
 
+#include "brawler/fighter/Fighter.h"
 #include "brawler/opponents/Opponents.h"
 #include "brawler/stage/Stage.h"
 
@@ -7,6 +8,7 @@ namespace brawler {
 
 void registerClasses(engine::Registry& registry) {
   stage::registerClasses(registry);
+  fighter::registerClasses(registry);
   opponents::registerClasses(registry);
 }
 

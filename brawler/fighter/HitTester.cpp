@@ -1,0 +1,167 @@
+#include "brawler/fighter/HitTester.h"
+
+#include "brawler/fighter/Layout.h"
+
+namespace brawler::fighter {
+
+namespace {
+
+using engine::ClassBuilder;
+
+constexpr int kBlockLength = 5;
+constexpr int kShotTestDelay = 2;  // the shot test waits two ticks for the bullet
+constexpr int kCounterTests = 4;   // the counter tests on four ticks in a row
+constexpr double kFallPush = 15;
+constexpr double kWalkShotPush = 5;
+
+enum class Test {
+  AttackBox,  // `hitBox` against each opponent's `hitArea1`, on the block's first frame
+  Bullet,     // `bulletControl` against `hitArea1`, two frames in, then the walking-shot step
+  Counter,    // `hitArea2Counter` against each opponent's `hitBox`, on four frames
+};
+
+// The eight test blocks. The labels sent are named after the opponent's facing: the first when
+// the player faces left (`RightLeft` 1), the second when it faces right (`RightLeft` 0).
+// Of the three fall labels, "upperCUTHIT" names the block that pushes the opponent 15 px away.
+struct HitBlock {
+  const char* label;
+  int first;
+  Test test;
+  const char* facingLeft;
+  const char* facingRight;
+  bool parksAtEnd;  // the body block parks `hitBox` on its last frame
+  bool pushes;      // 15 px away from the player after the label
+};
+
+constexpr HitBlock kBlocks[] = {
+    {"bodyHIT", 6, Test::AttackBox, "aiBodyHITRight", "aiBodyHITLeft", true, false},
+    {"sweepKICKHIT", 11, Test::AttackBox, "aiFallRight2", "aiFallLeft2", false, false},
+    {"shotHIT", 16, Test::Bullet, "aiShotHITRight", "aiShotHITLeft", false, false},
+    {"faceHIT", 21, Test::AttackBox, "aiFaceHITRight", "aiFaceHITLeft", false, false},
+    {"runFLYKICKHIT", 26, Test::AttackBox, "aiFallRight", "aiFallLeft", false, false},
+    {"flyKICKHIT", 41, Test::AttackBox, "aiFallRight", "aiFallLeft", false, false},
+    {"counterAttack", 46, Test::Counter, "aiCounterRight", "aiCounterLeft", false, false},
+    {"upperCUTHIT", 51, Test::AttackBox, "aiFallRight", "aiFallLeft", false, true},
+};
+constexpr int kFrames = 55;
+constexpr int kRestFrame = 5;
+
+// What the set-up hides: the hit tester, the sixteen motion controllers and the four zones.
+constexpr const char* kHiddenAtStart[] = {
+    "HitControl",      "RunLeftControl",  "RunRightControl",   "JUMPControl",
+    "FlyKickAttackControlRight",          "FlyKickAttackControlLeft",
+    "WalkRightControl", "WalkLeftControl", "JUMPKickControl",   "DashLefttControl",
+    "DashRightControl", "DashLefttControl2", "DashRightControl2", "WalkRightControl2",
+    "WalkLeftControl2", "AttackMove5Left", "AttackMove5Right",  "hitArea1",
+    "hitArea2Counter", "hitBox",          "bulletControl",
+};
+
+const char* reactionLabel(const HitBlock& block, Facing facing) {
+  return pick(facing, block.facingRight, block.facingLeft);
+}
+
+void armAttackBox(ClipRef fighter) {
+  fighter.child("hitBox").setY(layout::kAttackBoxArmedY);
+}
+
+void testAttackBox(ClipRef self, const HitBlock& block) {
+  const ClipRef fighter = self.parent();
+  armAttackBox(fighter);
+  const ClipRef attackBox = fighter.child("hitBox");
+  for (const char* slot : kOpponentSlots) {
+    const ClipRef opponent = opponentSlot(self, slot);
+    if (!opponent || !attackBox.overlaps(opponent.child("hitArea1"))) continue;
+    const std::optional<Facing> facing = heldFacing(self);
+    if (!facing) continue;
+    opponent.gotoAndPlay(reactionLabel(block, *facing));
+    if (block.pushes) {
+      opponent.setX(opponent.x() + (*facing == Facing::Right ? kFallPush : -kFallPush));
+    }
+  }
+}
+
+// The walking shot's own step: it sends by `walkShot`, and skips when `walkShot` names the side
+// opposite to the facing (a turned walking shot), which step a has already answered.
+void walkingShotStep(ClipRef self, ClipRef opponent) {
+  const engine::Text walkShot = held(self, kWalkShot);
+  const engine::Text facing = held(self, kFacing);
+  if (walkShot.equals(1) && !facing.equals(1)) {
+    opponent.gotoAndPlay("aiShotHITLeft");
+    opponent.setX(opponent.x() + kWalkShotPush);
+  } else if (walkShot.equals(2) && !facing.equals(0)) {
+    opponent.gotoAndPlay("aiShotHITRight");
+    opponent.setX(opponent.x() - kWalkShotPush);
+  }
+}
+
+void testBullet(ClipRef self, const HitBlock& block) {
+  const ClipRef fighter = self.parent();
+  armAttackBox(fighter);
+  const ClipRef bullet = fighter.child("bulletControl");
+  for (const char* slot : kOpponentSlots) {
+    const ClipRef opponent = opponentSlot(self, slot);
+    if (!opponent) continue;
+    if (bullet.overlaps(opponent.child("hitArea1"))) {
+      if (const std::optional<Facing> facing = heldFacing(self)) {
+        opponent.gotoAndPlay(reactionLabel(block, *facing));
+      }
+    }
+    if (bullet.overlaps(opponent.child("hitArea1"))) walkingShotStep(self, opponent);
+  }
+}
+
+void testCounter(ClipRef self, const HitBlock& block) {
+  const ClipRef counterZone = self.parent().child("hitArea2Counter");
+  for (const char* slot : kOpponentSlots) {
+    const ClipRef opponent = opponentSlot(self, slot);
+    if (!opponent || !counterZone.overlaps(opponent.child("hitBox"))) continue;
+    if (const std::optional<Facing> facing = heldFacing(self)) {
+      opponent.gotoAndPlay(reactionLabel(block, *facing));
+    }
+  }
+}
+
+void addBlock(ClassBuilder& clip, const HitBlock& block) {
+  clip.label(block.label, block.first);
+  switch (block.test) {
+    case Test::AttackBox:
+      clip.script(block.first, [&block](ClipRef self) { testAttackBox(self, block); });
+      break;
+    case Test::Bullet:
+      clip.script(block.first + kShotTestDelay,
+                  [&block](ClipRef self) { testBullet(self, block); });
+      break;
+    case Test::Counter:
+      for (int frame = block.first; frame < block.first + kCounterTests; ++frame) {
+        clip.script(frame, [&block](ClipRef self) { testCounter(self, block); });
+      }
+      break;
+  }
+  const int last = block.first + kBlockLength - 1;
+  clip.script(last, [parks = block.parksAtEnd](ClipRef self) {
+    self.stop();
+    if (parks) {
+      const ClipRef attackBox = self.parent().child("hitBox");
+      attackBox.setX(layout::kAttackBoxParkedX);
+      attackBox.setY(layout::kAttackBoxParkedY);
+    }
+  });
+}
+
+}  // namespace
+
+void registerHitTester(engine::Registry& registry) {
+  ClassBuilder clip("HitController_753");
+  clip.frames(kFrames)
+      .script(1,
+              [](ClipRef self) {
+                self.play();
+                const ClipRef fighter = self.parent();
+                for (const char* child : kHiddenAtStart) fighter.child(child).setVisible(false);
+              })
+      .script(kRestFrame, [](ClipRef self) { self.stop(); });
+  for (const HitBlock& block : kBlocks) addBlock(clip, block);
+  registry.add(clip.build());
+}
+
+}  // namespace brawler::fighter

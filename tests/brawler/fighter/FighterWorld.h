@@ -33,7 +33,9 @@ enum StageFrame { kNoOpponent = 1, kSlot1Only = 2, kBothSlots = 3, kSlot4Only = 
 
 class FighterWorld {
  public:
-  FighterWorld() : services_([this](const std::string& line) { trace.push_back(line); }) {
+  // `heldFacing`: the `RightLeft` the holder holds when the brawler screen is entered.
+  explicit FighterWorld(std::string_view heldFacing = "")
+      : services_([this](const std::string& line) { trace.push_back(line); }) {
     brawler::fighter::registerClasses(registry_);
     registerDoubles();
     shell::registerClasses(registry_, shell::builtInSettings());
@@ -42,6 +44,7 @@ class FighterWorld {
     runtime_->setFrameRateListener(
         [this](int rate) { trace.push_back("framerate " + std::to_string(rate)); });
     runtime_->start();
+    hold("RightLeft", heldFacing);
     runtime_->root().gotoAndPlay("QVK2Game");
     tick(4);
     trace.clear();
@@ -72,11 +75,20 @@ class FighterWorld {
   void showSlots(StageFrame frame) { find("gameOn").gotoAndStop(frame); }
   // The lines since the last call: sounds, frame rates, opponents' labels.
   std::vector<std::string> takeTrace() { return std::exchange(trace, {}); }
-  // A touch at the centre of the clip's bounds.
-  void tap(ClipRef clip) {
-    const engine::Bounds b = clip.bounds();
-    runtime_->pointerDown(1, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    runtime_->pointerUp(1, (b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  // A tap on the punch button as its states take it: on "punch1" it starts punch 1 by the
+  // facing, on "punch2" to "punch5" it writes that word, on "punch1punch" "punch1".
+  void tapPunch() {
+    const int state = panel("xButton").frame();
+    if (state == 5) {
+      const std::string facing = held("RightLeft");
+      if (facing != "0" && facing != "1") return;
+      hold("punchAction", "punch1");
+      send(facing == "0" ? "RightPunch1" : "LeftPunch1");
+    } else if (state >= 6 && state <= 9) {
+      hold("punchAction", "punch" + std::to_string(state - 4));
+    } else if (state == 19) {
+      hold("punchAction", "punch1");
+    }
   }
 
   std::vector<std::string> trace;
@@ -119,17 +131,21 @@ inline constexpr const char* kOpponentLabels[] = {
 
 inline void FighterWorld::registerDoubles() {
   const auto log = [this](std::string line) { trace.push_back(std::move(line)); };
-  // The opponents: a label frame each, which logs "<slot> <label> x<x>" and rests.
+  // The opponents: two frames a label. The label frame logs "<slot> <label> x<x>" and plays on
+  // to the next frame, which rests; so a second send in the same tick runs nothing, and a send
+  // on a later tick enters the label anew.
   for (const char* className : {"AiP1_828", "AiP4_672"}) {
     ClassBuilder opponent(className);
     int frame = 1;
-    opponent.frames(static_cast<int>(std::size(kOpponentLabels)) + 1);
+    opponent.frames(2 * static_cast<int>(std::size(kOpponentLabels)) + 1);
     for (const char* label : kOpponentLabels) {
       ++frame;
       opponent.label(label, frame).script(frame, [log, label](ClipRef self) {
-        self.stop();
+        self.play();
         log(self.name() + " " + label + " x" + engine::shortestDecimal(self.x()));
       });
+      ++frame;
+      opponent.script(frame, [](ClipRef self) { self.stop(); });
     }
     opponent.script(1, [](ClipRef self) { self.stop(); })
         .child("hitArea1", "OpponentZone", 1, frame, 0, 0)

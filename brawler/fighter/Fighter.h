@@ -22,17 +22,17 @@ inline constexpr const char* kWrapperClass = "Player1FullMovie_734";
 
 // What the fighter shows on a frame, for its looks.
 enum class Pose {
-  Stance,   // the stances, the stealth stances and frames without a state
-  Run,      // the run
-  Walk,     // the walking shot's end, the stealth step and the stealth walk
-  Dash,     // dash and short dash
-  Jump,     // jump
-  Guard,    // armour and counter
-  Hide,     // the dormant hides
-  Strike,   // punches, kicks and the jump attack and fly kick
-  Shot,     // every shot, the walking shot included
-  Hit,      // body and face hits and the counter miss
-  Down,     // the dormant knock-down
+  Stance,  // the stances, the stealth stances and frames without a state
+  Run,     // the run
+  Walk,    // the walking shot's end, the stealth step and the stealth walk
+  Dash,    // dash and short dash
+  Jump,    // jump
+  Guard,   // armour and counter
+  Hide,    // the dormant hides
+  Strike,  // punches, kicks and the jump attack and fly kick
+  Shot,    // every shot, the walking shot included
+  Hit,     // body and face hits and the counter miss
+  Down,    // the dormant knock-down
   KnockOut,
   Paused,
 };

@@ -23,9 +23,9 @@ namespace brawler::fighter {
 
 namespace {
 
-using engine::ClassBuilder;
 using clipkit::Side;
 using clipkit::StateRow;
+using engine::ClassBuilder;
 
 using Piece = std::function<void(ClipRef fighter, Facing facing)>;
 
@@ -125,9 +125,8 @@ Piece startOwn(const char* right, const char* left) {
   };
 }
 Piece mark(const char* name, bool shown) {
-  return [name, shown](ClipRef self, Facing /*facing*/) {
-    overlayMark(self, name).setVisible(shown);
-  };
+  return
+      [name, shown](ClipRef self, Facing /*facing*/) { overlayMark(self, name).setVisible(shown); };
 }
 // A piece only one side's set-up has.
 Piece onlyOn(Facing side, Piece piece) {
@@ -155,7 +154,8 @@ void stanceReset(ClipRef self, Facing facing) {
                            kPunchAction, kBulletShots, kWalkShot}) {
     hold(self, word, "0");
   }
-  for (const char* name : {"BtnArrows", "BtnCircle", "xButton"}) panelPart(self, name).gotoAndStop(5);
+  for (const char* name : {"BtnArrows", "BtnCircle", "xButton"})
+    panelPart(self, name).gotoAndStop(5);
   haltAll(self, facing);
   runButtonsNormal(self, facing);
   hold(self, kComboRightLeft, comboSide(facing));
@@ -188,8 +188,7 @@ enum class RunButtons { ComboSide, LeftAsTheyAre };
 clipkit::StateScript strike(layout::AttackBoxX x, std::initializer_list<Piece> buttons,
                             Step step = Step::Forward,
                             RunButtons runButtons = RunButtons::ComboSide) {
-  return [x, buttons = std::vector<Piece>(buttons), step, runButtons](ClipRef self,
-                                                                    Facing facing) {
+  return [x, buttons = std::vector<Piece>(buttons), step, runButtons](ClipRef self, Facing facing) {
     restAndFacing()(self, facing);
     haltAll(self, facing);
     attackBoxX(x)(self, facing);
@@ -441,13 +440,15 @@ std::vector<FighterRow> reactionRows() {
 // The pause, +5 ("pauseLeft" a run of four): the hurt zone out of reach and a halt; no clip.
 // The knock-out, +5: one clip for both sides.
 std::vector<FighterRow> pauseRows() {
-  return {{{.first = right("pauseRight", 418), .twin = left("pauseLeft", 423, "", 4),
+  return {{{.first = right("pauseRight", 418),
+            .twin = left("pauseLeft", 423, "", 4),
             .setUp = steps({restAndFacing(), liftHurtZone, haltAll})},
            Pose::Paused}};
 }
 std::vector<FighterRow> knockOutRows() {
   return {{{.first = right("RightKO", 428, kKnockOutClip),
-            .twin = left("LeftKO", 433, kKnockOutClip), .instance = kMoveInstance,
+            .twin = left("LeftKO", 433, kKnockOutClip),
+            .instance = kMoveInstance,
             .setUp = knockOut},
            Pose::KnockOut}};
 }
@@ -511,10 +512,10 @@ struct ChildRow {
 // Present on every frame of the fighter.
 constexpr ChildRow kChildren[] = {
     {"HitControl", "HitController_753", 0, 0},
-    {"hitBox", "PlayerAttackBox", layout::kAttackBoxParkedX, layout::kAttackBoxParkedY},
-    {"hitArea1", "PlayerHurtZone", 0, layout::kZoneLiveY},
-    {"hitArea2Counter", "PlayerCounterZone", 0, layout::kZoneLiveY},
-    {"bulletControl", "PlayerBulletBox", 0, 0},
+    {"hitBox", "BrawlerPlayerAttackBox", layout::kAttackBoxParkedX, layout::kAttackBoxParkedY},
+    {"hitArea1", "BrawlerPlayerHurtZone", 0, layout::kZoneLiveY},
+    {"hitArea2Counter", "BrawlerPlayerCounterZone", 0, layout::kZoneLiveY},
+    {"bulletControl", "BrawlerPlayerBulletBox", 0, 0},
     {"RunRightControl", "RUNControl_Right_738", 0, 0},
     {"RunLeftControl", "RUNControl_Left_737", 0, 0},
     {"WalkRightControl", "walkControl_RightStealth_739", 0, 0},
@@ -531,8 +532,8 @@ constexpr ChildRow kChildren[] = {
     {"JUMPKickControl", "JUMPControl2_749", 0, 0},
     {"AttackMove5Right", "AttackMove5Right_752", 0, 0},
     {"AttackMove5Left", "AttackMove5Left_751", 0, 0},
-    {"counterBlock", "PlayerCounterBlockArt", 0, 0},
-    {"CharHit", "PlayerCharHitArt", 0, 0},
+    {"counterBlock", "BrawlerPlayerCounterBlock", 0, 0},
+    {"CharHit", "BrawlerPlayerCharHit", 0, 0},
 };
 
 engine::ClipClass boxClass(const char* name, const engine::Box& box) {
@@ -544,13 +545,14 @@ engine::ClipClass boxClass(const char* name, const engine::Box& box) {
 constexpr int kBulletFlightFrames = 10;
 
 engine::ClipClass bulletBox() {
-  return ClassBuilder("PlayerBulletBox")
+  return ClassBuilder("BrawlerPlayerBulletBox")
       .frames(2 * kBulletFlightFrames)
       .label("rightBullet", 1)
       .label("leftBullet", kBulletFlightFrames + 1)
-      .child("bullet", "PlayerBulletFlight", 1, kBulletFlightFrames, layout::kBulletRightX, 0)
-      .child("bullet", "PlayerBulletFlight", kBulletFlightFrames + 1, 2 * kBulletFlightFrames,
-             layout::kBulletLeftX, 0)
+      .child("bullet", "BrawlerPlayerBulletFlight", 1, kBulletFlightFrames, layout::kBulletRightX,
+             0)
+      .child("bullet", "BrawlerPlayerBulletFlight", kBulletFlightFrames + 1,
+             2 * kBulletFlightFrames, layout::kBulletLeftX, 0)
       .build();
 }
 
@@ -598,12 +600,12 @@ std::optional<int> fighterFrameOf(std::string_view label) {
 void registerClasses(engine::Registry& registry) {
   registry.add(wrapperClass());
   registry.add(fighterClass());
-  registry.add(boxClass("PlayerAttackBox", layout::kAttackBox));
-  registry.add(boxClass("PlayerHurtZone", layout::kHurtZone));
-  registry.add(boxClass("PlayerCounterZone", layout::kCounterZone));
-  registry.add(boxClass("PlayerBulletFlight", layout::kBulletFlight));
-  registry.add(boxClass("PlayerCounterBlockArt", layout::kCounterBlockMark));
-  registry.add(boxClass("PlayerCharHitArt", layout::kCharHitMark));
+  registry.add(boxClass("BrawlerPlayerAttackBox", layout::kAttackBox));
+  registry.add(boxClass("BrawlerPlayerHurtZone", layout::kHurtZone));
+  registry.add(boxClass("BrawlerPlayerCounterZone", layout::kCounterZone));
+  registry.add(boxClass("BrawlerPlayerBulletFlight", layout::kBulletFlight));
+  registry.add(boxClass("BrawlerPlayerCounterBlock", layout::kCounterBlockMark));
+  registry.add(boxClass("BrawlerPlayerCharHit", layout::kCharHitMark));
   registry.add(bulletBox());
   registerHitTester(registry);
   registerMotionControllers(registry);

@@ -48,12 +48,27 @@ constexpr int kRestFrame = 5;
 
 // What the set-up hides: the hit tester, the sixteen motion controllers and the four zones.
 constexpr const char* kHiddenAtStart[] = {
-    "HitControl",      "RunLeftControl",  "RunRightControl",   "JUMPControl",
-    "FlyKickAttackControlRight",          "FlyKickAttackControlLeft",
-    "WalkRightControl", "WalkLeftControl", "JUMPKickControl",   "DashLefttControl",
-    "DashRightControl", "DashLefttControl2", "DashRightControl2", "WalkRightControl2",
-    "WalkLeftControl2", "AttackMove5Left", "AttackMove5Right",  "hitArea1",
-    "hitArea2Counter", "hitBox",          "bulletControl",
+    "HitControl",
+    "RunLeftControl",
+    "RunRightControl",
+    "JUMPControl",
+    "FlyKickAttackControlRight",
+    "FlyKickAttackControlLeft",
+    "WalkRightControl",
+    "WalkLeftControl",
+    "JUMPKickControl",
+    "DashLefttControl",
+    "DashRightControl",
+    "DashLefttControl2",
+    "DashRightControl2",
+    "WalkRightControl2",
+    "WalkLeftControl2",
+    "AttackMove5Left",
+    "AttackMove5Right",
+    "hitArea1",
+    "hitArea2Counter",
+    "hitBox",
+    "bulletControl",
 };
 
 const char* reactionLabel(const HitBlock& block, Facing facing) {

@@ -28,8 +28,8 @@ inline constexpr double kFighterY = 199.35;
 inline constexpr double kAttackBoxParkedX = 0;
 inline constexpr double kAttackBoxParkedY = 354.4;
 inline constexpr double kAttackBoxArmedY = 0;
-inline constexpr double kZoneLiveY = -39;     // hitArea1, hitArea2Counter
-inline constexpr double kZoneLift = 300;      // how far up a zone is moved to take it off
+inline constexpr double kZoneLiveY = -39;      // hitArea1, hitArea2Counter
+inline constexpr double kZoneLift = 300;       // how far up a zone is moved to take it off
 inline constexpr double kRunAttackBoxX = -15;  // both facings
 
 // The attack box's x per kind of attack; the two facings are not mirror images.
@@ -37,9 +37,9 @@ struct AttackBoxX {
   double right;
   double left;
 };
-inline constexpr AttackBoxX kKickBoxX{35.2, -56};    // kicks, punch-kicks, jump attack, fly kick
-inline constexpr AttackBoxX kPunchBoxX{8, -32};      // punches 1-4, sweep and roundhouse punch
-inline constexpr AttackBoxX kBladeBoxX{35, -62};     // blade punch
+inline constexpr AttackBoxX kKickBoxX{35.2, -56};  // kicks, punch-kicks, jump attack, fly kick
+inline constexpr AttackBoxX kPunchBoxX{8, -32};    // punches 1-4, sweep and roundhouse punch
+inline constexpr AttackBoxX kBladeBoxX{35, -62};   // blade punch
 inline constexpr AttackBoxX kRunBoxX{kRunAttackBoxX, kRunAttackBoxX};
 
 }  // namespace brawler::fighter::layout

@@ -23,7 +23,7 @@ struct ManoeuvreRow {
   const char* stateLeft;
   const char* classRight;
   const char* classLeft;
-  bool dodgeCue;  // "sfxDodge" on frame 1
+  bool dodgeCue;   // "sfxDodge" on frame 1
   int startFrame;  // the frame that starts the controller; 0: none
   const char* controllerRight;
   const char* controllerLeft;
@@ -105,10 +105,10 @@ engine::ClipClass manoeuvreClip(const ManoeuvreRow& row, Facing own, const char*
     if (row.hidesShield) hideShieldWhenCutShort(self);
   });
   if (row.startFrame != 0) {
-    clip.script(row.startFrame, [controller = pick(own, row.controllerRight, row.controllerLeft)](
-                                    ClipRef self) {
-      startController(fighterOfMove(self).child(controller));
-    });
+    clip.script(row.startFrame,
+                [controller = pick(own, row.controllerRight, row.controllerLeft)](ClipRef self) {
+                  startController(fighterOfMove(self).child(controller));
+                });
   }
   if (row.tallyFrame != 0) {
     clip.script(row.tallyFrame, [](ClipRef self) { countUp(self, kTotalFlyKicks); });

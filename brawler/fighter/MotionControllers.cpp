@@ -29,15 +29,15 @@ enum class WallTest {
 };
 
 enum class Kind {
-  Looping,  // the last step frame goes back to frame 6 and plays (run, walk)
-  OneShot,  // the frame after the last step rests on frame 5
+  Looping,         // the last step frame goes back to frame 6 and plays (run, walk)
+  OneShot,         // the frame after the last step rests on frame 5
   EndsOnLastStep,  // the last step frame also rests on frame 5 (the jump arc)
 };
 
 struct Programme {
   Kind kind;
   WallTest wall;
-  bool takesBackHop;  // a wall stop also takes back the height this run of it has risen
+  bool takesBackHop;        // a wall stop also takes back the height this run of it has risen
   std::vector<Step> steps;  // from frame 6 on
 };
 
@@ -54,27 +54,23 @@ std::vector<Step> joined(std::vector<Step> first, const std::vector<Step>& then)
 const Programme kRun{Kind::Looping, WallTest::FighterBox, false, repeated({5, 0}, 4)};
 const Programme kWalk{Kind::Looping, WallTest::HurtZone, false, {{3, 0}, {2, 0}, {3, 0}, {2, 0}}};
 // 197 px with a 12 px hop over frames 20 to 28; rests on frame 29.
-const Programme kDash{Kind::OneShot, WallTest::FighterBox, true,
-                      joined(repeated({9, 0}, 14), {{10, -2},
-                                                    {10, -2},
-                                                    {9, -2},
-                                                    {9, -2},
-                                                    {8, -2},
-                                                    {7, -2},
-                                                    {7, 4},
-                                                    {7, 4},
-                                                    {4, 4}})};
+const Programme kDash{
+    Kind::OneShot, WallTest::FighterBox, true,
+    joined(repeated({9, 0}, 14),
+           {{10, -2}, {10, -2}, {9, -2}, {9, -2}, {8, -2}, {7, -2}, {7, 4}, {7, 4}, {4, 4}})};
 // The dash's first fourteen frames; rests on frame 20.
 const Programme kShortDash{Kind::OneShot, WallTest::FighterBox, false, repeated({9, 0}, 14)};
 // 28 px forward, 10 px up and back; rests on frame 20.
 const Programme kFlyKickArc{Kind::OneShot, WallTest::None, false,
                             joined(repeated({2, -1}, 10), {{2, 1}, {2, 2}, {2, 3}, {2, 4}})};
 // 60 px up and back; frame 20 takes the last step and rests.
-const Programme kJumpArc{Kind::EndsOnLastStep, WallTest::None, false,
-                         joined(joined(repeated({0, -8}, 6), {{0, -6}, {0, -6}, {0, 4}, {0, 6}}),
-                                repeated({0, 10}, 5))};
+const Programme kJumpArc{
+    Kind::EndsOnLastStep, WallTest::None, false,
+    joined(joined(repeated({0, -8}, 6), {{0, -6}, {0, -6}, {0, 4}, {0, 6}}), repeated({0, 10}, 5))};
 // 80 px up and back; rests on frame 17.
-const Programme kJumpAttackArc{Kind::OneShot, WallTest::None, false,
+const Programme kJumpAttackArc{Kind::OneShot,
+                               WallTest::None,
+                               false,
                                {{0, -30},
                                 {0, -20},
                                 {0, -10},

@@ -12,7 +12,7 @@ inline constexpr int kControllerIdleFrame = 5;
 
 // The six run and walk controllers, the only ones the fighter's set-ups halt.
 inline constexpr std::array<const char*, 6> kRunAndWalkControllers{
-    "RunRightControl", "RunLeftControl",   "WalkRightControl",
+    "RunRightControl", "RunLeftControl",    "WalkRightControl",
     "WalkLeftControl", "WalkRightControl2", "WalkLeftControl2",
 };
 inline constexpr std::array<const char*, 4> kWalkControllers{

@@ -59,10 +59,10 @@ ClipRef stage(ClipRef from);
 ClipRef wrapper(ClipRef from);
 ClipRef fighter(ClipRef from);
 ClipRef panel(ClipRef from);
-ClipRef panelPart(ClipRef from, std::string_view name);  // a child of the panel
-ClipRef shield(ClipRef from);                            // hideButtons.hideFrame
+ClipRef panelPart(ClipRef from, std::string_view name);    // a child of the panel
+ClipRef shield(ClipRef from);                              // hideButtons.hideFrame
 ClipRef overlayMark(ClipRef from, std::string_view mark);  // hideButtons.Btn2 ...
-ClipRef wall(ClipRef from, Facing ahead);                // RightWall ahead of a right move
+ClipRef wall(ClipRef from, Facing ahead);                  // RightWall ahead of a right move
 
 // The opponent slots, in the order every test takes them; a slot without an opponent on the
 // current fight frame is absent and skipped.

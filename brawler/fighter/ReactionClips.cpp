@@ -18,10 +18,10 @@ struct ReactionRow {
   const char* stateLeft;
   const char* classRight;
   const char* classLeft;
-  int frames;          // the last frame rests and sends the stance of the side
-  const char* cue;     // on `allAttacks`, frame 1; nullptr: none
-  const char* tally;   // frame 5
-  bool takesDamage;    // frame 5, after the tally
+  int frames;         // the last frame rests and sends the stance of the side
+  const char* cue;    // on `allAttacks`, frame 1; nullptr: none
+  const char* tally;  // frame 5
+  bool takesDamage;   // frame 5, after the tally
 };
 
 constexpr ReactionRow kReactions[] = {

@@ -151,8 +151,7 @@ engine::ClipClass strikeClip(const StrikeRow& row, Facing own) {
     clip.script(window, [&row, own](ClipRef self) { runComboWindow(self, own, row.window); });
   }
   if (row.punchButtonBack != 0) {
-    clip.script(row.punchButtonBack,
-                [](ClipRef self) { punchButton(self).gotoAndStop("punch1"); });
+    clip.script(row.punchButtonBack, [](ClipRef self) { punchButton(self).gotoAndStop("punch1"); });
   }
   clip.script(end, [own](ClipRef self) { endMove(self, stanceLabel(own)); });
   return clip.build();

@@ -16,11 +16,11 @@ using Words = std::vector<std::pair<const char*, const char*>>;
 
 struct ComboCase {
   const char* name;
-  const char* move;   // sent from the stance
-  Words words;        // written after the move's set-up, as presses would
-  int ticks;          // to the window frame
-  const char* next;   // the state the fighter is in after the window
-  double dx;          // of the wrapper, turning shift and forward steps included
+  const char* move;  // sent from the stance
+  Words words;       // written after the move's set-up, as presses would
+  int ticks;         // to the window frame
+  const char* next;  // the state the fighter is in after the window
+  double dx;         // of the wrapper, turning shift and forward steps included
 };
 
 void PrintTo(const ComboCase& combo, std::ostream* os) {
@@ -63,7 +63,11 @@ const ComboCase kCombos[] = {
      0},
     {"SweepKickToKick3", "LeftKick2", {{"RightKicks", "Kick3"}}, 16, "LeftKick3", -10},
     {"SweepKickToSweepShot", "RightKick2", {{"gunShot", "shot5"}}, 16, "RightShot5", 10},
-    {"SweepKickToSweepPunch", "RightKick2", {{"punchAction", "punch6Sweep"}}, 16, "RightSWPunch",
+    {"SweepKickToSweepPunch",
+     "RightKick2",
+     {{"punchAction", "punch6Sweep"}},
+     16,
+     "RightSWPunch",
      10},
     // Turning kicks shift first (no wall test), then the new move's set-up steps forward.
     {"LeftRoundhouseTurnedRight",
@@ -90,8 +94,12 @@ const ComboCase kCombos[] = {
      16,
      "RightShot1",
      0},
-    {"Punch4PunchPressChainsNothing", "RightPunch4", {{"punchAction", "punch5"}}, 10,
-     "RightPunch4", 5},
+    {"Punch4PunchPressChainsNothing",
+     "RightPunch4",
+     {{"punchAction", "punch5"}},
+     10,
+     "RightPunch4",
+     5},
     {"Punch4ToKick4", "RightPunch4", {{"RightKicks", "Punch4Kick"}}, 10, "RightKick4", 10},
     {"RoundhousePunchPunchBeatsKick",
      "RightRHPunch",
@@ -99,10 +107,13 @@ const ComboCase kCombos[] = {
      13,
      "RightRHBladePunch",
      10},
-    {"LeftBladePunchLabel", "LeftRHPunch", {{"punchAction", "punch1"}}, 13, "LefttRHBladePunch",
+    {"LeftBladePunchLabel",
+     "LeftRHPunch",
+     {{"punchAction", "punch1"}},
+     13,
+     "LefttRHBladePunch",
      -10},
-    {"RoundhousePunchToSweepKick", "RightRHPunch", {{"RightKicks", "Kick4"}}, 13, "RightKick2",
-     10},
+    {"RoundhousePunchToSweepKick", "RightRHPunch", {{"RightKicks", "Kick4"}}, 13, "RightKick2", 10},
     {"SweepPunchToSideKick", "RightSWPunch", {{"RightKicks", "Kick5"}}, 9, "RightKick5", 10},
     {"RightSideKickWindowOn25", "RightKick5", {{"gunShot", "shot3"}}, 24, "RightShot1", 5},
     {"LeftSideKickWindowOn24", "LeftKick5", {{"gunShot", "shot3"}}, 23, "LeftShot1", -5},

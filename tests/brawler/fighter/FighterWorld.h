@@ -112,7 +112,8 @@ inline ClassBuilder restingClip(std::string name, int frames) {
   return clip;
 }
 
-inline void addLabels(ClassBuilder& clip, std::initializer_list<std::pair<const char*, int>> labels) {
+inline void addLabels(ClassBuilder& clip,
+                      std::initializer_list<std::pair<const char*, int>> labels) {
   for (const auto& [label, frame] : labels) clip.label(label, frame);
 }
 
@@ -123,10 +124,10 @@ inline ClipRef fighterFrom(ClipRef any) {
 // Every label the fighter's hit tester sends an opponent, and those the pause and the fighter's
 // knock-out send.
 inline constexpr const char* kOpponentLabels[] = {
-    "AIStanceLeft",   "aiBodyHITLeft",  "aiFallLeft2",    "aiFallLeft",    "aiShotHITLeft",
-    "aiFaceHITLeft",  "aiCounterLeft",  "AIStanceRight",  "aiBodyHITRight", "aiFallRight2",
-    "aiFallRight",    "aiShotHITRight", "aiFaceHITRight", "aiCounterRight", "pauseLeft",
-    "pauseRight",
+    "AIStanceLeft",   "aiBodyHITLeft",  "aiFallLeft2",   "aiFallLeft",
+    "aiShotHITLeft",  "aiFaceHITLeft",  "aiCounterLeft", "AIStanceRight",
+    "aiBodyHITRight", "aiFallRight2",   "aiFallRight",   "aiShotHITRight",
+    "aiFaceHITRight", "aiCounterRight", "pauseLeft",     "pauseRight",
 };
 
 inline void FighterWorld::registerDoubles() {
@@ -168,13 +169,24 @@ inline void FighterWorld::registerDoubles() {
 
   // The panel's buttons rest where they are sent; their states carry the labels the fighter uses.
   ClassBuilder punchButton = restingClip("AttackXBtnControl_656", 30);
-  addLabels(punchButton, {{"punch1", 5}, {"punch2", 6}, {"punch3", 7}, {"punch4", 8},
-                          {"punch5", 9}, {"punch6Sweep", 12}, {"punch7RoundH", 15},
-                          {"punch1punch", 19}, {"stealthShot1", 25}, {"stealthShot2", 30}});
+  addLabels(punchButton, {{"punch1", 5},
+                          {"punch2", 6},
+                          {"punch3", 7},
+                          {"punch4", 8},
+                          {"punch5", 9},
+                          {"punch6Sweep", 12},
+                          {"punch7RoundH", 15},
+                          {"punch1punch", 19},
+                          {"stealthShot1", 25},
+                          {"stealthShot2", 30}});
   registry_.add(punchButton.build());
   ClassBuilder kickButton = restingClip("AttactSQBtnMove_654", 31);
-  addLabels(kickButton, {{"mainKick", 10}, {"Punch1Kick", 11}, {"Punch2Kick", 15},
-                         {"Punch3Kick", 19}, {"Punch4Kick", 23}, {"fly5Kick", 27}});
+  addLabels(kickButton, {{"mainKick", 10},
+                         {"Punch1Kick", 11},
+                         {"Punch2Kick", 15},
+                         {"Punch3Kick", 19},
+                         {"Punch4Kick", 23},
+                         {"fly5Kick", 27}});
   registry_.add(kickButton.build());
   ClassBuilder gunButton = restingClip("JumpAttackBtnMove_648", 31);
   addLabels(gunButton, {{"runShot", 10}, {"jumpFlykick", 15}});

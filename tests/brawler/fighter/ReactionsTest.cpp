@@ -14,10 +14,10 @@ using Lines = std::vector<std::string>;
 
 struct ReactionCase {
   const char* label;
-  Lines sounds;     // at once
-  int lifeFrame;    // four ticks later
+  Lines sounds;   // at once
+  int lifeFrame;  // four ticks later
   const char* tally;
-  int frames;       // the stance follows on the clip's last frame
+  int frames;  // the stance follows on the clip's last frame
   const char* stance;
 };
 

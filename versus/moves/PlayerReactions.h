@@ -56,9 +56,9 @@ struct PlayerReactionRow {
 };
 
 // Brax's high reaction is the face kick, which frames like the high reaction and, as every Brax
-// member does, takes its damage early; Zuzizi takes the Vod members
-// (two steps late, "sfxPainHitM"). The face kick's own block, which nothing sends, shows it on
-// every stage, so that no block of the controller stands empty.
+// member does, takes its damage early; Zuzizi takes the Vod members (two steps late,
+// "sfxPainHitM"). The face kick's own block, which nothing sends, shows it on every stage, so
+// that no block of the controller stands empty.
 inline constexpr FighterSet kVodAndZuzizi{Fighter::Vod, Fighter::Zuzizi};
 // clang-format off
 inline constexpr std::array<PlayerReactionRow, 20> kPlayerReactions{{

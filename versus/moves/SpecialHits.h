@@ -39,12 +39,11 @@ inline constexpr int kSpecialHitSteps = 3;
 inline constexpr const char* kInsertInstance = "hitInsert";
 
 // On the player's side the Dodara special-1 body serves Zuzizi, Vod and Dovevov, and of the two
-// alike special-2 bodies the Vezaza one
-// serves Brax and the Dodara one the rest; on the opponent's side the Vod bodies serve the
-// fighters not named (special 2: damage on 61; special 4: "special2", the background that
-// "special4" varies for the Dodara opponent only). Each pausing sequence holds on its pause
-// frame alone the insert of its special: special 2 the two-punch insert (28 frames), special 4
-// the slaps (41), special 5 the punch-out (31).
+// alike special-2 bodies the Vezaza one serves Brax and the Dodara one the rest; on the
+// opponent's side the Vod bodies serve the fighters not named (special 2: damage on 61; special
+// 4: "special2", the background that "special4" varies for the Dodara opponent only). Each
+// pausing sequence holds on its pause frame alone the insert of its special: special 2 the
+// two-punch insert (28 frames), special 4 the slaps (41), special 5 the punch-out (31).
 // clang-format off
 inline constexpr std::array<SpecialHitRow, 14> kSpecialHits{{
     // slot, victim, class, serves, shape

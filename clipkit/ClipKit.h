@@ -3,6 +3,7 @@
 // header documents its part:
 //   clipkit/StateBlock.h  the five-frame state block; rest, play-on and guard frame scripts; the
 //                         idle clip started at frame 6 and halted on frame 5
+//   clipkit/Facing.h      facing twins: a facing read from a text value, the twin it picks
 //   clipkit/StateTable.h  a clip's states laid out from a table, with facing twins at a fixed
 //                         offset, checked against the frames the table fixes
 //   clipkit/Chooser.h     the random frame chooser: floor(r x N), 0 meaning the first frame
@@ -13,6 +14,7 @@
 // The kit knows no game: no fighter, stage or instance name of any game stands in it.
 #include "clipkit/Ancestors.h"
 #include "clipkit/Chooser.h"
+#include "clipkit/Facing.h"
 #include "clipkit/FrameBar.h"
 #include "clipkit/Moves.h"
 #include "clipkit/StateBlock.h"

@@ -56,17 +56,12 @@
 #include <utility>
 #include <vector>
 
+#include "clipkit/Facing.h"
 #include "clipkit/StateBlock.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
 
 namespace clipkit {
-
-enum class Facing { Right, Left };
-
-constexpr Facing opposite(Facing facing) {
-  return facing == Facing::Right ? Facing::Left : Facing::Right;
-}
 
 // A frame script of a state: `void(ClipRef)` or `void(ClipRef, Facing)`; empty: no script.
 class StateScript {

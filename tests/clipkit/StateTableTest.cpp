@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "clipkit/Facing.h"
 #include "clipkit/Moves.h"
 #include "clipkit/StateTable.h"
 #include "engine/ClipClass.h"
@@ -24,6 +25,22 @@ using Log = std::vector<std::string>;
 
 std::string facingName(Facing facing) {
   return facing == Facing::Right ? "right" : "left";
+}
+
+// A facing text read as a number: 0 (or empty) right, 1 left, anything else neither.
+TEST(Facing, IsReadFromItsTextAsANumber) {
+  struct Case {
+    const char* text;
+    std::optional<Facing> facing;
+  };
+  for (const Case& c : std::vector<Case>{{"0", Facing::Right},
+                                         {"", Facing::Right},
+                                         {"1", Facing::Left},
+                                         {"2", std::nullopt},
+                                         {"walkshotRight", std::nullopt}}) {
+    EXPECT_EQ(clipkit::facingOf(c.text), c.facing) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(std::string(clipkit::pick(Facing::Left, "RightPunch1", "LeftPunch1")), "LeftPunch1");
 }
 
 // A fighter in miniature, laid out like a facing-paired clip: the right states from frame 1,

@@ -2,6 +2,8 @@
 // repeats, the walk up to the player.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "brawler/opponents/Tables.h"
 #include "tests/brawler/opponents/OpponentsHarness.h"
 
@@ -45,6 +47,12 @@ struct DeciderCase {
 
 class DeciderBounds : public ::testing::TestWithParam<DeciderCase> {};
 
+// "d100", "dMinus30": the distance of the case.
+std::string distanceName(const ::testing::TestParamInfo<DeciderCase>& info) {
+  const int d = static_cast<int>(info.param.d);
+  return d < 0 ? "dMinus" + std::to_string(-d) : "d" + std::to_string(d);
+}
+
 TEST_P(DeciderBounds, DecidesTwoTicksAfterItsStartByStrictBounds) {
   const DeciderCase& c = GetParam();
   Harness game;
@@ -69,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(LeftFacing, DeciderBounds,
                                            DeciderCase{Facing::Left, -30, Outcome::Nothing},
                                            DeciderCase{Facing::Left, -31, Outcome::Turn},
                                            DeciderCase{Facing::Left, -999, Outcome::Turn},
-                                           DeciderCase{Facing::Left, -1000, Outcome::Nothing}));
+                                           DeciderCase{Facing::Left, -1000, Outcome::Nothing}),
+                         distanceName);
 
 INSTANTIATE_TEST_SUITE_P(RightFacing, DeciderBounds,
                          ::testing::Values(DeciderCase{Facing::Right, -30, Outcome::Nothing},
@@ -79,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(RightFacing, DeciderBounds,
                                            DeciderCase{Facing::Right, 0, Outcome::Nothing},
                                            DeciderCase{Facing::Right, 1, Outcome::Turn},
                                            DeciderCase{Facing::Right, 999, Outcome::Turn},
-                                           DeciderCase{Facing::Right, 1000, Outcome::Nothing}));
+                                           DeciderCase{Facing::Right, 1000, Outcome::Nothing}),
+                         distanceName);
 
 // The first action after arrival is the bite on chooser frame 1; its last frame, 22 ticks
 // later, starts the decider and draws the next frame.
@@ -128,7 +138,10 @@ TEST_P(ActionDraw, RestsOnTheWholePartOfTenR) {
 INSTANTIATE_TEST_SUITE_P(Draws, ActionDraw,
                          ::testing::Values(DrawCase{0.0, 1}, DrawCase{0.09, 1}, DrawCase{0.1, 1},
                                            DrawCase{0.19, 1}, DrawCase{0.2, 2}, DrawCase{0.45, 4},
-                                           DrawCase{0.7, 7}, DrawCase{0.9, 9}, DrawCase{0.999, 9}));
+                                           DrawCase{0.7, 7}, DrawCase{0.9, 9}, DrawCase{0.999, 9}),
+                         [](const ::testing::TestParamInfo<DrawCase>& info) {
+                           return "r" + std::to_string(static_cast<int>(info.param.r * 1000 + 0.5));
+                         });
 
 // Drawn again, the bite plays once more from its first frame: its bite test comes 13 frames
 // after its wrap, a tick later than a freshly drawn bite's.

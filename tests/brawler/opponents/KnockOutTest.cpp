@@ -62,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, StrengthLevel,
                          ::testing::Values(LevelCase{"1", 1, 8}, LevelCase{"2", 16, 26},
                                            LevelCase{"10", 300, 350}, LevelCase{"11", 1, 8},
                                            LevelCase{"", 1, 8}, LevelCase{"abc", 1, 8},
-                                           LevelCase{"0", 1, 8}));
+                                           LevelCase{"0", 1, 8}),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                           const std::string level = info.param.level;
+                           return level.empty() ? std::string("Empty") : "Level" + level;
+                         });
 
 // The knock-out names the opponent's facing, away from the player's; during the walking shot
 // it waits for the next step after the facing value is 0 or 1 again.

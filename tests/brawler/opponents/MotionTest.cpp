@@ -2,6 +2,7 @@
 // nudges and the hop.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/brawler/opponents/OpponentsHarness.h"
@@ -108,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(BothOpponents, WallStop,
                                            WallCase{&kAiPlayer1, "RunLeftControl", 130},
                                            WallCase{&kAiPlayer1, "RunRightControl", 670},
                                            WallCase{&kAiPlayer1, "LeftStepBack", 670},
-                                           WallCase{&kAiPlayer1, "RightStepBack", 130}));
+                                           WallCase{&kAiPlayer1, "RightStepBack", 130}),
+                         [](const ::testing::TestParamInfo<WallCase>& info) {
+                           return std::string(info.param.mover->stageSlot) + "_" +
+                                  info.param.controller;
+                         });
 
 // A run that arrives on the tick it meets the wall sends its stance and rests at once.
 TEST(WallStop, ArrivalAtTheWallRestsAtOnce) {

@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ReactionCase{"aiBodyHITLeft", 4, {-1, 0}, "SFXBlock", 10, "AIStanceLeft"},
                       ReactionCase{"aiBodyHITRight", 4, {-1, 0}, "SFXBlock", 10, "AIStanceRight"},
                       ReactionCase{"aiCounterLeft", 4, {2, 0}, nullptr, 29, "AIStanceLeft"},
-                      ReactionCase{"aiCounterRight", 4, {2, 0}, nullptr, 29, "AIStanceRight"}));
+                      ReactionCase{"aiCounterRight", 4, {2, 0}, nullptr, 29, "AIStanceRight"}),
+    [](const ::testing::TestParamInfo<ReactionCase>& info) {
+      return std::string(info.param.label);
+    });
 
 // A reaction that another label cuts short before its steps frame costs nothing; one hit
 // replaced by another gives only the second's steps.

@@ -1,8 +1,7 @@
-// The versus tables against rows written out a second time, by hand, from the game's member
-// tables: every number of the move tables, and a few rows each of the controllers', the stages'
-// and the zones' tables. The move-set tests take their expectations from the rows they test;
-// these catch a changed number. Below them, the invariants every row of the move tables keeps,
-// checked when the tests compile.
+// The versus tables against rows written out a second time, by hand: every number of the move
+// tables, and a few rows each of the controllers', the stages' and the zones' tables. The move-set
+// tests take their expectations from the rows they test; these catch a changed number. Below them,
+// the invariants every row of the move tables keeps, checked when the tests compile.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -6,13 +6,21 @@ namespace art {
 
 namespace {
 
+// One row per fighter, in the order of the game's fighters.
 constexpr std::array<FighterStyle, kFighterCount> kFighters{{
-    {"Brax", "Heavy forge armour", Build::Brax},
-    {"Zuzizi", "Arc-storm striker", Build::Zuzizi},
-    {"Dovevov", "Shadow prowler", Build::Dovevov},
-    {"Vod", "Night-watch sentinel", Build::Vod},
-    {"Ruvave", "The swift blade", Build::Ruvave},
+    {Fighter::Brax, "Brax", "Heavy forge armour", Build::Brax},
+    {Fighter::Zuzizi, "Zuzizi", "Arc-storm striker", Build::Zuzizi},
+    {Fighter::Dovevov, "Dovevov", "Shadow prowler", Build::Dovevov},
+    {Fighter::Vod, "Vod", "Night-watch sentinel", Build::Vod},
+    {Fighter::Dodara, "Ruvave", "The swift blade", Build::Ruvave},
 }};
+constexpr bool rowsInFighterOrder() {
+  for (std::size_t i = 0; i < kFighters.size(); ++i) {
+    if (static_cast<std::size_t>(kFighters.at(i).fighter) != i) return false;
+  }
+  return true;
+}
+static_assert(rowsInFighterOrder(), "one style row per fighter, in the order of Fighter");
 
 }  // namespace
 
@@ -30,7 +38,7 @@ const Paint& fighterPaint(Fighter fighter) {
 
 std::optional<Fighter> fighterAt(int index) {
   if (index < 0 || index >= kFighterCount) return std::nullopt;
-  return static_cast<Fighter>(index);
+  return versus::stages::kStages.at(static_cast<std::size_t>(index)).fighter;
 }
 
 void drawFighter(const Pen& pen, Fighter fighter, Pose pose, Point feet, double height,

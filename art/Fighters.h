@@ -1,19 +1,23 @@
 #pragma once
-// The five fighters of the versus ladder: their names as players read them, a few words for the
-// character select, and the figure build each one wears (art/Figures.h).
+// The five fighters of the versus ladder, the game's own (versus::Fighter): their names as
+// players read them, a few words for the character select, and the figure build each one wears
+// (art/Figures.h). Dodara wears the Ruvave suit and goes by its name.
 #include <optional>
 #include <string_view>
 
 #include "art/Figures.h"
 #include "art/Scene.h"
+#include "versus/engine/Fight.h"
+#include "versus/engine/Stages.h"
 
 namespace art {
 
-// In the order of the versus ladder and the character select's segments.
-enum class Fighter { Brax, Zuzizi, Dovevov, Vod, Ruvave };
-inline constexpr int kFighterCount = 5;
+using versus::Fighter;
+// One stage per fighter, in the order of the versus ladder and the character select's segments.
+inline constexpr int kFighterCount = static_cast<int>(versus::stages::kStages.size());
 
 struct FighterStyle {
+  Fighter fighter;
   std::string_view name;
   std::string_view title;  // a few words for the character select
   Build build;
@@ -23,7 +27,7 @@ const FighterStyle& fighterStyle(Fighter fighter);
 const FigureBuild& fighterBuild(Fighter fighter);
 // The colours a fighter wears.
 const Paint& fighterPaint(Fighter fighter);
-// The fighter at an index of the ladder order (0 to 4), or none outside it.
+// The fighter of the ladder's stage at `index` (0 to 4), or none outside it.
 std::optional<Fighter> fighterAt(int index);
 
 // The whole figure, feet on `feet`; `height` is the standard standing height in logical pixels.

@@ -130,7 +130,7 @@ void menuBackground(const LookContext& c) {
   drawBackdrop(c.pen, palette::kNightTop, palette::kNightBottom, kFloorY);
   // The two fighters squaring up either side of the menu.
   drawFighter(c.pen, Fighter::Brax, Pose::Stance, {150, kFloorY + 8}, 230, Facing::Right);
-  drawFighter(c.pen, Fighter::Ruvave, Pose::Stance, {650, kFloorY + 8}, 220, Facing::Left);
+  drawFighter(c.pen, Fighter::Dodara, Pose::Stance, {650, kFloorY + 8}, 220, Facing::Left);
 }
 
 void title(const LookContext& c) {
@@ -336,7 +336,7 @@ void secondModePage(const LookContext& c) {
     c.pen.text({210, y, 380, 26}, std::string(line), size, palette::kText);
     y += 28;
   }
-  drawFighter(c.pen, Fighter::Ruvave, Pose::Strike, {120, 440}, 200, Facing::Right);
+  drawFighter(c.pen, Fighter::Dodara, Pose::Strike, {120, 440}, 200, Facing::Right);
   drawFighter(c.pen, Fighter::Dovevov, Pose::Hit, {690, 440}, 200, Facing::Left);
 }
 

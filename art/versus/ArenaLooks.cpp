@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string_view>
 
 #include "art/Widgets.h"
@@ -15,8 +16,9 @@ namespace {
 
 enum class Scenery { Forge, Storm, Temple, Watch, Dojo, Hall };
 
+// One arena per stage fighter's ladder, and the tutorial's hall (no fighter).
 struct ArenaRow {
-  std::string_view stageClass;
+  std::optional<Fighter> fighter;
   Scenery scenery;
   Color skyTop, skyBottom;
   Color far;    // the silhouettes on the horizon
@@ -25,42 +27,42 @@ struct ArenaRow {
 };
 
 constexpr std::array<ArenaRow, 6> kArenas{{
-    {"_1Vezaza_47",
+    {Fighter::Brax,
      Scenery::Forge,
      {38, 8, 12},
      {168, 52, 22},
      {44, 14, 16},
      {255, 140, 40},
      {70, 34, 26}},
-    {"_2Vector_499",
+    {Fighter::Zuzizi,
      Scenery::Storm,
      {6, 14, 38},
      {44, 78, 140},
      {14, 22, 44},
      {255, 230, 140},
      {34, 42, 64}},
-    {"_3Panther_527",
+    {Fighter::Dovevov,
      Scenery::Temple,
      {12, 8, 26},
      {70, 30, 88},
      {26, 14, 36},
      {255, 150, 80},
      {40, 28, 50}},
-    {"_4Owl_555",
+    {Fighter::Vod,
      Scenery::Watch,
      {12, 18, 46},
      {120, 86, 70},
      {20, 22, 30},
      {255, 214, 140},
      {50, 40, 30}},
-    {"_5Dodara_583",
+    {Fighter::Dodara,
      Scenery::Dojo,
      {24, 52, 78},
      {226, 140, 118},
      {40, 40, 62},
      {255, 110, 150},
      {92, 60, 40}},
-    {"_0HowtoPlay_612",
+    {std::nullopt,
      Scenery::Hall,
      {36, 40, 58},
      {78, 82, 104},
@@ -69,9 +71,14 @@ constexpr std::array<ArenaRow, 6> kArenas{{
      {104, 76, 48}},
 }};
 
+// The arena of a stage class: its fighter's, the tutorial's hall, or Dodara's for any other.
 const ArenaRow& arenaOf(std::string_view stageClass) {
+  std::optional<Fighter> fighter;
+  if (stageClass != versus::stages::kTutorialStageClass) {
+    fighter = stageFighter(stageClass).value_or(Fighter::Dodara);
+  }
   for (const ArenaRow& row : kArenas) {
-    if (row.stageClass == stageClass) return row;
+    if (row.fighter == fighter) return row;
   }
   return kArenas[4];
 }

@@ -1,103 +1,48 @@
 #include "art/versus/FightCast.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+
+#include "versus/engine/Controller.h"
+#include "versus/engine/Controllers.h"
 
 namespace art::fight {
 
 namespace {
 
-struct StageRow {
-  std::string_view className;
-  Fighter player;
-};
+namespace stages = versus::stages;
+namespace controllers = versus::controllers;
 
-// The five ladder stages in the order of the ladder's player fighters, and the tutorial, whose
-// player fights as Dodara.
-constexpr std::array<StageRow, 6> kStages{{
-    {"_1Vezaza_47", Fighter::Brax},
-    {"_2Vector_499", Fighter::Zuzizi},
-    {"_3Panther_527", Fighter::Dovevov},
-    {"_4Owl_555", Fighter::Vod},
-    {"_5Dodara_583", Fighter::Ruvave},
-    {"_0HowtoPlay_612", Fighter::Ruvave},
-}};
-constexpr std::string_view kTutorialStage = "_0HowtoPlay_612";
-
-// Controller classes whose name does not lead with their fighter.
-constexpr std::array<StageRow, 1> kNamedControllers{{
-    {"TrainingBraxController_613", Fighter::Ruvave},
-}};
-
-// Both the fighters' names and their suits' names appear in class names.
-struct NameRow {
-  std::string_view name;
-  Fighter fighter;
-};
-constexpr std::array<NameRow, 10> kNames{{
-    {"Vezaza", Fighter::Brax},
-    {"Brax", Fighter::Brax},
-    {"Vector", Fighter::Zuzizi},
-    {"Zuzizi", Fighter::Zuzizi},
-    {"Panther", Fighter::Dovevov},
-    {"Dovevov", Fighter::Dovevov},
-    {"Owl", Fighter::Vod},
-    {"Vod", Fighter::Vod},
-    {"Dodara", Fighter::Ruvave},
-    {"Ruvave", Fighter::Ruvave},
-}};
-
-constexpr const char* kPlayerController = "Player1Controller";
-constexpr const char* kOpponentController = "aiController";
-
-std::optional<Fighter> fighterNamedAt(std::string_view text) {
-  for (const NameRow& row : kNames) {
-    if (text.starts_with(row.name)) return row.fighter;
-  }
-  return std::nullopt;
+const stages::StageRow* stageRowOf(std::string_view stageClass) {
+  const auto row = std::ranges::find(stages::kStages, stageClass, [](const stages::StageRow& r) {
+    return std::string_view(r.className);
+  });
+  return row == stages::kStages.end() ? nullptr : &*row;
 }
 
 bool isStageClass(std::string_view name) {
-  return std::any_of(kStages.begin(), kStages.end(),
-                     [name](const StageRow& row) { return row.className == name; });
-}
-
-// The controller class the stage class places under `instance` on `frame`.
-std::optional<std::string_view> placedClass(const engine::ClipClass& stage,
-                                            std::string_view instance, int frame) {
-  for (const engine::Placement& placement : stage.placements) {
-    if (placement.instance == instance && placement.firstFrame <= frame &&
-        frame <= placement.lastFrame) {
-      return placement.className;
-    }
-  }
-  return std::nullopt;
-}
-
-constexpr int kTutorialFightFrame = 4;
-
-int fightFrame(int fight) {
-  return 4 * fight + 2;
+  return stageRowOf(name) != nullptr || name == stages::kTutorialStageClass;
 }
 
 }  // namespace
 
 std::optional<Fighter> stageFighter(std::string_view stageClass) {
-  for (const StageRow& row : kStages) {
-    if (row.className == stageClass) return row.player;
-  }
+  if (const stages::StageRow* row = stageRowOf(stageClass)) return row->fighter;
+  if (stageClass == stages::kTutorialStageClass) return controllers::kTutorialPlayer;
   return std::nullopt;
 }
 
 std::optional<Fighter> controllerFighter(std::string_view controllerClass) {
-  for (const StageRow& row : kNamedControllers) {
-    if (row.className == controllerClass) return row.player;
+  for (const versus::controller::PlayerControllerRow& row :
+       versus::controller::playerControllers()) {
+    if (controllerClass == row.className) return row.fighter;
   }
-  // "_1<Name>..." on the player's side, "_2<Name>..." on the opponent's.
-  if (controllerClass.size() > 2 && controllerClass[0] == '_' &&
-      std::isdigit(static_cast<unsigned char>(controllerClass[1])) != 0) {
-    return fighterNamedAt(controllerClass.substr(2));
+  for (const versus::controller::OpponentControllerRow& row :
+       versus::controller::opponentControllers()) {
+    if (controllerClass == row.className) return row.opponent;
+  }
+  if (controllerClass == controllers::kTutorialOpponentControllerClass) {
+    return controllers::kTutorialOpponent;
   }
   return std::nullopt;
 }
@@ -111,39 +56,46 @@ engine::ClipRef stageAbove(const engine::ClipRef& clip) {
 }
 
 bool isTutorial(const engine::ClipRef& stage) {
-  return stage && stage.clipClass() != nullptr && stage.clipClass()->name == kTutorialStage;
+  return stage && stage.clipClass() != nullptr &&
+         stage.clipClass()->name == stages::kTutorialStageClass;
 }
 
 int fightOfFrame(int stageFrame) {
-  if (stageFrame < 5 || stageFrame > 4 * kFights + 4) return 0;
-  return (stageFrame - 1) / 4;
+  for (int fight = 1; fight <= kFights; ++fight) {
+    if (stages::preFightFrame(fight) <= stageFrame && stageFrame <= stages::lostFrame(fight)) {
+      return fight;
+    }
+  }
+  return 0;
 }
 
 Fighter playerOf(const engine::ClipRef& stage) {
   if (const engine::ClipClass* clipClass = stage.clipClass()) {
     if (const std::optional<Fighter> fighter = stageFighter(clipClass->name)) return *fighter;
   }
-  if (const engine::ClipClass* controller = stage.child(kPlayerController).clipClass()) {
+  if (const engine::ClipClass* controller =
+          stage.child(controllers::kPlayerControllerInstance).clipClass()) {
     if (const std::optional<Fighter> fighter = controllerFighter(controller->name)) {
       return *fighter;
     }
   }
-  return Fighter::Ruvave;
+  return Fighter::Dodara;
 }
 
 Fighter opponentOf(const engine::ClipRef& stage, int fight) {
   const engine::ClipClass* stageClass = stage.clipClass();
-  if (stageClass == nullptr) return Fighter::Ruvave;
-  const int frame = fight == 0 ? kTutorialFightFrame : fightFrame(fight);
-  if (const std::optional<std::string_view> controller =
-          placedClass(*stageClass, kOpponentController, frame)) {
-    return controllerFighter(*controller).value_or(Fighter::Ruvave);
+  if (stageClass == nullptr) return Fighter::Dodara;
+  if (fight == 0 && stageClass->name == stages::kTutorialStageClass) {
+    return controllers::kTutorialOpponent;
   }
-  return Fighter::Ruvave;
+  const stages::StageRow* row = stageRowOf(stageClass->name);
+  if (row == nullptr || fight < 1 || fight > kFights) return Fighter::Dodara;
+  return row->ladder.at(static_cast<std::size_t>(fight - 1));
 }
 
 Fighter opponentOf(const engine::ClipRef& stage) {
-  if (const engine::ClipClass* controller = stage.child(kOpponentController).clipClass()) {
+  if (const engine::ClipClass* controller =
+          stage.child(controllers::kOpponentControllerInstance).clipClass()) {
     if (const std::optional<Fighter> fighter = controllerFighter(controller->name)) {
       return *fighter;
     }

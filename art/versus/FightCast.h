@@ -1,7 +1,7 @@
 #pragma once
-// Who fights on a versus stage, read from class names: there is one stage class per player
-// fighter, and each opponent's controller class is named after its fighter. Also the few
-// helpers every versus look shares.
+// Who fights on a versus stage, read from the game's own tables: the stage table gives each
+// stage's fighter and its ladder of opponents, the controller tables each controller's fighter.
+// Also the few helpers every versus look shares.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,15 +9,15 @@
 #include "art/Fighters.h"
 #include "art/Looks.h"
 #include "engine/Runtime.h"
+#include "versus/engine/Stages.h"
 
 namespace art::fight {
 
-inline constexpr int kFights = 5;
+using versus::stages::kFights;
 
 // The player's fighter of a stage class (the tutorial's included); none for any other class.
 std::optional<Fighter> stageFighter(std::string_view stageClass);
-// The fighter a controller class acts, by the suit or fighter name that follows its side's
-// prefix: "_2DodaraBraxController_384" is Dodara's (who wears the Ruvave suit).
+// The fighter a controller class acts, on either side or in the tutorial; none for any other.
 std::optional<Fighter> controllerFighter(std::string_view controllerClass);
 
 // The versus stage a clip stands on: the nearest ancestor (or the clip itself) whose class is a
@@ -30,8 +30,7 @@ int fightOfFrame(int stageFrame);
 
 // The player's fighter of a stage: by its class, else by its player controller's class.
 Fighter playerOf(const engine::ClipRef& stage);
-// The opponent of fight `fight` (the tutorial's fight for 0), by the controller class that the
-// stage places on that fight's frame.
+// The opponent of fight `fight` (the tutorial's fight for 0), by the stage's ladder.
 Fighter opponentOf(const engine::ClipRef& stage, int fight);
 // The opponent of the fight the stage shows or leads to.
 Fighter opponentOf(const engine::ClipRef& stage);

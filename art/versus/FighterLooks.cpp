@@ -12,6 +12,9 @@
 #include "art/versus/FightCast.h"
 #include "art/versus/FighterShots.h"
 #include "art/versus/VersusParts.h"
+#include "versus/engine/Controller.h"
+#include "versus/engine/Controllers.h"
+#include "versus/moves/SpecialHits.h"
 
 namespace art::fight {
 
@@ -262,15 +265,6 @@ void controllerLook(const LookContext& c, Side side) {
   drawShot(screenPen(c.pen), *own, other ? &*other : nullptr);
 }
 
-// The controllers that stand for each side: one player controller per stage fighter, one
-// opponent controller per opponent (the tutorial's has its own class).
-constexpr std::array<const char*, 5> kPlayerControllers{"_1DodaraController_585",
-                                                        "_1VezazaController", "_1VectorController",
-                                                        "_1PantherController", "_1OwlController"};
-constexpr std::array<const char*, 6> kOpponentControllers{
-    "_2DodaraBraxController_384", "_2VezazaController", "_2VectorController",
-    "_2PantherController",        "_2OwlController",    "TrainingBraxController_613"};
-
 // A miss marker flashes the block on its side's fighter for the frames after it is started.
 constexpr int kMarkerShownFrom = 6;
 constexpr int kMarkerLast = 20;
@@ -296,30 +290,21 @@ void missMarkerLook(const LookContext& c, Side side) {
 
 // The inserts that play while a special hit holds the fight: each lands its blows on the victim
 // on the frames of its sounds.
-struct InsertRow {
-  const char* className;
-  std::array<int, 4> blows;  // 0: none
-};
-constexpr std::array<InsertRow, 3> kInserts{{
-    {"_1OwlPunchOutMovie_348", {15, 0, 0, 0}},
-    {"DodaraPunchOutMoviecopy_423", {8, 16, 23, 35}},
-    {"_1DodaraSpecialAttack2p2_425", {21, 22, 0, 0}},
-}};
 constexpr int kBlowFrames = 5;
 
-void insertLook(const LookContext& c, const InsertRow& row) {
+void insertLook(const LookContext& c, const versus::moves::SpecialHitInsertRow& row) {
   // The insert stands on the victim's special-hit sequence, on the victim's controller.
   const engine::ClipRef controller = c.clip.up(2);
   const FightShots shots = shotsOf(controller.parent());
-  const bool playerIsHit = controller.name() == "Player1Controller";
+  const bool playerIsHit = controller.name() == versus::controllers::kPlayerControllerInstance;
   const std::optional<FighterShot>& victim = playerIsHit ? shots.player : shots.opponent;
   const std::optional<FighterShot>& attacker = playerIsHit ? shots.opponent : shots.player;
   if (!victim) return;
   const Pen pen = screenPen(c.pen);
   const Color energy = attacker ? fighterPaint(attacker->fighter).energy : Color{255, 255, 255};
   const int frame = c.clip.frame();
-  for (std::size_t i = 0; i < row.blows.size(); ++i) {
-    const int blow = row.blows.at(i);
+  for (std::size_t i = 0; i < row.cues.size(); ++i) {
+    const int blow = row.cues.at(i).frame;
     if (blow == 0 || frame < blow || frame >= blow + kBlowFrames) continue;
     const double fade = 1 - ramp(frame, blow, blow + kBlowFrames);
     const Point at{victim->feet.x + towards(*victim) * (0.05 + 0.05 * static_cast<double>(i)) * kH,
@@ -333,15 +318,21 @@ void insertLook(const LookContext& c, const InsertRow& row) {
 }  // namespace
 
 void addFighterLooks(Looks& looks) {
-  for (const char* name : kPlayerControllers) {
-    looks.add(name, [](const LookContext& c) { controllerLook(c, Side::Player); });
+  // Every controller draws its side's fighter: one player controller per stage fighter, one
+  // opponent controller per opponent, and the tutorial's own.
+  for (const versus::controller::PlayerControllerRow& row :
+       versus::controller::playerControllers()) {
+    looks.add(row.className, [](const LookContext& c) { controllerLook(c, Side::Player); });
   }
-  for (const char* name : kOpponentControllers) {
-    looks.add(name, [](const LookContext& c) { controllerLook(c, Side::Opponent); });
+  for (const versus::controller::OpponentControllerRow& row :
+       versus::controller::opponentControllers()) {
+    looks.add(row.className, [](const LookContext& c) { controllerLook(c, Side::Opponent); });
   }
+  looks.add(versus::controllers::kTutorialOpponentControllerClass,
+            [](const LookContext& c) { controllerLook(c, Side::Opponent); });
   looks.add("PL1MissedMarker", [](const LookContext& c) { missMarkerLook(c, Side::Player); });
   looks.add("AIMissedMarker", [](const LookContext& c) { missMarkerLook(c, Side::Opponent); });
-  for (const InsertRow& row : kInserts) {
+  for (const versus::moves::SpecialHitInsertRow& row : versus::moves::kSpecialHitInserts) {
     looks.add(row.className, [&row](const LookContext& c) { insertLook(c, row); });
   }
 }

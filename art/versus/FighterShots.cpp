@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <optional>
 #include <span>
 
 #include "art/versus/FightCast.h"
+#include "versus/engine/Controllers.h"
+#include "versus/moves/MoveSets.h"
+#include "versus/moves/PlayerReactions.h"
 
 namespace art::fight {
 
@@ -16,40 +21,25 @@ using engine::ClipRef;
 
 // --- what each controller label shows ---
 
+namespace moves = versus::moves;
+namespace controllers = versus::controllers;
+
 struct LabelRow {
   std::string_view label;
   Motion motion;
 };
 
-constexpr std::array<LabelRow, 19> kPlayerLabels{{
+// The controller labels no move table names: the stance, the pause and the round ends, and the
+// opponent's hit blocks (whose chooser's answer decides what the fighter does).
+constexpr std::array<LabelRow, 4> kPlayerStateLabels{{
     {"Stance1", Motion::Idle},
     {"gamePause", Motion::Idle},
-    {"Punchs", Motion::Uppercut},
-    {"PowerHit", Motion::PowerPunch},
-    {"KichroundH", Motion::HighKick},
-    {"kickSwipe", Motion::LowSweep},
-    {"Jump", Motion::Jump},
-    {"LowBlock", Motion::LowBlock},
-    {"BackBlock", Motion::Block},
-    {"CounterAtk", Motion::Counter},
-    {"MissCounterAtk", Motion::Stunned},
-    {"P1AttackHigh", Motion::Hit},
-    {"P1AttackMid", Motion::Hit},
-    {"P1AttackPower", Motion::Hit},
-    {"SPHitAttackAI1", Motion::Hit},
-    {"P1AttackLow", Motion::KnockDown},
-    {"P1AttackHardHit", Motion::KnockDown},
     {"roundWinner", Motion::Win},
     {"roundLoser", Motion::KnockedOut},
 }};
-
-constexpr std::array<LabelRow, 16> kOpponentLabels{{
+constexpr std::array<LabelRow, 10> kOpponentStateLabels{{
     {"Stance1", Motion::Idle},
     {"gamePause", Motion::Idle},
-    {"HightAttack", Motion::HighKick},
-    {"MidAttack", Motion::Jab},
-    {"LowAttack", Motion::LowSweep},
-    {"PowerAttack", Motion::PowerPunch},
     {"AISpecialAttack", Motion::Special},
     {"MissCounterAtk", Motion::Stunned},
     {"HitKicksRoundH", Motion::Hit},
@@ -58,9 +48,122 @@ constexpr std::array<LabelRow, 16> kOpponentLabels{{
     {"HitPunchBody", Motion::Hit},
     {"HitPower", Motion::Hit},
     {"HitKicksBkSweep", Motion::Hit},
+}};
+constexpr std::array<LabelRow, 2> kOpponentRoundLabels{{
     {"roundLoser", Motion::KnockedOut},
     {"roundWinner", Motion::Win},
 }};
+
+// What each kind of the move tables shows; the kind tables give their labels.
+constexpr Motion motionOf(moves::PlayerActionKind kind) {
+  switch (kind) {
+    case moves::PlayerActionKind::PowerPunch:
+      return Motion::PowerPunch;
+    case moves::PlayerActionKind::Uppercut:
+      return Motion::Uppercut;
+    case moves::PlayerActionKind::KickRoundHouse:
+      return Motion::HighKick;
+    case moves::PlayerActionKind::KickSwipe:
+      return Motion::LowSweep;
+    case moves::PlayerActionKind::BlockBack:
+      return Motion::Block;
+    case moves::PlayerActionKind::BlockLow:
+      return Motion::LowBlock;
+    case moves::PlayerActionKind::BlockJump:
+      return Motion::Jump;
+    case moves::PlayerActionKind::CounterAttack:
+      return Motion::Counter;
+    case moves::PlayerActionKind::CounterMiss:
+      return Motion::Stunned;
+  }
+  return Motion::Idle;
+}
+
+// The low and hard hits throw the player to the floor; the others rock it back.
+constexpr Motion motionOf(moves::PlayerReactionKind kind) {
+  switch (kind) {
+    case moves::PlayerReactionKind::Low:
+    case moves::PlayerReactionKind::HardHit:
+      return Motion::KnockDown;
+    default:
+      return Motion::Hit;
+  }
+}
+
+constexpr Motion motionOf(moves::OpponentAttackKind kind) {
+  switch (kind) {
+    case moves::OpponentAttackKind::RoundHouse:
+      return Motion::HighKick;
+    case moves::OpponentAttackKind::Jab:
+      return Motion::Jab;
+    case moves::OpponentAttackKind::KickSwip:
+      return Motion::LowSweep;
+    case moves::OpponentAttackKind::PowerHit:
+      return Motion::PowerPunch;
+  }
+  return Motion::Idle;
+}
+
+// The opponent's answers to a landed hit: the four defences, and the six reactions, of which
+// the long ones throw it to the floor.
+constexpr Motion motionOf(moves::OpponentAnswer answer) {
+  switch (answer) {
+    case moves::OpponentAnswer::Hitzjump:
+      return Motion::Jump;
+    case moves::OpponentAnswer::Hitzlow:
+      return Motion::LowBlock;
+    case moves::OpponentAnswer::Hitzback:
+      return Motion::StepBack;
+    case moves::OpponentAnswer::HitzCounter:
+      return Motion::Counter;
+    case moves::OpponentAnswer::HitRoundH2:
+    case moves::OpponentAnswer::HitSwipe:
+      return Motion::KnockDown;
+    default:
+      return Motion::Hit;
+  }
+}
+
+// Every answer class of every opponent, with what it shows.
+const std::map<std::string_view, Motion, std::less<>>& answerMotions() {
+  static const auto motions = [] {
+    std::map<std::string_view, Motion, std::less<>> all;
+    for (const Fighter opponent :
+         {Fighter::Brax, Fighter::Zuzizi, Fighter::Dovevov, Fighter::Vod, Fighter::Dodara}) {
+      for (int i = 0; i <= static_cast<int>(moves::OpponentAnswer::Hitzlow); ++i) {
+        const auto answer = static_cast<moves::OpponentAnswer>(i);
+        if (const char* name = moves::opponentAnswerClass(opponent, answer)) {
+          all.emplace(name, motionOf(answer));
+        }
+      }
+    }
+    return all;
+  }();
+  return motions;
+}
+
+std::optional<Motion> labelMotion(std::span<const LabelRow> rows, std::string_view label) {
+  const auto found = std::ranges::find(rows, label, &LabelRow::label);
+  return found == rows.end() ? std::nullopt : std::optional<Motion>(found->motion);
+}
+
+std::optional<Motion> playerMotion(std::string_view label) {
+  for (const moves::PlayerActionKindInfo& kind : moves::kPlayerActionKinds) {
+    if (label == kind.label) return motionOf(kind.kind);
+  }
+  for (const moves::PlayerReactionKindInfo& kind : moves::kPlayerReactionKinds) {
+    if (label == kind.label) return motionOf(kind.kind);
+  }
+  return labelMotion(kPlayerStateLabels, label);
+}
+
+std::optional<Motion> opponentMotion(std::string_view label) {
+  if (std::optional<Motion> motion = labelMotion(kOpponentStateLabels, label)) return motion;
+  for (const moves::OpponentAttackKindInfo& kind : moves::kOpponentAttackKinds) {
+    if (label == kind.label) return motionOf(kind.kind);
+  }
+  return labelMotion(kOpponentRoundLabels, label);
+}
 
 // Numbered labels: the own special and the special hits, one per special slot.
 struct PrefixRow {
@@ -74,95 +177,12 @@ constexpr std::array<PrefixRow, 3> kNumberedLabels{{
     {Side::Opponent, "SPBraxAttack", Motion::SpecialHit},
 }};
 
-// The opponent's answers to a landed hit, by the part of their class name that names them: the
-// four defences and the two long reactions that throw it to the floor.
-constexpr std::array<LabelRow, 6> kAnswers{{
-    {"Hitzjump", Motion::Jump},
-    {"Hitzlow", Motion::LowBlock},
-    {"Hitzback", Motion::StepBack},
-    {"HitzCounter", Motion::Counter},
-    {"HitRoundH2", Motion::KnockDown},
-    {"HitSwipe", Motion::KnockDown},
-}};
-
-// --- when each move strikes ---
-
-// The frame a strike or special reaches out (a held block's hold frame) and the frame it starts
-// to withdraw; the clip's last frame ends it.
-struct MoveTiming {
-  std::string_view className;
-  int key;
-  int back;
-};
-
-constexpr std::array<MoveTiming, 55> kTimings{{
-    // The player's strikes: power punch, uppercut, roundhouse kick, swipe kick.
-    {"_1Dodara1PowerPunch_597", 16, 28},
-    {"_1Owl1PowerPunch_569", 14, 29},
-    {"_1Panther1PowerPunch_541", 14, 23},
-    {"_1Vector1PowerPunch_513", 15, 29},
-    {"_1Brax1PowerPunch_144", 15, 29},
-    {"_1Dodara3Uppercut_594", 10, 19},
-    {"_1Owl3Uppercut_566", 9, 16},
-    {"_1Panther3Uppercut_538", 10, 17},
-    {"_1Vector3Uppercut_510", 11, 16},
-    {"_1Brax3Uppercut_141", 10, 21},
-    {"_1DodaraKickRoundHouse_595", 15, 25},
-    {"_1OwlKickRoundHouse_567", 9, 21},
-    {"_1PantherKickRoundHouse_539", 12, 23},
-    {"_1VectorKickRoundHouse_511", 8, 16},
-    {"_1BraxKickRoundHouse_142", 8, 21},
-    {"_1DodarakickSwipe_596", 9, 21},
-    {"_1OwlkickSwipe_568", 8, 21},
-    {"_1PantherkickSwipe_540", 10, 21},
-    {"_1VectorkickSwipe_512", 8, 21},
-    {"_1BraxkickSwipe_143", 12, 21},
-    // The player's held blocks rest on their hold frame while the button is held.
-    {"_1DodaraBlockBack_592", 12, 12},
-    {"_1PantherBlockBack_536", 11, 11},
-    {"_1BraxBlockBack_139", 12, 12},
-    {"_1DodaraBlockLow_593", 10, 10},
-    {"_1OwlBlockLow_565", 11, 11},
-    // The opponent's attacks: high roundhouse, mid jab, low sweep, power hit.
-    {"_2DodaraStanceRoundHouse_399", 15, 27},
-    {"_2OwlStanceRoundHouse_327", 9, 22},
-    {"_2PantherStanceRoundHouse_255", 10, 23},
-    {"_2VectorStanceRoundHouse_105", 8, 18},
-    {"_2BraxStanceRoundHouse_468", 8, 23},
-    {"_2DodaraStanceJab_397", 10, 20},
-    {"_2OwlStanceJab_325", 9, 19},
-    {"_2PantherStanceJab_253", 10, 19},
-    {"_2VectorStanceJab_103", 11, 19},
-    {"_2BraxStanceJab_466", 10, 24},
-    {"_2DodaraStanceKickSwip_398", 9, 23},
-    {"_2OwlStanceKickSwip_326", 8, 23},
-    {"_2PantherStanceKickSwip_254", 10, 23},
-    {"_2VectorStanceKickSwip_104", 8, 23},
-    {"_2BraxStanceKickSwip_467", 12, 23},
-    {"_2DodaraPowerHit_400", 15, 30},
-    {"_2OwlPowerHit_328", 14, 29},
-    {"_2PantherPowerHit_256", 14, 23},
-    {"_2VectorPowerHit_106", 15, 27},
-    {"_2BraxPowerHit_469", 15, 27},
-    // Special moves strike on their strike frame and hold until their victim lets them go or
-    // their miss tail takes them back.
-    {"_1VezazaSpecial1_151", 13, 13},
-    {"_2VectorSpecial1_520", 13, 13},
-    {"_3RuvaveSpecial1_604", 12, 12},
-    {"_4PantherSpecial1_548", 12, 12},
-    {"_5OwlSpecial1_576", 13, 13},
-    {"_1VezazaSpecial2_486", 12, 12},
-    {"_2VectorSpecial2_123", 9, 9},
-    {"_3RuvaveSpecial2_417", 10, 10},
-    {"_4PantherSpecial2_273", 9, 9},
-    {"_5OwlSpecial2_345", 9, 9},
-}};
-
 constexpr std::string_view kMissedSpecial = "missedSP";
 
 // Clips of a controller that are not the block's: the opponent's decision cycle and the
 // tutorial's lesson panel.
-constexpr std::array<std::string_view, 2> kNotBlockClips{"AIRandomAttack", "LessonPanel"};
+constexpr std::array<std::string_view, 2> kNotBlockClips{controllers::kDecisionCycleInstance,
+                                                         controllers::kLessonPanelInstance};
 
 // Where a fighter stands whose controller sits at the stage's origin.
 constexpr Point kDefaultPlayerFeet{200, 320};
@@ -394,14 +414,11 @@ std::string_view classNameOf(const ClipRef& clip) {
   return clipClass != nullptr ? std::string_view(clipClass->name) : std::string_view();
 }
 
-Beat beatOf(const ClipRef& clip, Motion motion) {
+Beat beatOf(const ClipRef& clip, Motion motion, const MoveTimings& timings) {
   Beat beat;
   beat.frame = clip.frame();
   beat.end = std::max(2, clip.frameCount());
-  const std::string_view name = classNameOf(clip);
-  const auto timing = std::find_if(kTimings.begin(), kTimings.end(),
-                                   [name](const MoveTiming& row) { return row.className == name; });
-  if (timing != kTimings.end()) {
+  if (const MoveBeats* timing = timings.find(classNameOf(clip))) {
     beat.key = timing->key;
     beat.back = timing->back;
   } else {
@@ -421,7 +438,7 @@ struct SideState {
 };
 
 std::optional<SideState> sideState(const ClipRef& stage, const char* instance, Side side,
-                                   Fighter fighter) {
+                                   Fighter fighter, const MoveTimings& timings) {
   const ClipRef controller = stage.child(instance);
   if (!controller || !controller.visible()) return std::nullopt;
   SideState state;
@@ -431,7 +448,7 @@ std::optional<SideState> sideState(const ClipRef& stage, const char* instance, S
   const bool answersAHit = side == Side::Opponent && controller.label().starts_with("Hit");
   if (answersAHit) block = block && block.childCount() > 0 ? block.childAt(0) : ClipRef();
   state.shot.motion = motionOf(side, controller.label(), answersAHit ? classNameOf(block) : "");
-  state.act = block ? actOf(state.shot.motion, beatOf(block, state.shot.motion))
+  state.act = block ? actOf(state.shot.motion, beatOf(block, state.shot.motion, timings))
                     : heldActOf(state.shot.motion);
   state.shot.fighter = fighter;
   state.shot.pose = state.act.pose;
@@ -507,25 +524,56 @@ Motion motionOf(Side side, std::string_view label, std::string_view answer) {
   for (const PrefixRow& row : kNumberedLabels) {
     if (row.side == side && label.starts_with(row.prefix)) return row.motion;
   }
-  const auto& labels = side == Side::Player ? std::span<const LabelRow>(kPlayerLabels)
-                                            : std::span<const LabelRow>(kOpponentLabels);
-  const auto found = std::find_if(labels.begin(), labels.end(),
-                                  [label](const LabelRow& row) { return row.label == label; });
-  if (found == labels.end()) return Motion::Idle;
-  if (side == Side::Opponent && found->motion == Motion::Hit && !answer.empty()) {
-    for (const LabelRow& row : kAnswers) {
-      if (answer.find(row.label) != std::string_view::npos) return row.motion;
-    }
+  const std::optional<Motion> motion =
+      side == Side::Player ? playerMotion(label) : opponentMotion(label);
+  if (!motion) return Motion::Idle;
+  if (side == Side::Opponent && *motion == Motion::Hit && !answer.empty()) {
+    const auto& answers = answerMotions();
+    if (const auto found = answers.find(answer); found != answers.end()) return found->second;
   }
-  return found->motion;
+  return *motion;
 }
 
-FightShots shotsOf(const ClipRef& stage) {
+MoveTimings::MoveTimings(std::span<const moves::PlayerActionRow> actions,
+                         std::span<const moves::OpponentAttackRow> attacks,
+                         std::span<const moves::SpecialMoveRow> specials) {
+  // A strike reaches out on S and withdraws as the cover lifts; a held block holds on H.
+  // Members with neither (the jump, the counter stance and its stun) are timed by their length.
+  for (const moves::PlayerActionRow& row : actions) {
+    if (row.strike > 0) {
+      beats_.emplace(row.className, MoveBeats{row.strike, row.uncover});
+    } else if (row.hold > 0) {
+      beats_.emplace(row.className, MoveBeats{row.hold, row.hold});
+    }
+  }
+  // An attack withdraws as its probe is reset.
+  for (const moves::OpponentAttackRow& row : attacks) {
+    beats_.emplace(row.className, MoveBeats{row.strike, row.reset});
+  }
+  // A special strikes on its first strike frame and holds until its victim lets it go or its
+  // miss tail takes it back.
+  for (const moves::SpecialMoveRow& row : specials) {
+    beats_.emplace(row.className, MoveBeats{row.firstStrike, row.firstStrike});
+  }
+}
+
+const MoveBeats* MoveTimings::find(std::string_view moveClass) const {
+  const auto found = beats_.find(moveClass);
+  return found == beats_.end() ? nullptr : &found->second;
+}
+
+const MoveTimings& gameMoveTimings() {
+  static const MoveTimings timings(moves::kPlayerActions, moves::kOpponentAttacks,
+                                   moves::kSpecialMoves);
+  return timings;
+}
+
+FightShots shotsOf(const ClipRef& stage, const MoveTimings& timings) {
   FightShots shots;
-  const std::optional<SideState> player =
-      sideState(stage, "Player1Controller", Side::Player, playerOf(stage));
-  const std::optional<SideState> opponent =
-      sideState(stage, "aiController", Side::Opponent, opponentOf(stage));
+  const std::optional<SideState> player = sideState(stage, controllers::kPlayerControllerInstance,
+                                                    Side::Player, playerOf(stage), timings);
+  const std::optional<SideState> opponent = sideState(
+      stage, controllers::kOpponentControllerInstance, Side::Opponent, opponentOf(stage), timings);
   if (player) shots.player = player->shot;
   if (opponent) shots.opponent = opponent->shot;
   if (shots.opponent && playerOf(stage) == shots.opponent->fighter) {

@@ -2,11 +2,16 @@
 // How each fighter of a fight scene stands this frame: its controller's label names the motion
 // (stance, strike, block, jump, hit, knock-down, special, round end), the clip on the block
 // times it, and the fighter dashes in to strike and is thrown back when hit.
+#include <map>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "art/Fighters.h"
 #include "engine/Runtime.h"
+#include "versus/moves/OpponentAttacks.h"
+#include "versus/moves/PlayerActions.h"
+#include "versus/moves/SpecialMoves.h"
 
 namespace art::fight {
 
@@ -38,8 +43,30 @@ enum class Motion {
 // answers a hit on the opponent's hit blocks (a reaction or a defence), empty elsewhere.
 Motion motionOf(Side side, std::string_view label, std::string_view answer = {});
 
+// When a move clip reaches out (its strike frame, a held block's hold frame) and when it starts
+// to withdraw; its last frame ends it.
+struct MoveBeats {
+  int key = 1;
+  int back = 1;
+};
+
+// The beats of the move clips, by class, read from the game's move tables; a clip without a row
+// strikes a little before its middle and withdraws late.
+class MoveTimings {
+ public:
+  MoveTimings(std::span<const versus::moves::PlayerActionRow> actions,
+              std::span<const versus::moves::OpponentAttackRow> attacks,
+              std::span<const versus::moves::SpecialMoveRow> specials);
+  const MoveBeats* find(std::string_view moveClass) const;
+
+ private:
+  std::map<std::string_view, MoveBeats, std::less<>> beats_;
+};
+// Those of the game's own tables.
+const MoveTimings& gameMoveTimings();
+
 struct FighterShot {
-  Fighter fighter = Fighter::Ruvave;
+  Fighter fighter = Fighter::Dodara;
   Motion motion = Motion::Idle;
   PoseMix pose;
   Point feet;
@@ -61,6 +88,6 @@ struct FightShots {
   std::optional<FighterShot> player;
   std::optional<FighterShot> opponent;
 };
-FightShots shotsOf(const engine::ClipRef& stage);
+FightShots shotsOf(const engine::ClipRef& stage, const MoveTimings& timings = gameMoveTimings());
 
 }  // namespace art::fight

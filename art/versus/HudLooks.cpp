@@ -10,6 +10,7 @@
 #include "art/versus/FightCast.h"
 #include "art/versus/FighterShots.h"
 #include "art/versus/VersusParts.h"
+#include "versus/engine/PanelParts.h"
 
 namespace art::fight {
 
@@ -18,34 +19,42 @@ namespace {
 using engine::ClipRef;
 
 // Each bar stands for one side; the player's fill from the left edge of the screen, the
-// opponent's from the right, so both drain towards the middle.
+// opponent's from the right, so both drain towards the middle. The game's HUD rows give their
+// classes, by instance.
 struct BarRow {
-  std::string_view className;
+  std::string_view instance;
   Side side;
 };
 
 // A health bar's frame is one more than the damage steps taken; the 24th step knocks out.
 constexpr std::array<BarRow, 2> kHealthBars{{
-    {"Life_InterfaceP1_180", Side::Player},
-    {"Life_InterfaceAI_182", Side::Opponent},
+    {"Player1Health", Side::Player},
+    {"AIHealth", Side::Opponent},
 }};
 constexpr int kKnockOutSteps = 24;
 
 // A meter's frame is one more than the hits landed; a stock is every fifth hit, three at most.
 constexpr std::array<BarRow, 2> kMeters{{
-    {"SpecialBarP1_179", Side::Player},
-    {"SpecialBarAI_184", Side::Opponent},
+    {"SpecialBarP1Ctr", Side::Player},
+    {"SpecialBarAICtr", Side::Opponent},
 }};
 constexpr int kStockSteps = 5;
 constexpr int kStocks = 3;
 
 // A marker's section is the rounds won: resting on 5 none, 10 one, 69 two.
 constexpr std::array<BarRow, 2> kRoundMarkers{{
-    {"RoundWinP1_181", Side::Player},
-    {"RoundWinAI_183", Side::Opponent},
+    {"P1WinRound", Side::Player},
+    {"AIWinRound", Side::Opponent},
 }};
 constexpr int kFirstWinFrame = 6;
 constexpr int kSecondWinFrame = 11;
+
+std::string classOf(const BarRow& row) {
+  for (const versus::panel::HudPlacement& placement : versus::panel::kHudClips) {
+    if (row.instance == placement.instance) return placement.className;
+  }
+  return {};
+}
 
 Fighter fighterOf(const ClipRef& clip, Side side) {
   const ClipRef stage = stageAbove(clip);
@@ -250,20 +259,17 @@ void pauseLook(const LookContext& c) {
 }  // namespace
 
 void addHudLooks(Looks& looks) {
-  looks.add("HealthBarFull", displayBand);
+  looks.add(versus::panel::kHudClass, displayBand);
   for (const BarRow& row : kHealthBars) {
-    looks.add(std::string(row.className),
-              [side = row.side](const LookContext& c) { healthBar(c, side); });
+    looks.add(classOf(row), [side = row.side](const LookContext& c) { healthBar(c, side); });
   }
   for (const BarRow& row : kMeters) {
-    looks.add(std::string(row.className),
-              [side = row.side](const LookContext& c) { specialMeter(c, side); });
+    looks.add(classOf(row), [side = row.side](const LookContext& c) { specialMeter(c, side); });
   }
   for (const BarRow& row : kRoundMarkers) {
-    looks.add(std::string(row.className),
-              [side = row.side](const LookContext& c) { roundMarker(c, side); });
+    looks.add(classOf(row), [side = row.side](const LookContext& c) { roundMarker(c, side); });
   }
-  looks.add("GamePauseMovie_185", pauseLook);
+  looks.add(versus::panel::kPauseClass, pauseLook);
 }
 
 }  // namespace art::fight

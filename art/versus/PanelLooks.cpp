@@ -1,5 +1,6 @@
 // The button panel of a fight: the strip of command buttons, the three special charges of the
 // stage's fighter, and the input cover that veils them while they are locked.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,6 +9,9 @@
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/VersusParts.h"
+#include "versus/engine/Controllers.h"
+#include "versus/engine/PanelParts.h"
+#include "versus/engine/Stages.h"
 
 namespace art::fight {
 
@@ -19,18 +23,6 @@ constexpr std::string_view kButton = "selectBtn";
 
 // --- the panel ---
 
-// One panel class per stage fighter; each draws the strip its buttons stand on.
-struct PanelRow {
-  const char* className;
-  Fighter fighter;
-};
-constexpr std::array<PanelRow, 5> kPanels{{
-    {"GamrButtonsVezaza", Fighter::Brax},
-    {"GamrButtonsVector", Fighter::Zuzizi},
-    {"GamrButtonsRuvave", Fighter::Ruvave},
-    {"GamrButtonsPanther", Fighter::Dovevov},
-    {"GamrButtonsOwl", Fighter::Vod},
-}};
 constexpr double kStripTop = 338;
 
 void specialName(const Pen& screen, Fighter fighter);
@@ -49,43 +41,51 @@ void panelLook(const LookContext& c, Fighter fighter) {
 constexpr std::string_view kTapHandler = "commandTap";
 constexpr std::string_view kHoldHandler = "holdPress";
 
-struct CommandRow {
-  std::string_view className;
+// How each command button reads, by its instance on the panel; the game's row gives its class
+// and the controller label it sends (lit while the controller shows it).
+struct CommandFace {
+  std::string_view instance;
   std::string_view caption;
   std::string_view detail;
   ButtonTone tone;
-  std::string_view label;  // the controller label the button sends: lit while it shows
 };
 
-constexpr std::array<CommandRow, 9> kCommands{{
-    {"backBlockMovieBtn_177", "BLOCK", "hold", ButtonTone::Secondary, "BackBlock"},
-    {"LowBlockMovieBtn_175", "LOW BLOCK", "hold", ButtonTone::Secondary, "LowBlock"},
-    {"JumpMovieBtn_174", "JUMP", "hold", ButtonTone::Secondary, "Jump"},
-    {"ComeOnBtnMovie_167", "COME ON!", "counter", ButtonTone::Confirm, "CounterAtk"},
-    {"NoWayTantBtnMovie_169", "NO WAY!", "counter", ButtonTone::Confirm, "CounterAtk"},
-    {"PunchesMovieBtn_170", "PUNCH", "uppercut", ButtonTone::Primary, "Punchs"},
-    {"KickMovieBtn_172", "KICK", "low swipe", ButtonTone::Primary, "kickSwipe"},
-    {"PowerHitMovieBtn_173", "POWER", "heavy punch", ButtonTone::Danger, "PowerHit"},
-    {"RoundHMovieBtn_176", "R.HOUSE", "high kick", ButtonTone::Primary, "KichroundH"},
+constexpr std::array<CommandFace, 9> kCommandFaces{{
+    {versus::panel::kBackBlockButton, "BLOCK", "hold", ButtonTone::Secondary},
+    {versus::panel::kLowBlockButton, "LOW BLOCK", "hold", ButtonTone::Secondary},
+    {versus::panel::kJumpButton, "JUMP", "hold", ButtonTone::Secondary},
+    {versus::panel::kFirstCounterButton, "COME ON!", "counter", ButtonTone::Confirm},
+    {versus::panel::kSecondCounterButton, "NO WAY!", "counter", ButtonTone::Confirm},
+    {versus::panel::kPunchButton, "PUNCH", "uppercut", ButtonTone::Primary},
+    {versus::panel::kKickButton, "KICK", "low swipe", ButtonTone::Primary},
+    {versus::panel::kPowerHitButton, "POWER", "heavy punch", ButtonTone::Danger},
+    {versus::panel::kRoundhouseButton, "R.HOUSE", "high kick", ButtonTone::Primary},
 }};
+static_assert(kCommandFaces.size() == versus::panel::kCommandButtons.size(),
+              "one face per command button");
+
+const CommandFace& commandFaceOf(std::string_view instance) {
+  const auto found = std::ranges::find(kCommandFaces, instance, &CommandFace::instance);
+  return found != kCommandFaces.end() ? *found : kCommandFaces.front();
+}
 
 // The row's captions share one size, and its details another.
 CaptionSizes commandSizes(const Rect& button) {
-  std::array<std::string_view, kCommands.size()> captions{};
-  std::array<std::string_view, kCommands.size()> details{};
-  for (std::size_t i = 0; i < kCommands.size(); ++i) {
-    captions.at(i) = kCommands.at(i).caption;
-    details.at(i) = kCommands.at(i).detail;
+  std::array<std::string_view, kCommandFaces.size()> captions{};
+  std::array<std::string_view, kCommandFaces.size()> details{};
+  for (std::size_t i = 0; i < kCommandFaces.size(); ++i) {
+    captions.at(i) = kCommandFaces.at(i).caption;
+    details.at(i) = kCommandFaces.at(i).detail;
   }
   return captionSizes(captions, details, button.width - 2 * kButtonTextInset, 16, 10);
 }
 
 bool controllerShows(const ClipRef& panelChild, std::string_view label) {
   const ClipRef stage = panelChild.up(2);
-  return stage && stage.child("Player1Controller").label() == label;
+  return stage && stage.child(versus::controllers::kPlayerControllerInstance).label() == label;
 }
 
-void commandLook(const LookContext& c, const CommandRow& row) {
+void commandLook(const LookContext& c, const versus::panel::CommandButtonRow& row) {
   const std::optional<Rect> rect = childBox(c, kButton);
   if (!rect) return;
   const ClipRef button = c.clip.child(kButton);
@@ -96,7 +96,8 @@ void commandLook(const LookContext& c, const CommandRow& row) {
     c.pen.fillRoundRect({rect->x - 3, rect->y - 3, rect->width + 6, rect->height + 6}, 18,
                         palette::kGold);
   }
-  drawButton(c.pen, *rect, {std::string(row.caption), std::string(row.detail), row.tone}, armed,
+  const CommandFace& face = commandFaceOf(row.instance);
+  drawButton(c.pen, *rect, {std::string(face.caption), std::string(face.detail), face.tone}, armed,
              commandSizes(*rect));
 }
 
@@ -104,30 +105,18 @@ void commandLook(const LookContext& c, const CommandRow& row) {
 
 constexpr std::string_view kSpecialHandler = "specialTap";
 
-// The fifteen special buttons: each fighter's three charges of its one special.
-struct SpecialSetRow {
+// Each fighter's special by name, on its three buttons (the game's special sets).
+struct SpecialName {
   Fighter fighter;
-  std::array<std::string_view, 3> classes;
-  std::string_view special;  // the move's name on the button
+  std::string_view special;
 };
 
-constexpr std::array<SpecialSetRow, 5> kSpecialSets{{
-    {Fighter::Brax,
-     {"SpeicalBtnAttack1Vezaza_163", "SpeicalBtnAttack2Vezaza_165", "SpeicalBtnAttack3Vezaza_166"},
-     "FORGE BLAST"},
-    {Fighter::Zuzizi,
-     {"SpeicalBtnAttack1Vector_191", "SpeicalBtnAttack2Vector_192", "SpeicalBtnAttack3Vector_193"},
-     "ARC STORM"},
-    {Fighter::Ruvave,
-     {"SpeicalBtnAttack1Ruvave_194", "SpeicalBtnAttack2Ruvave_195", "SpeicalBtnAttack3Ruvave_196"},
-     "BLADE RUSH"},
-    {Fighter::Dovevov,
-     {"SpeicalBtnAttack1Panther_197", "SpeicalBtnAttack2Panther_198",
-      "SpeicalBtnAttack3Panther_199"},
-     "SHADOW POUNCE"},
-    {Fighter::Vod,
-     {"SpeicalBtnAttack1Owl_200", "SpeicalBtnAttack2Owl_201", "SpeicalBtnAttack3Owl_202"},
-     "NIGHT DIVE"},
+constexpr std::array<SpecialName, 5> kSpecialNames{{
+    {Fighter::Brax, "FORGE BLAST"},
+    {Fighter::Zuzizi, "ARC STORM"},
+    {Fighter::Dodara, "BLADE RUSH"},
+    {Fighter::Dovevov, "SHADOW POUNCE"},
+    {Fighter::Vod, "NIGHT DIVE"},
 }};
 
 // The button's frames: idle (hidden) to 5, revealing 6 to 9, armed 10 and 11, firing 12 on.
@@ -146,11 +135,9 @@ CaptionSizes chargeSizes(const Rect& button) {
   return captionSizes(kCharges, kStates, button.width - 2 * kButtonTextInset, 13, 10);
 }
 
-const SpecialSetRow* specialSetOf(Fighter fighter) {
-  for (const SpecialSetRow& set : kSpecialSets) {
-    if (set.fighter == fighter) return &set;
-  }
-  return nullptr;
+const SpecialName* specialNameOf(Fighter fighter) {
+  const auto found = std::ranges::find(kSpecialNames, fighter, &SpecialName::fighter);
+  return found != kSpecialNames.end() ? &*found : nullptr;
 }
 
 void chargeTexts(const Pen& pen, const Rect& rect, std::size_t charge, std::string_view state,
@@ -162,7 +149,8 @@ void chargeTexts(const Pen& pen, const Rect& rect, std::size_t charge, std::stri
   pen.text(bottom, std::string(state), sizes.detail, ink.withAlpha(220));
 }
 
-void specialButtonLook(const LookContext& c, const SpecialSetRow& set, std::size_t charge) {
+void specialButtonLook(const LookContext& c, const versus::panel::SpecialSetRow& set,
+                       std::size_t charge) {
   const std::optional<Rect> rect = childBox(c, kButton);
   if (!rect) return;
   const ClipRef button = c.clip.child(kButton);
@@ -200,7 +188,7 @@ void specialButtonLook(const LookContext& c, const SpecialSetRow& set, std::size
 constexpr Rect kSpecialNameArea{12, 350, 230, 50};
 
 void specialName(const Pen& screen, Fighter fighter) {
-  const SpecialSetRow* set = specialSetOf(fighter);
+  const SpecialName* set = specialNameOf(fighter);
   if (set == nullptr) return;
   const Color energy = fighterPaint(fighter).energy;
   const Rect& area = kSpecialNameArea;
@@ -224,20 +212,21 @@ void coverLook(const LookContext& c) {
 }  // namespace
 
 void addPanelLooks(Looks& looks) {
-  for (const PanelRow& row : kPanels) {
-    looks.add(row.className,
-              [fighter = row.fighter](const LookContext& c) { panelLook(c, fighter); });
+  // One panel class per stage fighter; each draws the strip its buttons stand on.
+  for (const versus::stages::StageRow& stage : versus::stages::kStages) {
+    looks.add(std::string(versus::panel::panelClass(stage.fighter)),
+              [fighter = stage.fighter](const LookContext& c) { panelLook(c, fighter); });
   }
-  for (const CommandRow& row : kCommands) {
-    looks.add(std::string(row.className), [&row](const LookContext& c) { commandLook(c, row); });
+  for (const versus::panel::CommandButtonRow& row : versus::panel::kCommandButtons) {
+    looks.add(row.className, [&row](const LookContext& c) { commandLook(c, row); });
   }
-  for (const SpecialSetRow& set : kSpecialSets) {
-    for (std::size_t charge = 0; charge < set.classes.size(); ++charge) {
-      looks.add(std::string(set.classes.at(charge)),
+  for (const versus::panel::SpecialSetRow& set : versus::panel::kSpecialSets) {
+    for (std::size_t charge = 0; charge < set.buttonClasses.size(); ++charge) {
+      looks.add(set.buttonClasses.at(charge),
                 [&set, charge](const LookContext& c) { specialButtonLook(c, set, charge); });
     }
   }
-  looks.add("GameButtonsHide_190", coverLook);
+  looks.add(versus::panel::kCoverClass, coverLook);
 }
 
 }  // namespace art::fight

@@ -10,12 +10,15 @@
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/VersusParts.h"
+#include "versus/engine/Ladder.h"
+#include "versus/engine/Stages.h"
 
 namespace art::fight {
 
 namespace {
 
 using engine::ClipRef;
+namespace ladder = versus::ladder;
 
 constexpr double kScreenFloorY = 360;
 constexpr double kFigureHeight = 250;
@@ -230,7 +233,7 @@ constexpr std::array<EndingRow, kFighterCount> kEndings{{
     {Fighter::Vod,
      {"The night watch is over.", "Vod has held the line through five fights",
       "and now keeps watch over the champion's belt.", "No rival gets past the sentinel."}},
-    {Fighter::Ruvave,
+    {Fighter::Dodara,
      {"The swift blade never missed.", "Ruvave bows low to a silent arena,",
       "and then to the roaring one it becomes.", "The ladder has a new champion."}},
 }};
@@ -272,16 +275,16 @@ struct LadderButtonRow {
 
 const std::array<LadderButtonRow, 10>& ladderButtons() {
   static const std::array<LadderButtonRow, 10> rows{{
-      {"StartFightMovie_52", {"FIGHT!", "", ButtonTone::Primary}},
-      {"ContinueMovieBtn1_210", {"", "", ButtonTone::Confirm}},
-      {"ContinueMovieBtn2_283", {"", "", ButtonTone::Confirm}},
-      {"ContinueMovieBtn3_355", {"", "", ButtonTone::Confirm}},
-      {"ContinueMovieBtn4_427", {"", "", ButtonTone::Confirm}},
-      {"ContinueMovieBtn5_494", {"", "", ButtonTone::Confirm}},
-      {"NextFightMovieBtn5_492", {"ONWARD", "to the ending", ButtonTone::Confirm}},
-      {"GameMenuMovieBtn_208", {"MAIN MENU", "", ButtonTone::Secondary}},
-      {"NextFightMovieBtn6_611", {"NEXT \u25B6", "", ButtonTone::Secondary}},
-      {"NextFightMovieBtn7_497", {"MAIN MENU", "", ButtonTone::Secondary}},
+      {ladder::kStartButtonClass, {"FIGHT!", "", ButtonTone::Primary}},
+      {ladder::continueButtonClass(1), {"", "", ButtonTone::Confirm}},
+      {ladder::continueButtonClass(2), {"", "", ButtonTone::Confirm}},
+      {ladder::continueButtonClass(3), {"", "", ButtonTone::Confirm}},
+      {ladder::continueButtonClass(4), {"", "", ButtonTone::Confirm}},
+      {ladder::continueButtonClass(5), {"", "", ButtonTone::Confirm}},
+      {ladder::kToEndingButtonClass, {"ONWARD", "to the ending", ButtonTone::Confirm}},
+      {ladder::kLostMenuButtonClass, {"MAIN MENU", "", ButtonTone::Secondary}},
+      {ladder::kEndingStepButtonClass, {"NEXT \u25B6", "", ButtonTone::Secondary}},
+      {ladder::kEndingMenuButtonClass, {"MAIN MENU", "", ButtonTone::Secondary}},
   }};
   return rows;
 }
@@ -292,7 +295,7 @@ ButtonFace continueFace(const ClipRef& button) {
   const ClipRef stage = stageAbove(button);
   const int frame = stage.frame();
   const int fight = fightOfFrame(frame);
-  const bool onLostScreen = frame % 4 == 0;
+  const bool onLostScreen = fight > 0 && frame == versus::stages::lostFrame(fight);
   if (onLostScreen) return {"RETRY", fightOfFive(fight), ButtonTone::Primary};
   return {"NEXT FIGHT", fightOfFive(fight + 1), ButtonTone::Confirm};
 }
@@ -396,12 +399,12 @@ void resultBanner(const LookContext& c) {
 
 void addScreenLooks(Looks& looks) {
   // The screens' backdrops, placed by the stage on its ladder frames.
-  looks.add("VersusOpeningScreen", openingScreen);
-  looks.add("VersusPreFightScreen", preFightScreen);
-  looks.add("VersusWonScreen", wonScreen);
-  looks.add("VersusLostScreen", lostScreen);
-  looks.add("VersusEndingScreen", endingScreen);
-  looks.add("OwlTextEndMovie_582", endingText);
+  looks.add(ladder::kOpeningScreenClass, openingScreen);
+  looks.add(ladder::kPreFightScreenClass, preFightScreen);
+  looks.add(ladder::kWonScreenClass, wonScreen);
+  looks.add(ladder::kLostScreenClass, lostScreen);
+  looks.add(ladder::kEndingScreenClass, endingScreen);
+  looks.add(ladder::kEndingTextClass, endingText);
   for (const LadderButtonRow& row : ladderButtons()) {
     looks.add(std::string(row.className), [&row](const LookContext& c) { ladderButton(c, row); });
   }

@@ -41,7 +41,7 @@ void keepPicture(const SDL_Surface& surface, const std::string& name) {
 constexpr double kHeight = 220;
 constexpr std::array<art::Fighter, art::kFighterCount> kCast{
     art::Fighter::Brax, art::Fighter::Zuzizi, art::Fighter::Dovevov, art::Fighter::Vod,
-    art::Fighter::Ruvave};
+    art::Fighter::Dodara};
 
 // The pixels a figure covers, drawn alone with its feet at the foot of the middle of the picture.
 std::vector<bool> silhouette(art::Fighter fighter, art::Pose pose) {

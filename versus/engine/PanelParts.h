@@ -1,6 +1,6 @@
 #pragma once
-// The member tables and positions the panel shares with the classes it places. Internal to the
-// HUD-and-buttons files; other parts use versus/engine/Panel.h.
+// The member tables and positions the panel shares with the classes it places, and with the art
+// that draws them. Other game parts use versus/engine/Panel.h.
 #include <array>
 #include <string_view>
 

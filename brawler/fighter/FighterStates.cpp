@@ -284,7 +284,8 @@ std::vector<FighterRow> frontRows() {
     // The stance: "LeftStance1" on 190 with a run of six frames, its idle frame 195.
     {{.first = right("RightStance1", 1), .twin = left("LeftStance1", 190, "", 6),
       .setUp = stanceReset, .last = idle, .twinOffset = 189}, Pose::Stance},
-    // The dormant stealth walk of the hold timers: a walking pose that writes its facing.
+    // The dormant stealth walk of the hold timers, on the first free frames after the stance:
+    // a walking pose without a clip, whose set-up rests and writes its facing.
     {{.first = right("RunRight2", 6), .twin = left("RunLeft2", 196),
       .setUp = steps({restAndFacing()})}, Pose::Walk},
     {{.first = right("", 20), .twin = left("LeftStance3", 210), .run = 1,

@@ -1,12 +1,20 @@
 #include "brawler/fighter/HitTester.h"
 
 #include "brawler/fighter/Layout.h"
+#include "clipkit/Ancestors.h"
+#include "clipkit/StateBlock.h"
 
 namespace brawler::fighter {
 
 namespace {
 
 using engine::ClassBuilder;
+
+// The hit tester is a child of the fighter whose zones it tests.
+constexpr clipkit::Ancestor kFighterOfHitTester{1};
+ClipRef fighterOf(ClipRef hitTester) {
+  return kFighterOfHitTester.of(hitTester);
+}
 
 constexpr int kBlockLength = 5;
 constexpr int kShotTestDelay = 2;  // the shot test waits two ticks for the bullet
@@ -80,7 +88,7 @@ void armAttackBox(ClipRef fighter) {
 }
 
 void testAttackBox(ClipRef self, const HitBlock& block) {
-  const ClipRef fighter = self.parent();
+  const ClipRef fighter = fighterOf(self);
   armAttackBox(fighter);
   const ClipRef attackBox = fighter.child("hitBox");
   for (const char* slot : kOpponentSlots) {
@@ -110,7 +118,7 @@ void walkingShotStep(ClipRef self, ClipRef opponent) {
 }
 
 void testBullet(ClipRef self, const HitBlock& block) {
-  const ClipRef fighter = self.parent();
+  const ClipRef fighter = fighterOf(self);
   armAttackBox(fighter);
   const ClipRef bullet = fighter.child("bulletControl");
   for (const char* slot : kOpponentSlots) {
@@ -126,7 +134,7 @@ void testBullet(ClipRef self, const HitBlock& block) {
 }
 
 void testCounter(ClipRef self, const HitBlock& block) {
-  const ClipRef counterZone = self.parent().child("hitArea2Counter");
+  const ClipRef counterZone = fighterOf(self).child("hitArea2Counter");
   for (const char* slot : kOpponentSlots) {
     const ClipRef opponent = opponentSlot(self, slot);
     if (!opponent || !counterZone.overlaps(opponent.child("hitBox"))) continue;
@@ -156,7 +164,7 @@ void addBlock(ClassBuilder& clip, const HitBlock& block) {
   clip.script(last, [parks = block.parksAtEnd](ClipRef self) {
     self.stop();
     if (parks) {
-      const ClipRef attackBox = self.parent().child("hitBox");
+      const ClipRef attackBox = fighterOf(self).child("hitBox");
       attackBox.setX(layout::kAttackBoxParkedX);
       attackBox.setY(layout::kAttackBoxParkedY);
     }
@@ -171,10 +179,10 @@ void registerHitTester(engine::Registry& registry) {
       .script(1,
               [](ClipRef self) {
                 self.play();
-                const ClipRef fighter = self.parent();
+                const ClipRef fighter = fighterOf(self);
                 for (const char* child : kHiddenAtStart) fighter.child(child).setVisible(false);
               })
-      .script(kRestFrame, [](ClipRef self) { self.stop(); });
+      .script(kRestFrame, clipkit::rest);
   for (const HitBlock& block : kBlocks) addBlock(clip, block);
   registry.add(clip.build());
 }

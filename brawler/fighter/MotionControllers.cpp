@@ -5,14 +5,20 @@
 #include <span>
 #include <vector>
 
+#include "clipkit/Ancestors.h"
+#include "clipkit/StateBlock.h"
+
 namespace brawler::fighter {
 
 namespace {
 
 using engine::ClassBuilder;
 
-constexpr int kStartFrame = 6;
+using clipkit::kStartFrame;
 constexpr int kIntroFrame = 1;
+// A controller is a child of the fighter, which its wrapper carries.
+constexpr clipkit::Ancestor kFighterOfController{1};
+constexpr clipkit::Ancestor kWrapperOfController{2};
 
 // One step frame: sideways in the direction of the controller's motion, and height (negative
 // upwards). A height-only controller (the jump arcs) has no direction.
@@ -116,10 +122,10 @@ constexpr StepControllerRow kStepControllers[] = {
 constexpr int kNudgeStep = 5;
 
 ClipRef fighterOf(ClipRef controller) {
-  return controller.parent();
+  return kFighterOfController.of(controller);
 }
 ClipRef wrapperOf(ClipRef controller) {
-  return controller.up(2);
+  return kWrapperOfController.of(controller);
 }
 
 double signedStep(std::optional<Facing> direction, int step) {
@@ -163,8 +169,7 @@ void stepFrame(ClipRef self, const ControllerRow& row, std::size_t index) {
 
 ClassBuilder idleClip(const char* className) {
   ClassBuilder clip(className);
-  clip.script(kIntroFrame, [](ClipRef self) { self.play(); })
-      .script(kControllerIdleFrame, [](ClipRef self) { self.stop(); });
+  clip.script(kIntroFrame, clipkit::playOn).script(kControllerIdleFrame, clipkit::rest);
   return clip;
 }
 
@@ -205,7 +210,7 @@ void startController(ClipRef controller) {
 }
 
 void haltController(ClipRef controller) {
-  controller.gotoAndStop(kControllerIdleFrame);
+  clipkit::halt(controller);
 }
 
 void nudge(ClipRef stepController) {

@@ -4,11 +4,12 @@
 // started by playing them from there, halted by resting them on frame 5 again, and the two step
 // controllers are nudged one frame on.
 #include "brawler/fighter/Reach.h"
+#include "clipkit/StateBlock.h"
 #include "engine/ClipClass.h"
 
 namespace brawler::fighter {
 
-inline constexpr int kControllerIdleFrame = 5;
+inline constexpr int kControllerIdleFrame = clipkit::kIdleFrame;
 
 // The six run and walk controllers, the only ones the fighter's set-ups halt.
 inline constexpr std::array<const char*, 6> kRunAndWalkControllers{

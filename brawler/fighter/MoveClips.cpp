@@ -2,15 +2,22 @@
 
 #include <string>
 
+#include "clipkit/Ancestors.h"
+#include "clipkit/Moves.h"
+
 namespace brawler::fighter {
 
+namespace {
+// A move clip stands on a state of the fighter.
+constexpr clipkit::Ancestor kFighterOfMove{1};
+}  // namespace
+
 ClipRef fighterOfMove(ClipRef move) {
-  return move.parent();
+  return kFighterOfMove.of(move);
 }
 
 void endMove(ClipRef move, std::string_view followUp) {
-  move.stop();
-  fighterOfMove(move).gotoAndPlay(std::string(followUp));
+  clipkit::endMove(move, fighterOfMove(move), followUp);
 }
 
 const char* stanceLabel(Facing facing) {

@@ -12,12 +12,6 @@ constexpr int kPauseFirstFrame = 6;
 constexpr int kPauseLastFrame = 45;
 }  // namespace
 
-std::optional<Facing> facingOf(const engine::Text& value) {
-  if (value.equals(0)) return Facing::Right;
-  if (value.equals(1)) return Facing::Left;
-  return std::nullopt;
-}
-
 std::optional<Facing> heldFacing(ClipRef from) {
   return facingOf(held(from, kFacing));
 }

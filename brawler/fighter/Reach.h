@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "brawler/Names.h"
-#include "clipkit/StateTable.h"
+#include "clipkit/Facing.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
@@ -17,12 +17,9 @@ namespace brawler::fighter {
 
 using engine::ClipRef;
 
-using Facing = clipkit::Facing;
-
-// The twin of a pair of names for a side.
-constexpr const char* pick(Facing facing, const char* right, const char* left) {
-  return facing == Facing::Right ? right : left;
-}
+using clipkit::Facing;
+using clipkit::facingOf;
+using clipkit::pick;
 
 // The names the brawler's folders share (holder values, command words, statistics counts).
 using brawler::kBulletShots;
@@ -42,9 +39,8 @@ using brawler::kTotalMiss;
 using brawler::kTotalPunch;
 using brawler::kWalkShot;
 
-// The facing value read as every twin choice reads it: numerically, 0 (or an empty text) faces
-// right, 1 faces left, and any other text (a walking-shot word) faces neither.
-std::optional<Facing> facingOf(const engine::Text& value);
+// The held facing value `RightLeft`, read as every twin choice reads it (clipkit::facingOf): a
+// walking-shot word faces neither side.
 std::optional<Facing> heldFacing(ClipRef from);
 // The word the stance writes into `ComboRightLeft`, and its reading ("Right", "Left", or none).
 const char* comboSide(Facing facing);

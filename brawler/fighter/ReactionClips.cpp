@@ -1,6 +1,7 @@
 // The player's reactions: body hit, face hit, the dormant knock-down and the counter miss, each in
 // a right and a left twin, and the one knock-out clip of both sides.
 #include "brawler/fighter/MoveClips.h"
+#include "clipkit/FrameBar.h"
 #include "shell/Sounds.h"
 
 namespace brawler::fighter {
@@ -38,8 +39,7 @@ constexpr ReactionRow kReactions[] = {
 // One damage is three frames on of the life bar. A step that reaches the knock-out sends the
 // fighter to it, which removes this clip: its remaining steps are then not made.
 void takeDamage(ClipRef reaction) {
-  const ClipRef lifeBar = panelPart(reaction, "Player1Health");
-  for (int step = 0; step < kDamageSteps && reaction.exists(); ++step) lifeBar.nextFrame();
+  clipkit::stepBar(reaction, panelPart(reaction, "Player1Health"), kDamageSteps);
 }
 
 engine::ClipClass reactionClip(const ReactionRow& row, Facing own) {

@@ -31,18 +31,8 @@ ClipRef opponentSlot(ClipRef stage, std::string_view slot) {
   return stage.optionalChild(slot);
 }
 
-std::optional<Facing> facingOf(const engine::Text& facing) {
-  if (facing.equals(0)) return Facing::Right;
-  if (facing.equals(1)) return Facing::Left;
-  return std::nullopt;
-}
-
 std::optional<Facing> facing(ClipRef from) {
   return facingOf(holder(from).text(kFacing));
-}
-
-const char* pick(Facing facing, const char* right, const char* left) {
-  return facing == Facing::Right ? right : left;
 }
 
 namespace {

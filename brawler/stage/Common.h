@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "clipkit/Facing.h"
 #include "clipkit/StateBlock.h"
-#include "clipkit/StateTable.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
@@ -25,13 +25,12 @@ ClipRef shield(ClipRef from);
 // and on a stage that holds no opponent at all.
 ClipRef opponentSlot(ClipRef stage, std::string_view slot);
 
+// The facing value, read as every twin choice reads it: "0" faces right (so does an empty text),
+// "1" left, and a walking-shot word neither.
 using clipkit::Facing;
-
-// The facing value read as a number, as every twin choice reads it: 0 faces right (so does an
-// empty text), 1 faces left, and a walking-shot word faces neither.
-std::optional<Facing> facingOf(const engine::Text& facing);
+using clipkit::facingOf;
+using clipkit::pick;
 std::optional<Facing> facing(ClipRef from);
-const char* pick(Facing facing, const char* right, const char* left);
 
 // The fighter's motion controllers and the panel's timers idle on frame 5 (halted there); the
 // fighter's are started by playing them from there.

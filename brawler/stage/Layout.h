@@ -19,7 +19,6 @@ inline constexpr Spot kPlayerStart{200, 5, 0, 0};
 // `Score` text is drawn.
 inline constexpr Spot kStageTexts{0, 0, 0, 0};
 inline constexpr Spot kScoreText{360, 12, 120, 32};
-inline constexpr Spot kLevelText{490, 12, 100, 32};
 
 // --- the panel `ButtonControl` ---
 

@@ -110,7 +110,7 @@ std::filesystem::path freeDamagedName(const std::filesystem::path& dataDir) {
   for (int number = 1;; ++number) {
     std::string name(kDamagedStem);
     if (number > 1) name += "-" + std::to_string(number);
-    const std::filesystem::path candidate = dataDir / (name + ".sqlite");
+    std::filesystem::path candidate = dataDir / (name + ".sqlite");
     if (!std::filesystem::exists(candidate, ignored) &&
         !std::filesystem::exists(candidate.string() + "-journal", ignored)) {
       return candidate;

@@ -13,6 +13,7 @@
 #include "art/Synth.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/Frame.h"
+#include "desktop/Icon.h"
 #include "desktop/Input.h"
 #include "desktop/MixerSound.h"
 #include "desktop/Painter.h"
@@ -23,6 +24,9 @@
 namespace desktop {
 
 namespace {
+
+constexpr const char* kWindowTitle = "Fightgame";
+constexpr int kWindowIconSize = 64;
 
 // SDL from its first subsystem to SDL_Quit, whatever way the run ends.
 class SdlSession {
@@ -64,8 +68,21 @@ std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names
   if (auto mixer = desktop::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
     return mixer;
   }
-  errors << "fightgame: " << error << "; playing without sound\n";
+  errors << "fightgame: no sound device (" << error << "); playing without sound\n";
   return std::make_unique<desktop::SilentSound>();
+}
+
+// The window's icon, from the game's own art; a window without it still plays.
+void showIcon(SDL_Window* window) {
+  std::string ignored;
+  if (const Surface icon = renderIcon(kWindowIconSize, ignored))
+    SDL_SetWindowIcon(window, icon.get());
+}
+
+// Fullscreen on the desktop's own resolution; the screen stays letterboxed in it.
+void toggleFullscreen(SDL_Window* window) {
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 // Waits out the rest of this frame at the rate in force now; a loop that has fallen far behind
@@ -101,13 +118,14 @@ int runDesktop(const app::Game& game, const DesktopConfig& config, const LoopOpt
     return 1;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const Window window(SDL_CreateWindow("fightgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  const Window window(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        kLogicalWidth, kLogicalHeight,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) {
     sayNoDisplay(errors);
     return 1;
   }
+  showIcon(window.get());
   const Renderer renderer(SDL_CreateRenderer(window.get(), -1, 0));
   if (!renderer) {
     errors << "fightgame: cannot draw into the window (SDL: " << SDL_GetError() << ")\n";
@@ -158,7 +176,9 @@ int runDesktop(const app::Game& game, const DesktopConfig& config, const LoopOpt
     bool quit = false;
     SDL_Event event;
     while (!quit && !session->exitRequested() && SDL_PollEvent(&event) != 0) {
-      quit = input.handle(event) == InputResult::Quit;
+      const InputResult result = input.handle(event);
+      quit = result == InputResult::Quit;
+      if (result == InputResult::ToggleFullscreen) toggleFullscreen(window.get());
     }
     if (quit || session->exitRequested()) break;
     session->tick();

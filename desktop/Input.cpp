@@ -5,6 +5,16 @@
 
 namespace desktop {
 
+namespace {
+
+// F11, or Enter with Alt held.
+bool isFullscreenKey(const SDL_Keysym& key) {
+  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
+}  // namespace
+
 InputRouter::InputRouter(engine::Runtime& runtime, platform::RealWeb* web)
     : runtime_(runtime), web_(web) {}
 
@@ -45,8 +55,10 @@ InputResult InputRouter::handle(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.repeat == 0 && (event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
-                                    event.key.keysym.scancode == SDL_SCANCODE_ESCAPE)) {
+      if (event.key.repeat != 0) break;
+      if (isFullscreenKey(event.key.keysym)) return InputResult::ToggleFullscreen;
+      if (event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
+          event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
         runtime_.lifecycle(engine::Lifecycle::Back);
       }
       break;

@@ -10,7 +10,8 @@
 
 namespace desktop {
 
-enum class InputResult { Continue, Quit };
+// What the loop does after an event: go on, end the play, or switch fullscreen on or off.
+enum class InputResult { Continue, Quit, ToggleFullscreen };
 
 class InputRouter {
  public:

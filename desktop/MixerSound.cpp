@@ -2,15 +2,42 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace desktop {
 
 namespace {
 
 constexpr int kBufferSamples = 1024;
+
+// The sound libraries below SDL (ALSA above all) write their own complaints to stderr when
+// there is no device; while the device is opened stderr goes nowhere, so the player reads one
+// line of ours instead.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) close(nowhere);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);  // what was written meanwhile goes nowhere too
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 
 int mixerVolume(double volume) {
   if (std::isnan(volume)) return 0;
@@ -22,15 +49,18 @@ int mixerVolume(double volume) {
 std::unique_ptr<MixerSound> MixerSound::open(int sampleRate,
                                              std::map<std::string, PcmSound>&& sounds,
                                              std::string& error) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    error = std::string("no audio: ") + SDL_GetError();
-    return nullptr;
-  }
-  // SDL converts from this format to whatever the device plays.
-  if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
-    error = std::string("no audio device: ") + Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
+  {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error = SDL_GetError();
+      return nullptr;
+    }
+    // SDL converts from this format to whatever the device plays.
+    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
+      error = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return nullptr;
+    }
   }
   Mix_AllocateChannels(kChannels);
   std::unique_ptr<MixerSound> mixer(new MixerSound());

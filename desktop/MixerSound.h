@@ -24,7 +24,8 @@ class MixerSound : public platform::Sound {
   static constexpr int kChannels = 32;
 
   // Opens the default audio device for mono 16-bit sound at `sampleRate` with kChannels
-  // channels and loads the sounds. Returns nullptr (with `error`) without an audio device.
+  // channels and loads the sounds. Returns nullptr (with SDL's reason in `error`) without an
+  // audio device; what the libraries below SDL write to stderr meanwhile is dropped.
   static std::unique_ptr<MixerSound> open(int sampleRate, std::map<std::string, PcmSound>&& sounds,
                                           std::string& error);
   ~MixerSound() override;

@@ -1,19 +1,25 @@
-# Shared set-up of scripts/play and scripts/test: installs the Debian packages the build needs
+# Shared set-up of scripts/play and scripts/test: installs the Debian packages a command needs
 # (when root), then configures and builds one build folder. Sourced, not run.
 set -euo pipefail
 
 FIGHTGAME_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-FIGHTGAME_PACKAGES=(
+# What the game needs to be built and played.
+FIGHTGAME_GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libsqlite3-dev libcurl4-openssl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+)
+# What the tests and benchmarks need besides.
+FIGHTGAME_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils
 )
 
+# fightgame_install_packages [PACKAGE...]: the packages given, or without any, all of them.
 fightgame_install_packages() {
+  [ $# -eq 0 ] && set -- "${FIGHTGAME_GAME_PACKAGES[@]}" "${FIGHTGAME_TEST_PACKAGES[@]}"
   local missing=()
   local package
-  for package in "${FIGHTGAME_PACKAGES[@]}"; do
+  for package in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$package")
     fi
@@ -30,10 +36,15 @@ fightgame_install_packages() {
   fi
 }
 
-# fightgame_build DIR [cmake options...]
-fightgame_build() {
+# fightgame_configure DIR [cmake options...]
+fightgame_configure() {
   local dir="$1"
   shift
   cmake -S "$FIGHTGAME_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# fightgame_build DIR [cmake options...]: configures and builds everything.
+fightgame_build() {
+  fightgame_configure "$@"
+  cmake --build "$1" --parallel "$(nproc)"
 }

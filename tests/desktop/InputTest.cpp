@@ -65,10 +65,11 @@ class InputTest : public ::testing::Test {
     e.tfinger.y = static_cast<float>(y / 480);
     return e;
   }
-  static SDL_Event key(SDL_Scancode code, Uint8 repeat = 0) {
+  static SDL_Event key(SDL_Scancode code, Uint8 repeat = 0, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
     e.key.repeat = repeat;
     return e;
   }
@@ -148,6 +149,29 @@ TEST_F(InputTest, FocusAndTheBackKeyReachTheLifecycle) {
                 key(SDL_SCANCODE_AC_BACK), key(SDL_SCANCODE_ESCAPE), key(SDL_SCANCODE_ESCAPE, 1),
                 key(SDL_SCANCODE_SPACE)});
   EXPECT_EQ(lifecycle, (std::vector<std::string>{"deactivate", "activate", "back", "back"}));
+}
+
+// F11 and Alt+Enter switch fullscreen (never the Back key); Enter alone, a held F11's repeats
+// and other keys do not.
+TEST_F(InputTest, F11AndAltEnterToggleFullscreen) {
+  desktop::InputRouter router(*runtime, nullptr);
+  struct Case {
+    SDL_Event event;
+    desktop::InputResult result;
+  };
+  const Case cases[] = {
+      {key(SDL_SCANCODE_F11), desktop::InputResult::ToggleFullscreen},
+      {key(SDL_SCANCODE_RETURN, 0, KMOD_LALT), desktop::InputResult::ToggleFullscreen},
+      {key(SDL_SCANCODE_KP_ENTER, 0, KMOD_RALT), desktop::InputResult::ToggleFullscreen},
+      {key(SDL_SCANCODE_RETURN), desktop::InputResult::Continue},
+      {key(SDL_SCANCODE_F11, 1), desktop::InputResult::Continue},
+      {key(SDL_SCANCODE_F10), desktop::InputResult::Continue},
+      {key(SDL_SCANCODE_ESCAPE, 0, KMOD_LALT), desktop::InputResult::Continue},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(router.handle(c.event), c.result) << SDL_GetScancodeName(c.event.key.keysym.scancode);
+  }
+  EXPECT_EQ(lifecycle, std::vector<std::string>{"back"});  // Alt+Escape is still Escape
 }
 
 TEST_F(InputTest, TheWindowClosingEndsThePlay) {

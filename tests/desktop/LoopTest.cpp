@@ -2,8 +2,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -109,6 +114,50 @@ TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
   // The exit button ended the run there, before the tick budget.
   EXPECT_EQ(lastTick, 300u);
   std::cerr << errors.str();
+}
+
+// No sound device: one line says the game plays without sound, nothing of the sound library's
+// own is heard around it, and the sound switch still works and shows its state.
+TEST(DesktopLoopTest, WithoutASoundDeviceItSaysSoOnceAndTheSwitchStillWorks) {
+  // ALSA with a card no machine has: ALSA itself complains on stderr unless the game hushes it.
+  const testsupport::ScopedEnv audio("SDL_AUDIODRIVER", "alsa");
+  const testsupport::ScopedEnv device("AUDIODEV", "hw:57");
+  const TempDir data;
+  std::map<std::uint64_t, int> switchFrames;
+  desktop::LoopOptions loop;
+  loop.maxTicks = 40;
+  loop.realTimePacing = false;
+  loop.beforeFrame = [&](const engine::Runtime& runtime, std::uint64_t ticks) {
+    switchFrames[ticks] = runtime.find("soundBtn").frame();
+    if (ticks == 12) {
+      const engine::Bounds b = runtime.find("soundBtn.select1Btn").bounds();
+      pushClick((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+    }
+  };
+  desktop::DesktopConfig config;
+  config.dataDir = data.path();
+  config.soundNames = shell::embeddedSoundNames();
+  // What the libraries write to stderr themselves is caught here too.
+  const std::string stderrFile = (data.path() / "stderr").string();
+  std::ostringstream errors;
+  {
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    ASSERT_NE(std::freopen(stderrFile.c_str(), "w", stderr), nullptr);
+    EXPECT_EQ(desktop::runDesktop(shellOnlyGame(), config, loop, errors), 0);
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+  }
+  std::ifstream written(stderrFile);
+  const std::string library((std::istreambuf_iterator<char>(written)),
+                            std::istreambuf_iterator<char>());
+  EXPECT_EQ(library, "");
+  const std::string said = errors.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+  EXPECT_EQ(switchFrames[12], 5);   // the sound-on look
+  EXPECT_EQ(switchFrames[17], 10);  // switched off: the sound-off look, at rest
 }
 
 TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {

@@ -1,8 +1,10 @@
 #pragma once
 // Where the opponents' parts stand and the boxes they take, in the opponent clip's own
-// coordinates (its origin at the top centre of the figure, which the hit master stands on the
-// ground line; y grows downwards). The controllers, deciders, movies, choosers, actions and
-// reactions have no place on screen: the looks pose the figure by them, from the tables.
+// coordinates (y grows downwards). The hit master stands the opponent on the ground line at
+// y 173 of the stage; the origin stands 31 px above the figure's feet, so that the figure's feet
+// and height meet the player's fighter's (its feet at y 204 of the stage, 150 px tall). The
+// controllers, deciders, movies, choosers, actions and reactions have no place on screen: the
+// looks pose the figure by them, from the tables.
 namespace brawler::opponents::layout {
 
 struct Rect {
@@ -10,20 +12,22 @@ struct Rect {
 };
 
 // The figure itself: the opponent clip's own box.
-inline constexpr Rect kFigure{-40, 0, 80, 170};
+inline constexpr Rect kFigure{-30, -119, 60, 150};
 
 // Zones, each at its origin in the opponent clip; the y that switches them on and off is in the
-// tables. Live at y -174, the hurt and counter zones cover the figure from head to feet.
-inline constexpr Rect kHurtZone{-35, 174, 70, 170};
-inline constexpr Rect kCounterZone{-35, 174, 70, 170};
-// Armed at y -121, the attack zone reaches 97 px from its x at chest height; the bites put its
-// x at -120 (reaching to the figure's left) or 23.1 (to its right).
-inline constexpr Rect kAttackZone{0, 141, 97, 80};
+// tables. Live at y -174, the hurt and counter zones cover the figure's body as the fighter's do.
+inline constexpr Rect kHurtZone{-35, 66, 70, 140};
+inline constexpr Rect kCounterZone{-35, 66, 70, 140};
+// Armed at y -121, the attack zone reaches 97 px from its x at the height of the fighter's own
+// attack box; the bites put its x at -120 (reaching to the figure's left) or 23.1 (to its right).
+inline constexpr Rect kAttackZone{0, 42, 97, 90};
 inline constexpr double kAttackZoneStartX = 0;
 
-// The bullet: a tracer at gun height, flying 60 px a frame for twelve frames from 40 px in front
-// of the figure; at rest the bullet clip holds no tracer and so takes no room.
-inline constexpr Rect kTracer{0, 60, 120, 8};
+// The bullet: a 160 px tracer at gun height, for twelve frames. Its head flies 60 px a frame from
+// 40 px in front of the figure, its tail staying at the muzzle until the whole tracer is out;
+// three ticks after the shot, when the hit master tests it, it covers 120 to 280 px in front.
+// At rest the bullet clip holds no tracer and takes no room.
+inline constexpr Rect kTracer{0, -69, 160, 8};
 inline constexpr double kMuzzle = 40;
 inline constexpr double kBulletSpeed = 60;
 inline constexpr int kFlightFrames = 12;

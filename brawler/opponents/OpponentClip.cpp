@@ -1,6 +1,7 @@
 // The opponent clip: a left-facing block of sections, its right-facing twin, two pause sections
 // and the support clips on every frame. AiP4_672 and AiP1_828 are one template over the rows of
 // kOpponentClasses.
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -258,8 +259,9 @@ engine::ClipClass bulletClass() {
     const int first = 2 + static_cast<int>(flight) * flightRun;
     builder.label(label, first);
     for (int step = 1; step <= layout::kFlightFrames; ++step) {
-      const double front = layout::kMuzzle + layout::kBulletSpeed * step;
-      const double x = direction > 0 ? front - layout::kTracer.width : -front;
+      const double head = layout::kMuzzle + layout::kBulletSpeed * step;
+      const double tail = std::max(layout::kMuzzle, head - layout::kTracer.width);
+      const double x = direction > 0 ? tail : -tail - layout::kTracer.width;
       builder.child("", kTracerClass, first + step - 1, first + step - 1, x, 0);
     }
     builder.script(first + layout::kFlightFrames, [](ClipRef self) { self.gotoAndStop(1); });

@@ -14,11 +14,13 @@ using opponentstest::Harness;
 using Labels = std::vector<std::string>;
 
 // The player stands at x 200. At these x the opponent's armed bite zone (facing left), its
-// bullet three ticks into a flight to the left, and its live counter zone touch the player.
+// bullet three ticks into a flight to the left, and its live counter zone touch the player;
+// the bullet flies past a player closer than 95 px.
 constexpr double kBiteReach = 297;
 constexpr double kShotReach = 400;
 constexpr double kCounterReach = 250;
 constexpr double kOutOfReach = 600;
+constexpr double kUnderTheShot = 260;
 
 ClipRef quietOpponent(Harness& game, double x) {
   ClipRef opponent = game.fight(7, "AiPlayer4");
@@ -79,7 +81,7 @@ TEST(HitMaster, BiteSendsTheFaceLabelOfThePlayersFacing) {
 TEST(HitMaster, ShotTestsTheBulletTwoTicksAfterItsLabel) {
   for (const SendCase& c :
        {SendCase{"0", kShotReach, {"HitBodyRight"}}, SendCase{"1", kShotReach, {"HitBodyLeft"}},
-        SendCase{"walkshotLeft", kShotReach, {}}, SendCase{"0", kBiteReach, {}}}) {
+        SendCase{"walkshotLeft", kShotReach, {}}, SendCase{"0", kUnderTheShot, {}}}) {
     Harness game;
     ClipRef opponent = quietOpponent(game, c.x);
     game.setFacing(c.facing);

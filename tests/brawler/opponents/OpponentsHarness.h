@@ -37,10 +37,11 @@ inline const std::vector<std::string> kFighterLabels{
 };
 
 inline void registerDoubles(engine::Registry& registry) {
-  // Fighter: a frame per label, each recording its arrival; its zones stand where the tests
-  // put them (the hurt zone live, the attack box parked).
-  registry.add(ClassBuilder("TestFighterHurtZone").box(-30, 0, 60, 170).build());
-  registry.add(ClassBuilder("TestFighterAttackBox").box(0, 0, 60, 60).build());
+  // Fighter: a frame per label, each recording its arrival; its zones, as big as the real
+  // fighter's (its origin at its feet), stand where the tests put them (the hurt zone live, the
+  // attack box parked).
+  registry.add(ClassBuilder("TestFighterHurtZone").box(-25, -100, 50, 140).build());
+  registry.add(ClassBuilder("TestFighterAttackBox").box(0, -110, 40, 90).build());
   ClassBuilder fighter("RuvaveCharacterCombat_735");
   const int frames = static_cast<int>(kFighterLabels.size()) + 1;
   fighter.frames(frames)

@@ -78,6 +78,12 @@ bool pauseOpen(ClipRef from) {
   return pause && pause.frame() >= kPauseFirst && pause.frame() <= kPauseLast;
 }
 
+bool sentByPause(ClipRef from) {
+  const engine::Runtime* runtime = from.runtime();
+  if (runtime == nullptr || runtime->actors().empty()) return false;
+  return ClipRef(runtime->actors().back()) == panel(from).child(kPauseClip);
+}
+
 bool clipTouchesWall(ClipRef opponent, std::string_view wall) {
   return boundsWithoutBullet(opponent).overlaps(panel(opponent).child(wall).bounds());
 }

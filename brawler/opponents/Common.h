@@ -27,8 +27,10 @@ std::optional<Facing> playerFacing(ClipRef from);
 const char* pick(Facing facing, const char* right, const char* left);
 
 // The brawler pause has its menu open (frames 6 to 45 of the pause clip): the fighters stand
-// paused behind it, so the opponents decide nothing and hit nobody.
+// paused behind it, so an opponent takes no label but the pause's own and hits nobody.
 bool pauseOpen(ClipRef from);
+// The running script is the pause clip's: its pause and its resume.
+bool sentByPause(ClipRef from);
 
 // The wall test of the run and step-back controllers: the opponent's whole box, its own and
 // every part's, but for the bullet in flight, against the named wall of the panel.

@@ -163,7 +163,6 @@ engine::ClipClass actionClass(const ActionRow& action, Facing facing) {
 // --- deciders ---
 
 void decide(ClipRef self, const DeciderRow& decider, const char* slotName) {
-  if (pauseOpen(self)) return;
   const ClipRef opponent = slot(self, slotName);
   const double d = opponent.x() - player(self).x();
   for (const DeciderRule& rule : decider.rules) {

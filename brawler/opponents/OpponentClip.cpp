@@ -203,10 +203,16 @@ void addSupportChildren(ClassBuilder& builder, const OpponentClassRow& opponentC
       .child(kCounterZone, kCounterZoneClass, 1, frames, 0, kZoneOff);
 }
 
+// While the pause menu is open the opponent stands paused behind it and takes no label but the
+// pause's and its resume's: no turn of its right decider, no hit of a test still under way.
+bool takesLabel(ClipRef self, int /*target*/) {
+  return !pauseOpen(self) || sentByPause(self);
+}
+
 engine::ClipClass opponentClip(const OpponentClassRow& opponentClass) {
   ClassBuilder builder(opponentClass.className);
   const layout::Rect& figure = layout::kFigure;
-  builder.box(figure.x, figure.y, figure.width, figure.height);
+  builder.box(figure.x, figure.y, figure.width, figure.height).admits(takesLabel);
   addSupportChildren(builder, opponentClass);
   sectionTable(opponentClass).addTo(builder);
   addSectionChildren(builder, opponentClass);

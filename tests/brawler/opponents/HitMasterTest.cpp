@@ -122,14 +122,15 @@ TEST(HitMaster, CounterSendsOnEachOfFiveTicks) {
   EXPECT_EQ(opponent.child("hitBox").y(), -121);
 }
 
-// While the pause menu is open, the tests under way send nothing to the paused player.
+// While the pause menu is open, the tests under way send nothing to the paused player, and the
+// opponent takes no label but the pause's: no turn of its right decider, no hit.
 TEST(PausedOpponents, TestsUnderWaySendNothing) {
   {
     Harness game;
     ClipRef opponent = quietOpponent(game, kShotReach);
     shoot(game, opponent);
     game.tick();
-    game.pause().gotoAndStop(6);
+    game.openPause();
     game.tick();
     EXPECT_TRUE(game.takeFighterLabels().empty()) << "shot";
   }
@@ -139,17 +140,16 @@ TEST(PausedOpponents, TestsUnderWaySendNothing) {
     armPlayerAttack(game);
     openCounter(opponent);
     EXPECT_EQ(game.takeFighterLabels(), Labels{"HitCounterRight"});
-    game.pause().gotoAndStop(45);
+    game.openPause();
     game.tick(4);
     EXPECT_TRUE(game.takeFighterLabels().empty()) << "counter";
-    game.pause().gotoAndStop(5);
+    game.resume();
     openCounter(opponent);
     EXPECT_EQ(game.takeFighterLabels(), Labels{"HitCounterRight"}) << "after the resume";
   }
 }
 
-// A right decider that falls due behind the menu turns nobody out of the pause.
-TEST(PausedOpponents, TheRightDeciderTurnsNobody) {
+TEST(PausedOpponents, TakeNoLabelButThePauses) {
   for (const bool paused : {false, true}) {
     Harness game;
     game.player().setX(opponentstest::kOpponentStartX - 100);
@@ -158,12 +158,15 @@ TEST(PausedOpponents, TheRightDeciderTurnsNobody) {
     opponent.gotoAndPlay("AIStanceRight");
     game.player().setX(opponent.x() - 200);
     opponent.child("DirectionRightControl").gotoAndPlay(6);
-    if (paused) {
-      game.pause().gotoAndStop(6);
-      opponent.gotoAndPlay("pauseLeft");
-    }
+    if (paused) game.openPause();
     game.tick(2);
-    EXPECT_EQ(opponent.label(), paused ? "pauseLeft" : "AIStanceLeft");
+    EXPECT_EQ(opponent.label(), paused ? "pauseLeft" : "AIStanceLeft") << "the right decider";
+    opponent.gotoAndPlay("aiCounterLeft");
+    EXPECT_EQ(opponent.label(), paused ? "pauseLeft" : "aiCounterLeft") << "a counter hit";
+    if (!paused) continue;
+    game.tick(4);
+    game.resume();
+    EXPECT_EQ(opponent.label(), "AIStanceLeft") << "the resume";
   }
 }
 

@@ -158,12 +158,11 @@ TEST(KnockOut, APauseCutsTheKnockOutShort) {
   game.takeTrace();
   knockOut(opponent);
   game.tick(5);
-  game.pause().gotoAndStop(6);
-  opponent.gotoAndPlay("pauseLeft");
+  game.openPause();
+  EXPECT_EQ(opponent.label(), "pauseLeft");
   EXPECT_EQ(game.takeTrace(), (Lines{"framerate 14", "framerate 30"}));
   game.tick(4);
-  game.pause().gotoAndStop(5);
-  opponent.gotoAndPlay("AIStanceLeft");
+  game.resume();
   game.tick(40);
   EXPECT_EQ(game.stage().frame(), 7);
   EXPECT_EQ(opponent.child("lifeBar").frame(), 8);

@@ -111,9 +111,22 @@ inline void registerDoubles(engine::Registry& registry) {
                    .script(1, [](ClipRef self) { self.gotoAndStop(kStaminaStart); })
                    .build());
   registry.add(ClassBuilder("TestLifePanel").child("staminaBar", "TestStaminaBar", 1, 1).build());
+  // The pause rests wherever a test sends it; its frame 6 pauses each opponent on the stage
+  // facing left and its frame 11 resumes them into the left stance, as the real one does for a
+  // player facing right.
   ClassBuilder pause("GamePauseMovie_664");
   pause.frames(45);
   for (int frame = 1; frame <= 45; ++frame) pause.script(frame, [](ClipRef self) { self.stop(); });
+  const auto sendOpponents = [](ClipRef pauseClip, const char* label) {
+    for (const char* slot : {"AiPlayer1", "AiPlayer4"}) {
+      pauseClip.root().at("gameOn").child(slot).gotoAndPlay(label);
+    }
+  };
+  pause.script(6, [sendOpponents](ClipRef self) { sendOpponents(self, "pauseLeft"); })
+      .script(11, [sendOpponents](ClipRef self) {
+        sendOpponents(self, "AIStanceLeft");
+        self.gotoAndStop(5);
+      });
   registry.add(pause.build());
   registry.add(ClassBuilder("_1MainGameButtons_631")
                    .child("LeftWall", "TestLeftWall", 1, 1, kLeftWallX, -426.75)
@@ -145,6 +158,9 @@ class Harness {
   ClipRef player() { return find("gameOn.Player1"); }
   ClipRef staminaBar() { return find("ButtonControl.Player1Health.staminaBar"); }
   ClipRef pause() { return find("ButtonControl.pausedBtn"); }
+  // Opens the pause menu, pausing the opponents, and resumes them.
+  void openPause() { pause().gotoAndPlay(6); }
+  void resume() { pause().gotoAndPlay(11); }
   ClipRef levelTexts() { return find("gameOn.aiYposition"); }
 
   void tick(int count = 1) {
@@ -159,8 +175,8 @@ class Harness {
     return stage().child(slot);
   }
 
-  // Parks the opponent in its left pause section: nothing of its own moves it there, so a test
-  // can drive its controllers by hand.
+  // Parks the opponent in its left pause section (the pause clip stays closed): nothing of its
+  // own moves it there, so a test can drive its controllers by hand.
   void quiet(ClipRef opponent) { opponent.gotoAndPlay("pauseLeft"); }
 
   // The labels the fighter received since the last call ("HitFaceLeft").

@@ -3,7 +3,8 @@
 //     brawler screen, where a seeded restless player taps the attack and move buttons and
 //     presses and releases the run and gun buttons with three fingers between ticks, for 30,000
 //     ticks; the player's life bar is set back to full every 60 ticks, so the run is never
-//     knocked out. The set-up (classes, saved records in SQLite) is part of every run.
+//     knocked out. The opponents walk up, act, react and are knocked out in turn: the run must
+//     end with a score. The set-up (classes, saved records in SQLite) is part of every run.
 //     Goal: 300,000 ticks per second or more.
 #include <benchmark/benchmark.h>
 
@@ -83,7 +84,7 @@ std::string restlessScript(std::uint64_t seed, int& ticks) {
       sinceReset = 0;
     }
   }
-  script << "print frame /\n";
+  script << "print text gameOn.Score\nprint frame /\n";
   return script.str();
 }
 
@@ -102,6 +103,10 @@ void restlessBrawler(benchmark::State& state) {
     const std::string out = trace.str();
     if (status != 0 || !errors.str().empty() || !out.ends_with("frame / 50\n")) {
       state.SkipWithError(("the brawler run did not stay on its screen: " + errors.str()).c_str());
+      break;
+    }
+    if (out.find("text gameOn.Score \"0\"") != std::string::npos) {
+      state.SkipWithError("the brawler run knocked out no opponent");
       break;
     }
   }

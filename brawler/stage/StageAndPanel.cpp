@@ -93,9 +93,17 @@ struct StageChild {
 // The stage's children, in drawing order. The player's wrapper stands on every frame; when the
 // screen is entered it stands at x 200 (layout::kPlayerStart), left of the middle, facing the
 // opponents, who come in from the right. The opponent slots hold one opponent per fight frame.
-constexpr std::array<StageChild, 2> kStageChildren{{
+//
+// Each opponent stands on its own fight frame only, so no knock-out can step the stage during the
+// lead-in, and comes in on the right at its start x (its hit master stands it on the ground line).
+// The first fight's opponent is created after the stage's frame-7 script has run, so it reads the
+// level that frame has just raised.
+constexpr std::array<StageChild, 5> kStageChildren{{
     {kPlayer, kPlayerClass, 1, kStageFrames, layout::kPlayerStart},
     {kGroundLine, kStageTextsClass, 1, kStageFrames, layout::kStageTexts},
+    {kOpponentSlot4, "AiP4_672", 7, 7, {600, 0, 0, 0}},
+    {kOpponentSlot1, "AiP1_828", 9, 9, {640, 0, 0, 0}},
+    {kOpponentSlot4, "AiP4_672", 10, 10, {600, 0, 0, 0}},
 }};
 
 void registerStage(engine::Registry& registry) {

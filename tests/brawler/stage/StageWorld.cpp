@@ -105,6 +105,18 @@ void StageWorld::registerDoubles(const WorldOptions& options) {
                     .child("P1Character", "RuvaveCharacterCombat_735", 1, 5)
                     .script(5, [](ClipRef self) { self.stop(); })
                     .build());
+  // The opponents the stage places on its fight frames: quiet here, resting on the labels the
+  // pause sends them.
+  for (const char* opponent : {"AiP4_672", "AiP1_828"}) {
+    const int frames = static_cast<int>(kOpponentLabels.size()) + 1;
+    ClassBuilder quiet(opponent);
+    quiet.frames(frames);
+    for (int frame = 1; frame <= frames; ++frame) {
+      if (frame > 1) quiet.label(kOpponentLabels[frame - 2], frame);
+      quiet.script(frame, [](ClipRef self) { self.stop(); });
+    }
+    registry_.add(quiet.build());
+  }
   if (options.opponents.empty()) return;
   testRoot_ = true;
   registry_.add(recorderClass("TestOpponent", kOpponentLabels, log_, false));

@@ -100,7 +100,8 @@ class ClipRef {
   // Runs when the clip leaves the tree: releases what the clip holds of the platform.
   void onRemove(std::function<void()> release) const;
 
-  // Frame-rate slow-down held by this clip; taking it twice holds one, removal gives it back.
+  // A frame-rate slow-down held by this clip: taking it twice holds one, giving back one not held
+  // does nothing, and removal gives it back.
   void takeSlowdown() const;
   void giveBackSlowdown() const;
 

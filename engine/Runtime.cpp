@@ -316,7 +316,7 @@ void Runtime::removeLifecycleHandler(const Clip& owner, Lifecycle event, std::st
 // Frame rate
 
 int Runtime::frameRate() const {
-  return std::max(1, baseFrameRate_ - 16 * slowdowns_);
+  return slowdowns_ > 0 ? baseFrameRate_ - kSlowdownStep : baseFrameRate_;
 }
 
 void Runtime::takeSlowdown(Clip& holder) {

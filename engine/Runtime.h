@@ -36,6 +36,12 @@
 // outermost tick, touch or handler returns. Its handlers lapse and its release callbacks
 // (platform objects it holds) run at removal.
 //
+// Frame rate: a slow-down is held by a clip, taken once and given back exactly once (by the clip,
+// or at its removal, whatever removes it); taking it again while held, or giving back one not
+// held, does nothing. While one or more slow-downs are held the rate is the base less 16, else the
+// base: overlapping slow-downs never stack and the rate never drifts. The frame-rate listener
+// hears only real changes.
+//
 // Names: a misspelt name is reported through the warning sink and the run goes on: a child name
 // that no placement of the parent's class holds (ClipRef::child, ClipRef::at), a label the class
 // lacks, an ancestor beyond the root (ClipRef::up) and a class registered twice
@@ -99,6 +105,8 @@ class Runtime {
   // Runs a platform report as a handler of `owner`: dropped if the owner has gone.
   void runHandler(const ClipHandle& owner, const std::function<void(ClipRef)>& handler);
 
+  // How much a slow-down takes off the base rate, however many are held.
+  static constexpr int kSlowdownStep = 16;
   int baseFrameRate() const { return baseFrameRate_; }
   int frameRate() const;
   void setFrameRateListener(std::function<void(int)> listener);
@@ -151,7 +159,7 @@ class Runtime {
   platform::Services& services_;
   std::string rootClass_;
   int baseFrameRate_;
-  int slowdowns_ = 0;
+  int slowdowns_ = 0;  // clips holding a slow-down
   std::uint64_t ticks_ = 0;
   std::shared_ptr<Clip> root_;
   std::vector<Clip*> actors_;  // clips whose scripts or handlers are running, innermost last

@@ -600,27 +600,42 @@ const RuleCase kRuleCases[] = {
      },
      {"Root2", "released", "Root3", "Root3"}},
 
-    // Frame rate: max(1, base - 16 x slow-downs held), the listener told each change.
+    // Frame rate: base - 16 while one or more slow-downs are held, else the base; the listener
+    // hears only real changes.
+    {"OneSlowdownSlowsTheRateBySixteen",
+     handlerWorld,
+     [](Runtime& rt, Log& log) {
+       rt.find("kid").takeSlowdown();
+       logRate(rt, log);
+       rt.find("kid").giveBackSlowdown();
+       logRate(rt, log);
+     },
+     {"rate 14", "now 14", "rate 30", "now 30"}},
     {"OverlappingSlowdownsGiveBackInOrder",
      handlerWorld,
      [](Runtime& rt, Log& log) {
        rt.find("kid").takeSlowdown();
        rt.find("btn").takeSlowdown();
+       logRate(rt, log);
        rt.find("kid").giveBackSlowdown();
+       logRate(rt, log);
        rt.find("btn").giveBackSlowdown();
        logRate(rt, log);
      },
-     {"rate 14", "rate 1", "rate 14", "rate 30", "now 30"}},
+     {"rate 14", "now 14", "now 14", "rate 30", "now 30"}},
     {"OverlappingSlowdownsGiveBackInReverse",
      handlerWorld,
      [](Runtime& rt, Log& log) {
        rt.find("kid").takeSlowdown();
        rt.find("btn").takeSlowdown();
        rt.find("btn").giveBackSlowdown();
+       logRate(rt, log);
        rt.find("kid").giveBackSlowdown();
        logRate(rt, log);
      },
-     {"rate 14", "rate 1", "rate 14", "rate 30", "now 30"}},
+     {"rate 14", "now 14", "rate 30", "now 30"}},
+    // Taken twice, given back twice: the second give-back finds nothing held, so the next
+    // holder's slow-down still counts.
     {"SlowdownTakenTwiceIsHeldOnce",
      handlerWorld,
      [](Runtime& rt, Log& log) {
@@ -629,17 +644,53 @@ const RuleCase kRuleCases[] = {
        rt.find("kid").giveBackSlowdown();
        rt.find("kid").giveBackSlowdown();
        logRate(rt, log);
+       rt.find("btn").takeSlowdown();
+       logRate(rt, log);
      },
-     {"rate 14", "rate 30", "now 30"}},
-    {"RemovingTheHolderGivesTheSlowdownBack",
+     {"rate 14", "rate 30", "now 30", "rate 14", "now 14"}},
+    {"GivingBackASlowdownNotHeldDoesNothing",
+     handlerWorld,
+     [](Runtime& rt, Log& log) {
+       rt.find("btn").giveBackSlowdown();
+       rt.find("kid").takeSlowdown();
+       rt.find("btn").giveBackSlowdown();
+       logRate(rt, log);
+     },
+     {"rate 14", "now 14"}},
+    {"RemovingOneOfTwoHoldersKeepsTheRate",
      handlerWorld,
      [](Runtime& rt, Log& log) {
        rt.find("kid").takeSlowdown();
        rt.find("btn").takeSlowdown();
        rt.root().gotoAndStop(3);
        logRate(rt, log);
+       rt.find("btn").giveBackSlowdown();
+       logRate(rt, log);
      },
-     {"rate 14", "rate 1", "rate 14", "Root3", "now 14"}},
+     {"rate 14", "Root3", "now 14", "rate 30", "now 30"}},
+    {"RemovingTheLastHolderGivesTheSlowdownBack",
+     handlerWorld,
+     [](Runtime& rt, Log& log) {
+       rt.find("kid").takeSlowdown();
+       rt.root().gotoAndStop(3);
+       logRate(rt, log);
+       rt.root().gotoAndStop(1);
+       rt.find("kid").giveBackSlowdown();
+       logRate(rt, log);
+     },
+     {"rate 14", "rate 30", "Root3", "now 30", "now 30"}},
+    // A clip removed by its own script takes no slow-down afterwards.
+    {"RemovedClipTakesNoSlowdown",
+     handlerWorld,
+     [](Runtime& rt, Log& log) {
+       const ClipHandle kid(rt.find("kid"));
+       rt.runHandler(kid, [](ClipRef self) {
+         self.parent().gotoAndStop(3);
+         self.takeSlowdown();
+       });
+       logRate(rt, log);
+     },
+     {"Root3", "now 30"}},
 
     // Text values of a clip.
     {"TextValuesOfAClip",

@@ -312,9 +312,16 @@ TEST(EngineStress, RandomOperationsKeepTheTreeConsistent) {
   int ticks = 0;
   std::vector<ClipHandle> remembered;
   std::vector<ClipHandle> slowdownHolders;
+  // The rate the listener last heard, and whether it ever heard the rate it already had.
+  int heardRate = 30;
+  bool heardNoChange = false;
   {
     Runtime runtime(registry, platform.services, "Root");
     runtime.setWarningSink([&warnings](const std::string& /*message*/) { ++warnings; });
+    runtime.setFrameRateListener([&](int rate) {
+      heardNoChange = heardNoChange || rate == heardRate;
+      heardRate = rate;
+    });
     runtime.start();
     std::vector<ClipRef> clips;
 
@@ -329,7 +336,9 @@ TEST(EngineStress, RandomOperationsKeepTheTreeConsistent) {
       }
       std::erase_if(slowdownHolders, [](const ClipHandle& h) { return !h.get(); });
       const int held = static_cast<int>(slowdownHolders.size());
-      ASSERT_EQ(runtime.frameRate(), std::max(1, 30 - 16 * held)) << "before operation " << op;
+      ASSERT_EQ(runtime.frameRate(), held > 0 ? 14 : 30) << "before operation " << op;
+      ASSERT_EQ(heardRate, runtime.frameRate()) << "before operation " << op;
+      ASSERT_FALSE(heardNoChange) << "before operation " << op;
       ASSERT_EQ(storm.failures, 0) << storm.firstFailure << ", before operation " << op;
 
       const ClipRef target = clips[storm.below(static_cast<int>(clips.size()))];

@@ -1,10 +1,31 @@
 #include "engine/Clip.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Scope.h"
 
 namespace engine {
+
+#ifdef ENGINE_CHECKS_CLIP_REFS
+namespace {
+// The clips alive now, by address, with their serials.
+std::unordered_map<const Clip*, std::uint64_t>& livingClips() {
+  static std::unordered_map<const Clip*, std::uint64_t> clips;
+  return clips;
+}
+}  // namespace
+
+std::uint64_t Clip::nextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+bool Clip::alive(const Clip* clip, std::uint64_t serial) {
+  const auto found = livingClips().find(clip);
+  return found != livingClips().end() && found->second == serial;
+}
+#endif
 
 Clip::Clip(Runtime& runtime, const ClipClass& clipClass, std::string instance, Clip* parent,
            int placementIndex, double x, double y)
@@ -17,7 +38,17 @@ Clip::Clip(Runtime& runtime, const ClipClass& clipClass, std::string instance, C
       y(y),
       visible(!clipClass.startsHidden),
       bornTick(runtime.ticks()),
-      texts(clipClass.texts) {}
+      texts(clipClass.texts) {
+#ifdef ENGINE_CHECKS_CLIP_REFS
+  livingClips()[this] = serial;
+#endif
+}
+
+Clip::~Clip() {
+#ifdef ENGINE_CHECKS_CLIP_REFS
+  livingClips().erase(this);
+#endif
+}
 
 // ---------------------------------------------------------------------------------------------
 // Go-to and spans

@@ -17,6 +17,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
  public:
   Clip(Runtime& runtime, const ClipClass& clipClass, std::string instance, Clip* parent,
        int placementIndex, double x, double y);
+  ~Clip();
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
 
   // The one go-to: every gotoAnd*, step and frame entry goes through here.
   void enterFrame(int target, bool play);
@@ -31,6 +34,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip* childNamed(std::string_view name) const;
   // Instance names from the root's child down, joined by dots; empty for the root.
   std::string path() const;
+
+#ifdef ENGINE_CHECKS_CLIP_REFS
+  // True while the clip made with `serial` still lives at `clip` (see ClipRef).
+  static bool alive(const Clip* clip, std::uint64_t serial);
+  static std::uint64_t nextSerial();
+  const std::uint64_t serial = nextSerial();  // unique among all clips ever made
+#endif
 
   struct PointerHandler {
     PointerEvent event;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "engine/Clip.h"
@@ -9,14 +11,34 @@
 
 namespace engine {
 
+#ifdef ENGINE_CHECKS_CLIP_REFS
+ClipRef::ClipRef(Clip* clip) : clip_(clip), serial_(clip ? clip->serial : 0) {}
+
+Clip* ClipRef::clip() const {
+  if (clip_ && !Clip::alive(clip_, serial_)) {
+    std::fprintf(stderr,
+                 "engine: a ClipRef was used after its clip was freed; keep a ClipHandle to "
+                 "remember a clip past the script or handler that found it\n");
+    std::abort();
+  }
+  return clip_;
+}
+#else
+Clip* ClipRef::clip() const {
+  return clip_;
+}
+#endif
+
 // Every operation passes one of these two gates: a read sees the clip while it is in the tree,
 // and an operation with an effect needs the runtime's gate of removal too.
 Clip* ClipRef::live() const {
-  return clip_ && !clip_->removed ? clip_ : nullptr;
+  Clip* clip = this->clip();
+  return clip && !clip->removed ? clip : nullptr;
 }
 
 Clip* ClipRef::acting() const {
-  return clip_ && clip_->runtime.takesEffect(clip_) ? clip_ : nullptr;
+  Clip* clip = this->clip();
+  return clip && clip->runtime.takesEffect(clip) ? clip : nullptr;
 }
 
 bool ClipRef::exists() const {
@@ -353,10 +375,12 @@ std::string ClipRef::path() const {
 }
 
 Runtime* ClipRef::runtime() const {
-  return clip_ ? &clip_->runtime : nullptr;
+  Clip* clip = this->clip();
+  return clip ? &clip->runtime : nullptr;
 }
 platform::Services* ClipRef::services() const {
-  return clip_ ? &clip_->runtime.services() : nullptr;
+  Clip* clip = this->clip();
+  return clip ? &clip->runtime.services() : nullptr;
 }
 double ClipRef::random() const {
   // A removed clip draws nothing: the shared sequence goes on as if it had never asked.

@@ -2,6 +2,7 @@
 // How game code reaches clips: ClipRef for the script or handler at hand, ClipHandle to remember
 // a clip across ticks. The rules they follow are written in engine/Runtime.h.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,19 +23,39 @@ using Handler = std::function<void(ClipRef self)>;
 enum class PointerEvent { Press, Release, Tap };
 enum class Lifecycle { Activate, Deactivate, Back };
 
+// Debug and sanitizer builds check every ClipRef for staleness (see ClipRef); release builds
+// (NDEBUG) carry no check and no cost. Every part of one program is built the same way.
+#ifndef NDEBUG
+#define ENGINE_CHECKS_CLIP_REFS 1
+#endif
+
 // A nullable handle on a clip. Every operation on an absent or removed clip is a no-op, so a
 // script may send to a child that is not shown and go on. A ClipRef is valid for the script or
-// handler it was obtained in; keep a ClipHandle to remember a clip across ticks.
+// handler it was obtained in, and beyond it only while its clip is surely alive; keep a
+// ClipHandle to remember a clip across ticks. Debug builds stop the program when a ClipRef is used
+// after its clip was freed (a generation check: every clip gets a serial number when it is made,
+// and a ClipRef whose clip no longer carries the serial it saw is stale, even when a new clip
+// has taken the old one's memory).
 class ClipRef {
  public:
   ClipRef() = default;
+#ifdef ENGINE_CHECKS_CLIP_REFS
+  explicit ClipRef(Clip* clip);
+#else
   explicit ClipRef(Clip* clip) : clip_(clip) {}
+#endif
 
   // True while the clip is in the tree.
   bool exists() const;
-  explicit operator bool() const { return exists(); }
-  Clip* get() const { return clip_; }
-  bool operator==(const ClipRef& other) const { return clip_ == other.clip_; }
+  explicit operator bool() const {
+    return exists();
+  }
+  Clip* get() const {
+    return clip_;
+  }
+  bool operator==(const ClipRef& other) const {
+    return clip_ == other.clip_;
+  }
 
   // Addressing. A name that no placement of the clip's class holds is a misspelling and is
   // reported through the warning sink; a placed child that is not on the current frame is
@@ -117,9 +138,14 @@ class ClipRef {
   // while an operation on it takes effect (for everything else; see Runtime::takesEffect).
   Clip* live() const;
   Clip* acting() const;
+  // The clip as it was handed out; in debug builds, stops the program if it is stale.
+  Clip* clip() const;
   ClipRef lookUp(std::string_view path, bool reportUnplaced) const;
 
   Clip* clip_ = nullptr;
+#ifdef ENGINE_CHECKS_CLIP_REFS
+  std::uint64_t serial_ = 0;  // the clip's serial when the ClipRef was made
+#endif
 };
 
 // Remembers a clip across ticks; resolves to an absent ClipRef once the clip is gone.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -868,6 +869,65 @@ TEST(EngineRegistry, ClassRegisteredTwiceIsReported) {
   EXPECT_EQ(registry.find("Root")->frameCount, 3);
   EXPECT_EQ(registry.validate(),
             std::vector<std::string>{"Root: registered twice, the first kept"});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clip references kept past their script
+
+// A root tick handler keeps a ClipRef of `kid`, which then leaves; the handler's next use of it
+// meets a freed clip, and a debug build stops there rather than touch freed memory.
+TEST(EngineClipRefDeathTest, UseAfterItsClipWasFreedStopsADebugBuild) {
+#ifndef ENGINE_CHECKS_CLIP_REFS
+  GTEST_SKIP() << "release builds carry no check";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto keepAndUseStale = [] {
+    enginetest::TestServices platform;
+    Registry registry;
+    registry.add(ClassBuilder("Root")
+                     .frames(2)
+                     .script(1, [](ClipRef self) { self.stop(); })
+                     .child("kid", "Kid", 1, 1)
+                     .build());
+    registry.add(ClassBuilder("Kid").build());
+    Runtime runtime(registry, platform.services, "Root");
+    runtime.start();
+    std::optional<ClipRef> kept;
+    runtime.root().onTick("keep", [&kept](ClipRef self) {
+      if (!kept) {
+        kept = self.child("kid");
+      } else {
+        kept->setX(1);
+      }
+    });
+    runtime.tick();
+    runtime.root().gotoAndStop(2);
+    runtime.tick();
+  };
+  EXPECT_DEATH(keepAndUseStale(), "a ClipRef was used after its clip was freed");
+#endif
+}
+
+// Kept past its script, a ClipRef still works while its clip lives, also once removed (then as
+// a no-op) until the clip is freed.
+TEST(EngineClipRef, KeptWhileItsClipLivesItStillWorks) {
+  enginetest::TestServices platform;
+  Registry registry;
+  registry.add(ClassBuilder("Root").frames(2).child("kid", "Kid", 1, 1).build());
+  registry.add(ClassBuilder("Kid").build());
+  Runtime runtime(registry, platform.services, "Root");
+  runtime.start();
+  const ClipRef root = runtime.root();
+  root.stop();
+  runtime.tick();
+  root.setX(5);
+  EXPECT_EQ(root.x(), 5);
+  runtime.runHandler(ClipHandle(runtime.find("kid")), [](ClipRef kid) {
+    kid.parent().gotoAndStop(2);
+    EXPECT_FALSE(kid.exists());
+    kid.setX(3);
+    EXPECT_EQ(kid.x(), 0);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -64,12 +64,14 @@ void logRate(Runtime& rt, Log& log) {
 // ---------------------------------------------------------------------------------------------
 // Worlds: the class trees the cases run on. The root class is always "Root".
 
-// Go-to: frame 3 rests, frame 4 plays, frame 9 loops back to 6; `kid` lives on every frame.
+// Go-to: frame 3 rests, frame 4 plays, frame 7 sends the root to frame 7 again, frame 9 loops
+// back to 6; `kid` lives on every frame.
 void goToWorld(Registry& r, Log& log) {
-  r.add(logged("Root", 10, log, {1, 2, 3, 4, 5, 6, 9})
+  r.add(logged("Root", 10, log, {1, 2, 3, 4, 5, 6, 7, 9})
             .label("fight", 5)
             .script(3, [](ClipRef self) { self.stop(); })
             .script(4, [](ClipRef self) { self.play(); })
+            .script(7, [](ClipRef self) { self.gotoAndPlay(7); })
             .script(9, [](ClipRef self) { self.gotoAndPlay(6); })
             .child("kid", "Kid", 1, 10)
             .build());
@@ -281,6 +283,21 @@ const RuleCase kRuleCases[] = {
        log.push_back(describe(rt.root()));
      },
      {"Root1", "Kid1", "Root9", "Root6", "f6 playing x0"}},
+    // A script that sends its clip to the frame it shows: the shown frame, so nothing runs
+    // again and the loop never hangs; only the play state is set.
+    {"ScriptSendingItsClipToItsOwnFrameRunsNothingMore",
+     goToWorld,
+     [](Runtime& rt, Log& log) {
+       rt.root().gotoAndStop(7);
+       log.push_back(describe(rt.root()));
+       rt.root().gotoAndPlay(6);
+       rt.tick();
+       log.push_back(describe(rt.root()));
+       rt.tick();
+       log.push_back(describe(rt.root()));
+     },
+     {"Root1", "Kid1", "Root7", "f7 playing x0", "Root6", "Root7", "f7 playing x0",
+      "f8 playing x0"}},
     {"TargetScriptThatRestsDecidesOverGotoAndPlay",
      goToWorld,
      [](Runtime& rt, Log& log) {
@@ -813,6 +830,32 @@ const RuleCase kRuleCases[] = {
        rt.pointerUp(1, 210, 10);
      },
      {"a press", "b release"}},
+    {"HiddenButtonTakesNoTouch",
+     buttonWorld,
+     [](Runtime& rt, Log& log) {
+       listen(rt.find("a"), log);
+       rt.find("a").setVisible(false);
+       tap(rt, 110, 10);
+       log.push_back("hit \"" + rt.hitTest(110, 10).name() + "\"");
+       rt.find("a").setVisible(true);
+       tap(rt, 110, 10);
+     },
+     {"hit \"\"", "a press", "a release", "a tap"}},
+    // Hidden or not, a clip counts in overlap tests (a hidden zone still hits).
+    {"HiddenClipsStillCountInOverlapTests",
+     buttonWorld,
+     [](Runtime& rt, Log& log) {
+       const auto overlap = [&](const char* a, const char* b) {
+         log.push_back(std::string(a) + (rt.find(a).overlaps(rt.find(b)) ? " meets " : " misses ") +
+                       b);
+       };
+       overlap("holder.inner", "under");
+       rt.find("a").setVisible(false);
+       overlap("a", "b");
+       rt.find("b").setX(120);
+       overlap("a", "b");
+     },
+     {"holder.inner meets under", "a misses b", "a meets b"}},
     {"TwoPointersTapTheirOwnButtons",
      buttonWorld,
      [](Runtime& rt, Log& log) {

@@ -59,12 +59,17 @@ void Clip::enterFrame(int target, bool play) {
   target = std::clamp(target, 1, clipClass->frameCount);
   playing = play;
   if (target == frame) return;
-  frame = target;
-  ++frameEntries;
   std::vector<Clip*> created;
-  updateSpans(created);
+  changeFrame(target, created);
   runFrameScript();
   runtime.runCreated(created);
+}
+
+void Clip::changeFrame(int target, std::vector<Clip*>& created) {
+  const int previous = frame;
+  frame = target;
+  ++frameEntries;
+  if (!clipClass->placements.empty()) updateSpans(previous, created);
 }
 
 void Clip::runFrameScript() {
@@ -74,23 +79,33 @@ void Clip::runFrameScript() {
   (*script)(ClipRef(this));
 }
 
-void Clip::updateSpans(std::vector<Clip*>& created) {
-  const auto& placements = clipClass->placements;
-  std::size_t childIndex = 0;
-  for (int p = 0; p < static_cast<int>(placements.size()); ++p) {
-    // Children of placements come first, in placement order.
-    while (childIndex < children.size() && children[childIndex]->placementIndex < p) ++childIndex;
-    const bool exists = childIndex < children.size() && children[childIndex]->placementIndex == p;
-    const bool inSpan = frame >= placements[p].firstFrame && frame <= placements[p].lastFrame;
+void Clip::updateSpans(int previousFrame, std::vector<Clip*>& created) {
+  // Children stand in placement order, at most one per placement: `next` walks along them.
+  std::size_t next = 0;
+  const auto settle = [&](int p) {
+    const Placement& placement = clipClass->placements[p];
+    const bool inSpan = placement.holds(frame);
+    if (placement.holds(previousFrame) == inSpan) return;
+    while (next < children.size() && children[next]->placementIndex < p) ++next;
+    const bool exists = next < children.size() && children[next]->placementIndex == p;
     if (inSpan && !exists) {
-      createChild(p, created);
+      const auto position = children.begin() + static_cast<std::ptrdiff_t>(next);
+      if (createChild(p, position, created)) ++next;
     } else if (!inSpan && exists) {
-      removeChildAt(childIndex);
+      removeChildAt(next);
     }
+  };
+  // A step of play can change only the placements indexed for it; a go-to may change any.
+  const auto& stepChanges = clipClass->stepChanges;
+  if (previousFrame == clipClass->frameBefore(frame) &&
+      static_cast<std::size_t>(frame) < stepChanges.size()) {
+    for (int p : stepChanges[frame]) settle(p);
+  } else {
+    for (int p = 0; p < static_cast<int>(clipClass->placements.size()); ++p) settle(p);
   }
 }
 
-void Clip::createChild(int index, std::vector<Clip*>& created) {
+bool Clip::createChild(int index, Children::iterator position, std::vector<Clip*>& created) {
   const Placement& placement = clipClass->placements[index];
   if (!placement.resolvedClass)
     placement.resolvedClass = runtime.registry().find(placement.className);
@@ -98,24 +113,25 @@ void Clip::createChild(int index, std::vector<Clip*>& created) {
   if (!childClass) {
     runtime.warn("unknown class " + placement.className + " for " + instance + "." +
                  placement.instance);
-    return;
+    return false;
   }
   auto child = std::make_shared<Clip>(runtime, *childClass, placement.instance, this, index,
                                       placement.x, placement.y);
-  auto position = std::lower_bound(
-      children.begin(), children.end(), index,
-      [](const std::shared_ptr<Clip>& c, int value) { return c->placementIndex < value; });
   Clip* raw = child.get();
   children.insert(position, std::move(child));
   created.push_back(raw);
-  raw->updateSpans(created);
+  raw->updateSpans(0, created);
+  return true;
 }
 
 void Clip::removeChildAt(std::size_t index) {
   std::shared_ptr<Clip> child = std::move(children[index]);
   children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
   runtime.markRemoved(*child);
-  runtime.graveyard_.push_back(std::move(child));
+  // While a script or handler runs it may still hold the clip: it waits in the graveyard for the
+  // outermost scope to close. Otherwise (the spans of a tick's play, a front end's go-to) nothing
+  // can, and it goes at once.
+  if (!runtime.actors_.empty()) runtime.graveyard_.push_back(std::move(child));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,9 +23,12 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // The one go-to: every gotoAnd*, step and frame entry goes through here.
   void enterFrame(int target, bool play);
-  // Brings the children in line with the current frame's spans. Created clips (and their own
-  // new children, parent first) are appended to `created`.
-  void updateSpans(std::vector<Clip*>& created);
+  // Shows another frame than the current one: the frame changes and the spans follow it. Created
+  // clips (and their own new children, parent first) are appended to `created`.
+  void changeFrame(int target, std::vector<Clip*>& created);
+  // Brings the children in line with the current frame's spans, coming from `previousFrame`
+  // (0 for a clip just made, which shows no child yet).
+  void updateSpans(int previousFrame, std::vector<Clip*>& created);
   void runFrameScript();
   bool takesInput() const;
   double rootX() const;
@@ -56,7 +59,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::string instance;
   Clip* parent;
   int placementIndex;  // index into the parent's placements; -1 for the root
-  std::vector<std::shared_ptr<Clip>> children;  // drawing order, bottom first
+  using Children = std::vector<std::shared_ptr<Clip>>;
+  Children children;  // drawing order, bottom first
   int frame = 1;
   bool playing = true;
   double x = 0;
@@ -71,7 +75,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::vector<std::function<void()>> releases;
 
  private:
-  void createChild(int placementIndex, std::vector<Clip*>& created);
+  // Creates the child of a placement at `position` among the children; false when the
+  // placement's class is unknown (reported).
+  bool createChild(int placementIndex, Children::iterator position, std::vector<Clip*>& created);
   void removeChildAt(std::size_t index);
 };
 

@@ -26,14 +26,29 @@ std::string_view ClipClass::labelAt(int frame) const {
   return best;
 }
 
-const Script* ClipClass::scriptAt(int frame) const {
+bool ClipClass::places(std::string_view instance) const {
+  return std::any_of(placements.begin(), placements.end(),
+                     [instance](const Placement& p) { return p.instance == instance; });
+}
+
+const Script* ClipClass::scriptInDefinition(int frame) const {
   auto it = scripts.find(frame);
   return it == scripts.end() ? nullptr : &it->second;
 }
 
-bool ClipClass::places(std::string_view instance) const {
-  return std::any_of(placements.begin(), placements.end(),
-                     [instance](const Placement& p) { return p.instance == instance; });
+void ClipClass::index() {
+  frameScripts.assign(frameCount + 1, {});
+  for (const auto& [frame, script] : scripts) {
+    if (frame >= 1 && frame <= frameCount) frameScripts[frame] = script;
+  }
+  stepChanges.assign(frameCount + 1, {});
+  for (int frame = 1; frame <= frameCount; ++frame) {
+    for (int p = 0; p < static_cast<int>(placements.size()); ++p) {
+      if (placements[p].holds(frame) != placements[p].holds(frameBefore(frame))) {
+        stepChanges[frame].push_back(p);
+      }
+    }
+  }
 }
 
 ClassBuilder::ClassBuilder(std::string name) {
@@ -110,6 +125,7 @@ ClipClass ClassBuilder::build() {
 }
 
 bool Registry::add(ClipClass clipClass) {
+  clipClass.index();
   std::string name = clipClass.name;
   if (classes_.emplace(name, std::move(clipClass)).second) return true;
   duplicates_.push_back(std::move(name));

@@ -53,6 +53,8 @@ struct Placement {
   double y = 0;
   // The class, looked up once on first use (the registry never moves its classes).
   mutable const struct ClipClass* resolvedClass = nullptr;
+
+  bool holds(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };
 
 // Whether a clip takes a go-to onto `target` (any go-to or step sent to it, by its own scripts or
@@ -73,13 +75,31 @@ struct ClipClass {
   std::vector<std::pair<std::string, Text>> texts;
   // Empty: every go-to is taken.
   Admission admits;
+  // What the runtime looks up on every frame change, by frame number; filled by Registry::add
+  // (index()) from the definition above.
+  //   frameScripts[f]: the script of frame f, if any;
+  //   stepChanges[f]: the placements (in order) whose span holds f or the frame play comes
+  //   from (f - 1, or the last frame for f = 1) but not both: all a step of play can change.
+  std::vector<Script> frameScripts;
+  std::vector<std::vector<int>> stepChanges;
 
   std::optional<int> frameOf(std::string_view label) const;
   // The label at or before the frame (the label a reader of the timeline sees there).
   std::string_view labelAt(int frame) const;
-  const Script* scriptAt(int frame) const;
+  const Script* scriptAt(int frame) const {
+    if (frame >= 0 && frame < static_cast<int>(frameScripts.size())) {
+      return frameScripts[frame] ? &frameScripts[frame] : nullptr;
+    }
+    return scriptInDefinition(frame);
+  }
   // True when some placement of the class holds the instance name, on any frame.
   bool places(std::string_view instance) const;
+  // The frame play comes from to reach `frame`.
+  int frameBefore(int frame) const { return frame == 1 ? frameCount : frame - 1; }
+  void index();
+
+ private:
+  const Script* scriptInDefinition(int frame) const;
 };
 
 // Fluent construction of a class:

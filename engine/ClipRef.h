@@ -118,7 +118,8 @@ class ClipRef {
   void offTick(std::string_view name) const;
   void onLifecycle(Lifecycle event, std::string name, Handler handler) const;
   void offLifecycle(Lifecycle event, std::string_view name) const;
-  // Runs when the clip leaves the tree: releases what the clip holds of the platform.
+  // Runs when the clip leaves the tree: releases what the clip holds of the platform. It runs
+  // while the tree is changing, so it touches only what it holds, never a clip.
   void onRemove(std::function<void()> release) const;
 
   // A frame-rate slow-down held by this clip: taking it twice holds one, giving back one not held

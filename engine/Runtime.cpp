@@ -23,11 +23,6 @@ struct Runtime::LifecycleHandler {
   std::shared_ptr<const Handler> handler;
 };
 
-struct Runtime::QueuedScript {
-  Clip* clip;
-  std::uint64_t frameEntries;
-};
-
 struct Runtime::PointerState {
   int pointer;
   std::weak_ptr<Clip> pressed;
@@ -57,7 +52,7 @@ void Runtime::start() {
   Scope scope(*this);
   root_ = std::make_shared<Clip>(*this, *registry_.find(rootClass_), "", nullptr, -1, 0, 0);
   std::vector<Clip*> created;
-  root_->updateSpans(created);
+  root_->updateSpans(0, created);
   root_->runFrameScript();
   runCreated(created);
 }
@@ -101,9 +96,11 @@ void Runtime::tick() {
   ++ticks_;
   Scope scope(*this);
   runTickHandlers();
-  std::vector<QueuedScript> queue;
-  advancePlayingClips(*root_, queue);
-  runReachedScripts(queue);
+  TickLists lists = std::move(spareLists_);
+  lists.reached.clear();
+  advancePlayingClips(*root_, lists);
+  runReachedScripts(lists.reached);
+  spareLists_ = std::move(lists);
 }
 
 void Runtime::runTickHandlers() {
@@ -124,29 +121,35 @@ void Runtime::runTickHandlers() {
 
 // Moves `clip` and its subtree on by play and queues the scripts of the frames reached:
 // the children's subtrees first, then the clip's own, then its new children's frame-1 scripts.
-void Runtime::advancePlayingClips(Clip& clip, std::vector<QueuedScript>& queue) {
-  std::vector<Clip*> created;
+// The clips a frame change creates wait on `lists.created` above those of the clips further up,
+// and leave it once queued.
+void Runtime::advancePlayingClips(Clip& clip, TickLists& lists) {
+  const std::size_t firstCreated = lists.created.size();
   bool moved = false;
   if (clip.playing && clip.clipClass->frameCount > 1 && clip.bornTick != ticks_) {
-    clip.frame = clip.frame == clip.clipClass->frameCount ? 1 : clip.frame + 1;
-    ++clip.frameEntries;
+    clip.changeFrame(clip.frame == clip.clipClass->frameCount ? 1 : clip.frame + 1, lists.created);
     moved = true;
-    clip.updateSpans(created);
   }
   for (std::size_t i = 0; i < clip.children.size(); ++i) {
     Clip& child = *clip.children[i];
-    if (child.bornTick != ticks_) advancePlayingClips(child, queue);
+    // New children wait for the next tick; a resting clip without children has nothing to do.
+    const bool idle = !child.playing && child.children.empty();
+    if (child.bornTick != ticks_ && !idle) advancePlayingClips(child, lists);
   }
   if (moved && clip.clipClass->scriptAt(clip.frame)) {
-    queue.push_back(QueuedScript{&clip, clip.frameEntries});
+    lists.reached.push_back(QueuedScript{&clip, clip.frameEntries});
   }
-  for (Clip* child : created) {
-    if (child->clipClass->scriptAt(1)) queue.push_back(QueuedScript{child, child->frameEntries});
+  for (std::size_t i = firstCreated; i < lists.created.size(); ++i) {
+    Clip* child = lists.created[i];
+    if (child->clipClass->scriptAt(1)) {
+      lists.reached.push_back(QueuedScript{child, child->frameEntries});
+    }
   }
+  lists.created.resize(firstCreated);
 }
 
-void Runtime::runReachedScripts(const std::vector<QueuedScript>& queue) {
-  for (const QueuedScript& entry : queue) {
+void Runtime::runReachedScripts(const std::vector<QueuedScript>& reached) {
+  for (const QueuedScript& entry : reached) {
     if (!entry.clip->removed && entry.clip->frameEntries == entry.frameEntries) {
       entry.clip->runFrameScript();
     }

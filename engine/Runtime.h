@@ -1,40 +1,54 @@
 #pragma once
-// The clip runtime: a display tree of timeline clips driven by ticks, go-tos and touches.
+// The clip runtime: a display tree of timeline clips driven by ticks, go-tos and touches. This
+// comment is the rule book; each rule has one home in the code, named here.
 //
-// Order of work within one tick (the one rule, in one place: Runtime::tick):
-//   1. Per-tick handlers run, in the order they were registered. A handler registered during
-//      this phase first runs on the next tick.
-//   2. Every playing clip moves one frame on (the last frame wraps to 1), walking the tree
-//      parent before children. A parent that changes frame updates its spans at once: children
-//      outside the new frame are removed, children whose span it entered are created at their
-//      frame 1, playing (they do not move this tick).
-//   3. The scripts of the frames reached run, children first: for each clip, the scripts of its
-//      children's subtrees (in drawing order), then its own script, then the frame-1 scripts
-//      of the children it created in step 2 (parent before child within a new subtree).
-//      A queued script runs only if its clip is still in the tree and still on the frame it was
-//      queued for: a clip sent elsewhere first (a new child sent to frame 6 by its parent's
-//      script) never runs the skipped frame's script.
+// Order of work within one tick (Runtime::tick, one named step per phase):
+//   1. runTickHandlers: per-tick handlers run, in the order they were registered. A handler
+//      registered during this phase first runs on the next tick.
+//   2. advancePlayingClips: every playing clip moves one frame on (the last frame wraps to 1),
+//      walking the tree parent before children. A parent that changes frame updates its spans
+//      at once; the children it creates do not move this tick.
+//   3. runReachedScripts: the scripts of the frames reached run, children first: for each clip,
+//      the scripts of its children's subtrees (in drawing order), then its own script, then the
+//      frame-1 scripts of the children it created in step 2 (parent before child within a new
+//      subtree). A queued script runs only if its clip is still in the tree and still on the
+//      frame it was queued for: a clip sent elsewhere first (a new child sent to frame 6 by its
+//      parent's script) never runs the skipped frame's script.
 // Between ticks, touches, lifecycle events and platform reports run their handlers.
 //
 // Go-to (Clip::enterFrame, the one function every go-to and step goes through):
 //   - onto another frame: the play state is set as the go-to says, spans update, the target
 //     frame's script runs at once (a rest or play in it decides over the go-to's), then the
-//     frame-1 scripts of the children it created run, all before the sender goes on;
+//     frame-1 scripts of the children it created run, all before the sender goes on. This holds
+//     for a clip's own scripts too: a frame-9 script sending its clip to 6 runs 6's script in
+//     the same tick;
 //   - onto the frame already shown: no script runs and nothing is created, but the play state
-//     is still set as the go-to says;
+//     is still set as the go-to says (so a script sending its clip to its own frame ends there);
 //   - frame numbers below 1 select frame 1, above the last select the last; an unknown label
-//     is reported through the warning sink and ignored.
-//   Stepping on or back is a go-to with a rest; at the last frame (on) or frame 1 (back) it does
-//   nothing at all.
+//     is reported through the warning sink and ignored;
 //   - a class's admission (ClipClass::admits) sees every go-to and step before it acts; one it
 //     refuses changes nothing at all.
+//   Stepping on or back is a go-to with a rest; at the last frame (on) or frame 1 (back) it does
+//   nothing at all.
 //
-// Removal: a removed clip (and its subtree) takes no further effect: every operation on it, and
-// every operation sent by one of its scripts or handlers, is a no-op from then on; all of them
-// pass one gate, Runtime::takesEffect, the platform services and the random source included (a
-// removed clip's draw returns 0 and consumes no number). Its memory stays valid until the
-// outermost tick, touch or handler returns. Its handlers lapse and its release callbacks
-// (platform objects it holds) run at removal.
+// Spans (Clip::updateSpans): a child placed on a span of its parent's frames is created at its
+// frame 1, playing, when the parent enters the span from outside; it keeps its state while the
+// parent moves within the span and is removed at once when the parent leaves it, even in the
+// middle of its own script. A child created inside a go-to, touch or lifecycle handler runs its
+// frame-1 script inside that handler, right after the script of the frame that created it.
+//
+// Removal (Runtime::markRemoved): a removed clip (and its subtree) takes no further effect:
+// every operation on it, and every operation sent by one of its scripts or handlers, is a no-op
+// from then on; all of them pass one gate, Runtime::takesEffect, the platform services and the
+// random source included (a removed clip's draw returns 0 and consumes no number). Its handlers
+// lapse and its release callbacks (platform objects it holds) run at removal. While any script
+// or handler runs, a removed clip's memory stays valid until the outermost one returns; a clip
+// removed while none runs (by play, by a go-to from the front end) no one can hold, and it is
+// freed at once.
+//
+// Input and bounds: a touch goes to the topmost shown clip under the point that takes input; a
+// hidden clip, or one with a hidden ancestor, takes none. Bounds join a clip's box with its
+// children's bounds, hidden children included, so a hidden zone still counts in overlap tests.
 //
 // Frame rate: a slow-down is held by a clip, taken once and given back exactly once (by the clip,
 // or at its removal, whatever removes it); taking it again while held, or giving back one not
@@ -134,13 +148,22 @@ class Runtime {
   friend class Scope;
   struct TickHandler;
   struct LifecycleHandler;
-  struct QueuedScript;
   struct PointerState;
+  // A frame script due in this tick: it runs only if its clip is still on the frame it reached.
+  struct QueuedScript {
+    Clip* clip;
+    std::uint64_t frameEntries;
+  };
+  // What the advance phase of a tick gathers.
+  struct TickLists {
+    std::vector<QueuedScript> reached;  // the scripts of the frames reached, in running order
+    std::vector<Clip*> created;         // new clips waiting for their place in `reached`
+  };
 
   // The phases of a tick, in order.
   void runTickHandlers();
-  void advancePlayingClips(Clip& clip, std::vector<QueuedScript>& queue);
-  void runReachedScripts(const std::vector<QueuedScript>& queue);
+  void advancePlayingClips(Clip& clip, TickLists& lists);
+  void runReachedScripts(const std::vector<QueuedScript>& reached);
 
   // The frame-1 scripts of clips created by a frame change, after the script of that frame.
   void runCreated(const std::vector<Clip*>& created);
@@ -165,6 +188,7 @@ class Runtime {
   std::vector<Clip*> actors_;  // clips whose scripts or handlers are running, innermost last
   int scopeDepth_ = 0;
   std::vector<std::shared_ptr<Clip>> graveyard_;
+  TickLists spareLists_;  // the last tick's lists, whose storage the next tick reuses
   std::vector<TickHandler> tickHandlers_;
   std::vector<LifecycleHandler> lifecycleHandlers_;
   std::vector<PointerState> pointers_;

@@ -13,9 +13,9 @@ Scope::Scope(Runtime& runtime) : runtime_(runtime) {
 
 Scope::~Scope() {
   if (--runtime_.scopeDepth_ == 0) {
-    // Destroying clips can run nothing of the game, so the graveyard empties in one go.
-    std::vector<std::shared_ptr<Clip>> dead;
-    dead.swap(runtime_.graveyard_);
+    // Destroying clips can run nothing of the game, so the graveyard empties in one go (and
+    // keeps its storage for the next scope).
+    runtime_.graveyard_.clear();
   }
 }
 

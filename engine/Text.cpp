@@ -11,7 +11,16 @@ std::string shortestDecimal(double value) {
   if (value == 0) return "0";  // also folds -0
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  std::array<char, 400> buffer{};
+  std::array<char, 400>
+      buffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): to_chars fills it
+  // Whole numbers below 2^53 are exact integers, and their digits are the shortest text.
+  constexpr double kExactIntegers = 9007199254740992.0;
+  if (std::fabs(value) < kExactIntegers && value == std::trunc(value)) {
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<long long>(value))
+            .ptr;
+    return std::string(buffer.data(), end);
+  }
   // Plain digits for everyday magnitudes ("100000", "0.0001"), exponents only for the extremes,
   // with the fewest digits that read back as the same number.
   const double magnitude = std::fabs(value);

@@ -47,7 +47,8 @@ void writeFacing(ClipRef fighter, const std::string& label) {
 // next one only rests, so a label sent again while the double shows it plays on to that frame
 // and logs nothing, as the real fighter's states do.
 engine::ClipClass recorderClass(const std::string& name, const std::vector<std::string>& labels,
-                                Log& log, bool writesFacing) {
+                                Log& log, bool writesFacing,
+                                const std::function<void(const std::string&)>* probe = nullptr) {
   const int frames = static_cast<int>(labels.size()) * 2 + 1;
   ClassBuilder recorder(name);
   recorder.frames(frames).box(0, 0, 40, 80).script(1, [](ClipRef self) { self.stop(); });
@@ -55,8 +56,9 @@ engine::ClipClass recorderClass(const std::string& name, const std::vector<std::
     const int frame = static_cast<int>(i) * 2 + 2;
     recorder.label(labels[i], frame)
         .script(frame,
-                [&log, label = labels[i], writesFacing](ClipRef self) {
+                [&log, label = labels[i], writesFacing, probe](ClipRef self) {
                   self.stop();
+                  if (probe != nullptr && *probe) (*probe)(label);
                   log.push_back(writesFacing ? label : self.name() + " " + label);
                   if (writesFacing) writeFacing(self, label);
                 })
@@ -99,7 +101,8 @@ void StageWorld::registerDoubles(const WorldOptions& options) {
                     .script(kIdle, [](ClipRef self) { self.stop(); })
                     .script(kControllerFrames, [](ClipRef self) { self.gotoAndStop(kIdle); })
                     .build());
-  registry_.add(recorderClass("RuvaveCharacterCombat_735", kFighterLabels, log_, true));
+  registry_.add(
+      recorderClass("RuvaveCharacterCombat_735", kFighterLabels, log_, true, &onFighterLabel));
   registry_.add(ClassBuilder("Player1FullMovie_734")
                     .frames(5)
                     .child("P1Character", "RuvaveCharacterCombat_735", 1, 5)

@@ -4,6 +4,7 @@
 // label it enters, writes the facing value that the real state's set-up writes, and holds the
 // fighter's motion controllers (idle on frame 5, step frames from 6) for the buttons to start
 // and halt.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class StageWorld {
   Log takeLog();
 
   std::vector<std::string> warnings;
+  // Runs as the fighter double enters a label, before it writes the facing: a test reads there
+  // what the sender had done by the time its label arrived.
+  std::function<void(const std::string& label)> onFighterLabel;
 
  private:
   void registerDoubles(const WorldOptions& options);

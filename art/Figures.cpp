@@ -78,6 +78,30 @@ constexpr auto kBuilds = std::to_array<FigureBuild>({
      Gear::Scarf,
      SpecialLook::SwordWave,
      {{30, 150, 120}, {238, 242, 236}, {20, 56, 52}, {255, 110, 150}, {140, 255, 210}}},
+    // Brute: a hulking street brawler in scrap plate, hunched over long clawed arms, a fanged
+    // jaw mask with glowing eyes, spiked shoulders and a fuel tank on its back.
+    {"Brute",
+     {1.06, 34, 9, 17, 16, 21, 21, 1.5, 1.35, 1.45, 1.3},
+     {24, 0, -16, 0, {40, 80}, {60, 70}, {-30, -14}, {32, 6}, false, false},
+     {40, 0, -20, 0, {84, 60}, {96, 70}, {-40, -30}, {40, 14}, true, false},
+     Helmet::Maw,
+     Shoulders::Spikes,
+     Hands::Claws,
+     Gear::Tank,
+     SpecialLook::Claws,
+     {{104, 112, 70}, {216, 204, 168}, {44, 42, 32}, {255, 80, 40}, {210, 255, 100}}},
+    // Stalker: lean and hooded, round amber goggles, small caps on the shoulders and a long
+    // coat behind; stands sidelong, its gun hand ready.
+    {"Stalker",
+     {0.98, 29, 8, 16.5, 16, 26, 26, 0.9, 0.85, 0.86, 1.0},
+     {2, 0, 0, 0, {30, 120}, {60, 150}, {-18, -6}, {20, 4}, false, false},
+     {10, 0, 0, 0, {80, 96}, {92, 92}, {-30, -16}, {30, 8}, true, false},
+     Helmet::Hood,
+     Shoulders::Caps,
+     Hands::Fists,
+     Gear::Cloak,
+     SpecialLook::Lightning,
+     {{88, 74, 116}, {255, 168, 60}, {30, 26, 42}, {255, 206, 90}, {255, 180, 80}}},
 });
 static_assert(kBuilds.size() == kBuildCount, "one build row per name of Build");
 
@@ -115,6 +139,40 @@ constexpr auto kPoses = std::to_array<PoseShape>({
     {-4, 0, -6, 0, {-25, 20}, {75, 120}, {-14, -6}, {16, 4}, false, false},
     // smash: a long lunge, the back fist drawn high behind, the front one driven low ahead
     {26, 0, 10, 0, {-70, -130}, {78, 76}, {-48, -36}, {46, 14}, false, false},
+    // run: the front knee driven up, the back foot kicked up behind, arms pumping
+    {18, 0, -4, 2, {50, 140}, {-45, 40}, {-40, -75}, {65, 5}, false, false},
+    // stride: the run's other half, the legs and arms changed over
+    {18, 0, -4, 2, {-45, 40}, {50, 140}, {65, 5}, {-40, -75}, false, false},
+    // walk: a step forward with both hands on the gun, aimed ahead
+    {6, 0, 0, 0, {70, 105}, {88, 92}, {-24, -14}, {26, 8}, false, false},
+    // step: the walk's other half
+    {6, 0, 0, 0, {70, 105}, {88, 92}, {26, 8}, {-24, -14}, false, false},
+    // dash: a low lunge, the back leg stretched far behind, arms swept back
+    {42, 0, -24, 4, {-70, -55}, {-40, -20}, {-70, -55}, {75, -15}, false, false},
+    // aim: upright, both hands on the gun, the front arm straight ahead
+    {2, 0, 0, 0, {72, 108}, {90, 90}, {-22, -10}, {26, 8}, false, false},
+    // kneel: down on the back knee, aiming ahead
+    {6, 0, 2, 0, {72, 108}, {90, 90}, {4, -86}, {76, 4}, false, false},
+    // fly kick: in the air leaning back, the front leg driven straight out, the back one tucked
+    {-34, 0, 10, 26, {-60, -20}, {30, 140}, {20, -70}, {100, 100}, false, false},
+    // jump kick: high in the air, the front foot kicked up ahead, the arms thrown up
+    {-10, 0, 0, 34, {140, 170}, {100, 150}, {60, -40}, {120, 115}, false, false},
+    // side kick: leaning away, the front leg straight out at the hip's height
+    {-30, 0, 14, 0, {-40, -10}, {40, 150}, {-8, -3}, {96, 92}, false, false},
+    // knee: the front knee driven up, the hands pulling down ahead of it
+    {10, 0, 4, 0, {80, 140}, {96, 120}, {-14, -6}, {105, -10}, false, false},
+    // guard: the counter stance, low and wide, both open hands reaching out to catch
+    {14, 0, 6, 0, {80, 110}, {96, 100}, {-40, -22}, {44, 10}, false, false},
+    // power-up: standing tall, arms spread down and out, energy all about
+    {-6, 0, -14, 0, {-40, -60}, {40, 60}, {-18, -6}, {20, 6}, true, false},
+    // hide: crouched low, the arms folded over the head
+    {45, 0, 20, 0, {150, 70}, {160, 80}, {75, -60}, {85, -40}, false, false},
+    // cross: the back fist thrown straight ahead, the front one kept at the chin
+    {22, 0, 4, 0, {92, 90}, {30, 150}, {-42, -32}, {38, 12}, false, false},
+    // hook: leaning in, the front fist driven low into the body
+    {28, 0, 10, 0, {30, 150}, {75, 70}, {-40, -30}, {40, 14}, false, false},
+    // bite: a lunge with the head thrust forward, both hands clawing ahead
+    {44, 0, 34, 0, {75, 45}, {88, 60}, {-44, -30}, {46, 10}, false, false},
 });
 static_assert(kPoses.size() == kPoseCount, "one pose row per name of Pose");
 
@@ -444,11 +502,41 @@ void drawHead(const Pen& pen, const Frame& frame, const Dressing& d, Point head,
     case Helmet::Plume:  // a long plume streaming back
       chain(pen, frame, {p(-4, -7), p(-12, -9), p(-20, -5), p(-26, 3)}, 5.5 * k, 3 * k, s.trim);
       break;
+    case Helmet::Hood:  // a hood drawn up over the head, its point hanging behind
+      polygon(pen, frame, {p(-4, -12), p(6, -11), p(11, 2), p(4, 12), p(-10, 10), p(-15, 2)},
+              d.shade(s.armour, 0.25));
+      polygon(pen, frame, {p(-10, -6), p(-20, 4), p(-9, 6)}, d.shade(s.armour, 0.3));
+      break;
+    case Helmet::Maw:  // a ridge of short spines over the brow
+      for (const double x : {-7.0, -3.0, 1.0}) {
+        polygon(pen, frame, {p(x - 2, -7), p(x - 1, -13), p(x + 2, -7.5)}, s.trim);
+      }
+      break;
     case Helmet::Dome:
       break;
   }
+  if (d.build.helmet == Helmet::Hood) {
+    // The face is the hood's shadowed opening with two round goggles in it.
+    oval(pen, frame, p(4, 1), 5.5 * k, 6.5 * k, d.shade(s.joint, 0.4));
+    dot(pen, frame, p(3.5, -1), 2.6 * k, d.shade(s.trim, 0.3));
+    dot(pen, frame, p(7.4, -1), 2.2 * k, d.shade(s.trim, 0.3));
+    dot(pen, frame, p(3.5, -1), 1.8 * k, s.visor);
+    dot(pen, frame, p(7.4, -1), 1.5 * k, s.visor);
+    return;
+  }
   dot(pen, frame, p(0, 0), d.build.body.head, s.armour);
   dot(pen, frame, p(-1.5, -2), d.build.body.head * 0.72, d.lit(s.armour, 0.12));
+  if (d.build.helmet == Helmet::Maw) {
+    // A heavy jaw thrust forward, its fangs bared, and two glowing eye slits above it.
+    polygon(pen, frame, {p(-2, 2), p(10, 1), p(11, 7), p(1, 10)}, d.shade(s.trim, 0.15));
+    polygon(pen, frame, {p(0, 5.5), p(10.5, 4.5), p(10.5, 6), p(0.5, 7)}, d.shade(s.joint, 0.5));
+    for (const double x : {3.0, 6.0, 9.0}) {
+      polygon(pen, frame, {p(x - 1, 4.6), p(x + 1, 4.4), p(x, 7)}, Color{240, 236, 220});
+    }
+    polygon(pen, frame, {p(1.5, -2.5), p(5.5, -2), p(5, -0.5), p(1.5, -1)}, s.visor);
+    polygon(pen, frame, {p(6.5, -2), p(9.5, -1.5), p(9, 0), p(6.5, -0.5)}, s.visor);
+    return;
+  }
   if (d.build.helmet == Helmet::Tufts) {
     // A pale facial disc with two round eyes.
     oval(pen, frame, p(3.5, 0.5), 6 * k, 6.5 * k, s.trim);
@@ -503,6 +591,14 @@ void drawPauldron(const Pen& pen, const Frame& frame, const Dressing& d, Point s
       oval(pen, frame, at, 7.8 * c, 5 * c, armour);
       oval(pen, frame, add(at, {-1, -1.4}), 4.2 * c, 2.2 * c, shine);
       return;
+    case Shoulders::Spikes:  // a rough plate studded with three spikes
+      for (const double out : {-5.0, 0.0, 5.0}) {
+        polygon(pen, frame,
+                {torso(1, out - 2), torso(9 + (out == 0 ? 3 : 0), out), torso(1, out + 2)}, trim);
+      }
+      oval(pen, frame, at, 8.5 * c, 6 * c, armour);
+      oval(pen, frame, add(at, {-1.5, -1.6}), 4.5 * c, 2.6 * c, shine);
+      return;
   }
 }
 
@@ -548,6 +644,16 @@ void drawGear(const Pen& pen, const Frame& frame, const Dressing& d, const Joint
       plate(pen, frame, lerp(top, hem, 0.82), hem, 17 * c, 2.5, 21 * c, 2, d.shade(s.trim, 0.3));
       return;
     }
+    case Gear::Tank: {  // a fuel tank strapped across the back, a hose to the shoulder
+      const Point low = j.onTorso(6, -11 * c);
+      const Point high = j.onTorso(26, -12 * c);
+      capsule(pen, frame, low, high, 11, d.shade(s.trim, 0.45));
+      capsule(pen, frame, lerp(low, high, 0.15), lerp(low, high, 0.3), 11.6, d.shade(s.joint, 0.2));
+      capsule(pen, frame, lerp(low, high, 0.7), lerp(low, high, 0.85), 11.6, d.shade(s.joint, 0.2));
+      chain(pen, frame, {high, add(high, j.onTorso(5, 4)), j.onTorso(27, 2)}, 2.2, 2.2,
+            d.shade(s.joint, 0.3));
+      return;
+    }
     case Gear::Scarf: {  // a scarf streaming from the neck
       const Point root = j.onTorso(27, -3);
       chain(pen, frame, {root, add(root, {-10, 4}), add(root, {-19, 3}), add(root, {-28, 8})}, 4.5,
@@ -574,6 +680,26 @@ void drawEffects(const Pen& pen, const Frame& frame, const PoseShape& pose, cons
                Color{255, 240, 120});
     }
   }
+}
+
+// A pistol in the front hand, its barrel along the forearm and its grip below.
+constexpr double kGunLength = 14;
+
+Point gunAlong(const Joints& j) {
+  return unit(sub(j.frontHand, j.frontElbow));
+}
+
+void drawGun(const Pen& pen, const Frame& frame, const Joints& j) {
+  const Point along = gunAlong(j);
+  Point below{-along.y, along.x};
+  if (below.y < 0) below = scaled(below, -1);
+  const Point hand = j.frontHand;
+  constexpr Color kMetal{46, 50, 60};
+  capsule(pen, frame, add(hand, scaled(below, 1)), add(hand, scaled(below, 6)), 3.4, kMetal);
+  capsule(pen, frame, add(hand, scaled(along, -2)), add(hand, scaled(along, kGunLength)), 4,
+          kMetal);
+  bar(pen, frame, add(hand, scaled(along, 1)), add(hand, scaled(along, kGunLength - 1)), 1.2,
+      Color{150, 160, 176});
 }
 
 // The rival wears the same suit in gunmetal with ember trim and a red visor.
@@ -617,7 +743,7 @@ FigureReach figureReach(const FigureBuild& build, const PoseMix& pose) {
 }
 
 void drawFigure(const Pen& pen, const FigureBuild& build, const PoseMix& pose, Point feet,
-                double height, Facing facing, Colourway colourway) {
+                double height, Facing facing, Colourway colourway, Prop prop) {
   const PoseShape shape = shapeOf(build, pose);
   const Joints j = skeleton(shape, build.body);
   const Frame frame(shape, j, build.body, feet, height, facing);
@@ -638,8 +764,18 @@ void drawFigure(const Pen& pen, const FigureBuild& build, const PoseMix& pose, P
   drawTorso(pen, frame, d, j);
   drawHead(pen, frame, d, j.head, shape.headTilt - shape.lean * 0.3);
   drawArm(pen, frame, d, j.frontShoulder, j.frontElbow, j.frontHand, false);
+  if (prop == Prop::Gun) drawGun(pen, frame, j);
   drawPauldron(pen, frame, d, j.frontShoulder, j, false);
   drawEffects(pen, frame, shape, d.paint, j);
+}
+
+FigureHand figureFrontHand(const FigureBuild& build, const PoseMix& pose, Point feet, double height,
+                           Facing facing) {
+  const PoseShape shape = shapeOf(build, pose);
+  const Joints j = skeleton(shape, build.body);
+  const Frame frame(shape, j, build.body, feet, height, facing);
+  return {frame.place(j.frontHand),
+          frame.place(add(j.frontHand, scaled(gunAlong(j), kGunLength + 1)))};
 }
 
 void drawFigureBust(const Pen& pen, const FigureBuild& build, Point centre, double size,

@@ -14,7 +14,10 @@ namespace art {
 
 // The kinds of state a figure shows. The fight's own moves follow the first nine: a rising
 // uppercut, a high roundhouse kick, a low sweep, a crouched low block, the beckoning taunt of
-// the counter stance and the lunging smash of a power hit.
+// the counter stance and the lunging smash of a power hit. The brawler's follow: the run's two
+// strides, the walk's two steps, the dash, aiming a gun standing and kneeling, the flying and
+// the jumping kick, the side kick, a knee strike, the counter guard, the power-up, hiding, the
+// cross and the hook of the punch chain, and a lunging bite.
 enum class Pose {
   Stance,
   Strike,
@@ -30,9 +33,26 @@ enum class Pose {
   Sweep,
   Crouch,
   Taunt,
-  Smash
+  Smash,
+  Run,
+  Stride,
+  Walk,
+  Step,
+  Dash,
+  Aim,
+  Kneel,
+  FlyKick,
+  JumpKick,
+  SideKick,
+  Knee,
+  Guard,
+  PowerUp,
+  Hide,
+  Cross,
+  Hook,
+  Bite
 };
-inline constexpr int kPoseCount = 15;
+inline constexpr int kPoseCount = 32;
 
 // A pose on its way to another: `amount` 0 is `from`, 1 is `to`. Moves animate by sliding the
 // amount over their frames.
@@ -74,11 +94,15 @@ struct Proportions {
   double boot = 1;   // length and height of the boots
 };
 
-enum class Helmet { Crest, Horns, Ears, Tufts, Plume, Dome };
-enum class Shoulders { Domes, Fins, Caps, Mantle, Guards };
+// Maw: a fanged jaw mask with glowing eyes; Hood: a hood over round goggles.
+enum class Helmet { Crest, Horns, Ears, Tufts, Plume, Dome, Maw, Hood };
+enum class Shoulders { Domes, Fins, Caps, Mantle, Guards, Spikes };
 enum class Hands { Fists, Gauntlets, Claws, Blade };
 // What the figure carries on its back, which sets its outline apart.
-enum class Gear { None, Stacks, Lances, Tail, Cloak, Scarf };
+enum class Gear { None, Stacks, Lances, Tail, Cloak, Scarf, Tank };
+
+// What the figure holds in its front hand.
+enum class Prop { None, Gun };
 
 // The effect a figure's special throws: a flame wave along the floor, a lightning bolt, a leap
 // of shadow claws, a crescent diving from above, a sword wave.
@@ -105,9 +129,10 @@ struct FigureBuild {
   Paint paint;
 };
 
-// One row per figure: the five versus fighters.
-enum class Build { Brax, Zuzizi, Dovevov, Vod, Ruvave };
-inline constexpr int kBuildCount = 5;
+// One row per figure: the five versus fighters, then the brawler's two opponents, a hulking
+// brute and a hooded stalker.
+enum class Build { Brax, Zuzizi, Dovevov, Vod, Ruvave, Brute, Stalker };
+inline constexpr int kBuildCount = 7;
 
 const FigureBuild& figureBuild(Build build);
 
@@ -123,7 +148,16 @@ FigureReach figureReach(const FigureBuild& build, const PoseMix& pose);
 // The whole figure, feet on `feet`; `height` is the standard build's standing height in
 // logical pixels (a build's stature scales it).
 void drawFigure(const Pen& pen, const FigureBuild& build, const PoseMix& pose, Point feet,
-                double height, Facing facing = Facing::Right, Colourway colourway = Colourway::Own);
+                double height, Facing facing = Facing::Right, Colourway colourway = Colourway::Own,
+                Prop prop = Prop::None);
+
+// Where the posed figure's front hand is, and the muzzle of a gun held in it, on the screen.
+struct FigureHand {
+  Point hand;
+  Point muzzle;
+};
+FigureHand figureFrontHand(const FigureBuild& build, const PoseMix& pose, Point feet, double height,
+                           Facing facing = Facing::Right);
 
 // Head and shoulders around `centre`, `size` pixels tall, for portraits on buttons.
 void drawFigureBust(const Pen& pen, const FigureBuild& build, Point centre, double size,

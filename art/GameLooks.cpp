@@ -1,5 +1,6 @@
 #include "art/GameLooks.h"
 
+#include "art/brawler/BrawlerLooks.h"
 #include "art/shell/ShellLooks.h"
 #include "art/versus/VersusLooks.h"
 
@@ -10,6 +11,7 @@ const Looks& gameLooks() {
     Looks all;
     addShellLooks(all);
     registerVersusLooks(all);
+    registerBrawlerLooks(all);
     return all;
   }();
   return looks;

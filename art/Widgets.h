@@ -2,10 +2,12 @@
 // The game's palette and the pieces every screen is built from: backdrops, panels, buttons and
 // small icons.
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "art/Looks.h"
 #include "art/Scene.h"
 #include "engine/Runtime.h"
 
@@ -78,5 +80,15 @@ void drawSpeakerIcon(const Pen& pen, const Rect& rect, bool soundOn, Color color
 // True when the clip has a tap or press handler of one of these names installed: the game's
 // buttons are armed by installing their press handler.
 bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_view> handlers);
+
+// A pen at the screen's origin, for looks that draw in screen coordinates.
+Pen screenPen(const Pen& pen);
+// The box of a named child in the looking clip's coordinates, if the child is there and boxed.
+std::optional<Rect> childBox(const LookContext& c, std::string_view instance);
+
+// 0 before `from`, 1 after `to`, linear in between.
+double ramp(double value, double from, double to);
+// An ease in and out of a 0-to-1 value.
+double ease(double t);
 
 }  // namespace art

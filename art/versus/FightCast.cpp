@@ -110,26 +110,4 @@ std::string upperName(Fighter fighter) {
   return name;
 }
 
-Pen screenPen(const Pen& pen) {
-  return pen.moved(-pen.originX(), -pen.originY());
-}
-
-std::optional<Rect> childBox(const LookContext& c, std::string_view instance) {
-  const engine::ClipRef child = c.clip.child(instance);
-  if (!child || child.clipClass() == nullptr || !child.clipClass()->box) return std::nullopt;
-  const engine::Box& box = *child.clipClass()->box;
-  return Rect{child.rootX() - c.clip.rootX() + box.x, child.rootY() - c.clip.rootY() + box.y,
-              box.width, box.height};
-}
-
-double ramp(double value, double from, double to) {
-  if (to <= from) return value >= to ? 1 : 0;
-  return std::clamp((value - from) / (to - from), 0.0, 1.0);
-}
-
-double ease(double t) {
-  const double x = std::clamp(t, 0.0, 1.0);
-  return x * x * (3 - 2 * x);
-}
-
 }  // namespace art::fight

@@ -8,6 +8,7 @@
 
 #include "art/Fighters.h"
 #include "art/Looks.h"
+#include "art/Widgets.h"
 #include "engine/Runtime.h"
 #include "versus/engine/Stages.h"
 
@@ -39,14 +40,10 @@ std::string upperName(Fighter fighter);
 
 // --- drawing helpers ---
 
-// A pen at the screen's origin, for looks that draw in screen coordinates.
-Pen screenPen(const Pen& pen);
-// The box of a named child in the looking clip's coordinates, if the child is there and boxed.
-std::optional<Rect> childBox(const LookContext& c, std::string_view instance);
-
-// 0 before `from`, 1 after `to`, linear in between.
-double ramp(double value, double from, double to);
-// An ease in and out of a 0-to-1 value.
-double ease(double t);
+// The drawing helpers every look shares (art/Widgets.h).
+using art::childBox;
+using art::ease;
+using art::ramp;
+using art::screenPen;
 
 }  // namespace art::fight

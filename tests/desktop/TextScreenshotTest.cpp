@@ -18,6 +18,7 @@
 #include "art/TextFit.h"
 #include "desktop/Frame.h"
 #include "desktop/Painter.h"
+#include "tests/desktop/BrawlerGame.h"
 #include "tests/desktop/PixelChecks.h"
 #include "tests/versus/VersusHarness.h"
 
@@ -98,6 +99,15 @@ const Row kLessonColumn{"LessonPanel.lessonBtn1.selectBtn1", "LessonPanel.lesson
                         "LessonPanel.lessonBtn3.selectBtn3"};
 const Row kPauseMenu{"gamePause.play2Btn", "gamePause.selectBtn"};
 const Row kLostScreen{"continueBtn.selectBtn", "menuBtn.selectBtn"};
+const Row kBrawlerButtons{
+    "ButtonControl.xButton.selectBTN1",   "ButtonControl.BtnCircle.selectBTN1",
+    "ButtonControl.BtnArrows.selectBTN1", "ButtonControl.stealthBtn.selectBTN",
+    "ButtonControl.dashBtn.DashBTN",      "ButtonControl.jumpButton.selectBTN",
+    "ButtonControl.runLeftbtn.RunLeft",   "ButtonControl.runRightbtn.RunRight"};
+const Row kBrawlerMenu{"ButtonControl.pausedBtn.selectBtn", "ButtonControl.pausedBtn.play2Btn",
+                       "ButtonControl.pausedBtn.CombosBtn"};
+const Row kComboTabs{"comboTabs.btn1", "comboTabs.btn2", "comboTabs.btn3",
+                     "comboTabs.btn4", "comboTabs.btn5", "comboTabs.btn6"};
 
 class TextScreenshotTest : public ::testing::Test {
  protected:
@@ -109,7 +119,7 @@ class TextScreenshotTest : public ::testing::Test {
   }
   // Every text of the screen as it stands fits whole and inside its button; each row given
   // writes its captions at one size and its details at another.
-  void expectTextsFit(versustest::Harness& game, const std::string& screen,
+  void expectTextsFit(testsupport::RecordedGame& game, const std::string& screen,
                       const std::vector<Row>& rows = {}) {
     art::Scene scene;
     desktop::composeFrame(game.runtime(), false, scene);
@@ -230,6 +240,43 @@ TEST_F(TextScreenshotTest, TheTutorialFitsItsWords) {
     ASSERT_TRUE(game.tap(std::string("LessonPanel.") + lesson));
     game.tick(10);
     expectTextsFit(std::string("tutorial ") + lesson, {kCommandRow, kLessonColumn});
+  }
+}
+
+// The brawler's screen, its buttons in their chain states, the heal offers, a knock-out, the
+// pause menu and every combo page.
+TEST_F(TextScreenshotTest, TheBrawlerFitsItsWords) {
+  brawlertest::Game brawl;
+  brawl.enter();
+  brawl.tick(20);
+  expectTextsFit(brawl, "brawler", {kBrawlerButtons});
+  for (const char* start : {"xButton.selectBTN1", "BtnCircle.selectBTN1", "BtnArrows.selectBTN1"}) {
+    brawl.fighter().gotoAndPlay("RightStance1");
+    brawl.tick(6);
+    ASSERT_TRUE(brawl.tapPanel(start)) << start;
+    brawl.tick(4);
+    expectTextsFit(brawl, std::string("brawler chain after ") + start);
+  }
+  const engine::ClipRef stamina = brawl.panel().at("Player1Health.staminaBar");
+  for (const int offer : {22, 33}) {
+    stamina.gotoAndStop(offer);
+    brawl.tick(2);
+    expectTextsFit(brawl, "brawler heal offer " + std::to_string(offer));
+  }
+  if (const engine::ClipRef brute = brawl.opponent(brawler::kOpponentSlot4)) {
+    brute.gotoAndPlay("aiKOLeft");
+    brawl.tick(8);
+    expectTextsFit(brawl, "brawler knock-out");
+  }
+  ASSERT_TRUE(brawl.tapPanel("pausedBtn.PauseBtn"));
+  brawl.tick(4);
+  expectTextsFit(brawl, "brawler pause", {kBrawlerMenu});
+  ASSERT_TRUE(brawl.tapPanel("pausedBtn.CombosBtn"));
+  brawl.tick(5);
+  for (int tab = 1; tab <= 6; ++tab) {
+    ASSERT_TRUE(brawl.tapPanel("pausedBtn.comboTabs.btn" + std::to_string(tab)));
+    brawl.tick(5);
+    expectTextsFit(brawl, "combo page " + std::to_string(tab), {kComboTabs});
   }
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+// What the brawler's looks share (internal to art/brawler): where the street's ground lies, the
+// figure heights the game's boxes give, the move table of the player's fighter and the icons of
+// the control panel.
+#include <string_view>
+
+#include "art/Figures.h"
+#include "art/Looks.h"
+#include "art/Scene.h"
+#include "art/Widgets.h"
+#include "brawler/fighter/Fighter.h"
+#include "brawler/fighter/Layout.h"
+#include "brawler/opponents/Layout.h"
+#include "brawler/stage/Layout.h"
+#include "engine/Runtime.h"
+
+namespace art::brawl {
+
+void addStreetLooks(Looks& looks);    // the stage: the street, the score and the level
+void addRuvaveLooks(Looks& looks);    // the player's fighter and its bullets
+void addOpponentLooks(Looks& looks);  // both opponents, their tracers and life bars
+void addControlLooks(Looks& looks);   // the panel, its buttons, shield, marks and bars
+void addPauseLooks(Looks& looks);     // the pause button, its menu and the combo pages
+
+// The kerb the fighters stand on: the player's feet when the stage places it (its wrapper's y
+// and the fighter's own height in it).
+inline constexpr double kGroundY =
+    ::brawler::stage::layout::kPlayerStart.y + ::brawler::fighter::layout::kFighterY;
+// The figures are as tall as the boxes the game gives them.
+inline constexpr double kRuvaveHeight = ::brawler::fighter::layout::kFighterBody.height;
+inline constexpr double kOpponentHeight = ::brawler::opponents::layout::kFigure.height;
+
+// --- the player's moves ---
+
+// How a move animates over its clip.
+enum class Act {
+  Still,     // held in its pose
+  Cycle,     // alternating two poses as the fighter covers ground (run, walk)
+  Strike,    // reaching out, holding, drawing back
+  Dash,      // a fast lunge with speed lines
+  Air,       // rising and falling over the clip
+  Shot,      // the gun raised, held, lowered
+  Recoil,    // thrown back, then recovering
+  Fall,      // thrown to the floor and up again
+  KnockOut,  // thrown to the floor for good
+  Glow,      // powering up
+};
+
+// One state of the fighter's state table as it looks: its right and left twins' labels, the
+// kind of state the fighter's table makes it, what a player calls the move (empty for the
+// stance, the run and the reactions) and its short name on a button, its pose (and the second
+// pose of a cycle or a turn), how it animates and what it holds.
+struct MoveLook {
+  const char* right;
+  const char* left;
+  ::brawler::fighter::Pose kind;
+  std::string_view name;
+  std::string_view shortName;
+  Pose pose;
+  Pose second;
+  Act act;
+  Prop prop;
+};
+
+// The move the fighter shows now (its stance for a frame between states); nullptr for a clip
+// that is not the fighter.
+const MoveLook* fighterMove(const engine::ClipRef& fighter);
+// The fighter on the stage, from any clip of the brawler screen.
+engine::ClipRef brawlerFighter(const engine::ClipRef& from);
+// A move by its right twin's label.
+const MoveLook& moveNamed(std::string_view rightLabel);
+
+// --- the panel's icons ---
+
+enum class Icon { Fist, Boot, Gun, Shield, Dash, Jump, ArrowLeft, ArrowRight, Heal, Pause };
+// An icon centred on `centre`, `size` pixels across.
+void drawIcon(const Pen& pen, Icon icon, Point centre, double size, Color color);
+
+}  // namespace art::brawl

@@ -1,0 +1,511 @@
+// The brawler's control panel: the strip its buttons stand on, each button in each of its
+// states (its face tells what a tap does now: the move it starts, or lit, the combo step it
+// chains), the input shield that veils them, the marks over them, the player's life and stamina
+// bars and the heal button in both strengths.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "art/TextFit.h"
+#include "art/brawler/BrawlerParts.h"
+#include "brawler/Names.h"
+
+namespace art::brawl {
+
+namespace {
+
+using engine::ClipRef;
+
+// --- what each state of a button does ---
+
+enum class Role {
+  Start,  // a tap starts a move
+  Chain,  // a tap chains the next step of the combo under way: lit
+  Hold,   // press and hold
+  Idle,   // a tap writes a word that nothing reads now
+  Inert,  // no target: a tap does nothing
+};
+
+// A button state by its frame: its role, the move a tap starts or chains (its right twin's
+// label), or words of its own. A chain that only one move reads names that move in `during`.
+struct StateFace {
+  int frame;
+  Role role;
+  const char* move = nullptr;
+  std::string_view caption = {};
+  std::string_view detail = {};
+  std::array<const char*, 2> during = {};
+};
+
+// clang-format off
+constexpr std::array<StateFace, 10> kPunchFaces{{
+    {5,  Role::Start, "RightPunch1"},
+    {6,  Role::Chain, "RightPunch2"},
+    {7,  Role::Chain, "RightPunch3"},
+    {8,  Role::Chain, "RightPunch4"},
+    {9,  Role::Idle},
+    {12, Role::Chain, "RightSWPunch"},
+    {15, Role::Chain, "RightRHPunch"},
+    {19, Role::Chain, "RightRHBladePunch", {}, {}, {"RightRHPunch"}},
+    {25, Role::Start, "stlealthShotRight"},
+    {30, Role::Chain, "RightShot2"},
+}};
+constexpr std::array<StateFace, 12> kKickFaces{{
+    {5,  Role::Start, "RightKick1"},
+    {6,  Role::Chain, "RightKick2"},
+    {7,  Role::Chain, "RightKick3"},
+    {8,  Role::Chain, "RightKick2", {}, {}, {"RightRHPunch"}},
+    {9,  Role::Chain, "RightKick5"},
+    {10, Role::Chain, "RightKick1"},
+    {11, Role::Chain, "RightPunch1Kick"},
+    {15, Role::Chain, "RightPunch2Kick"},
+    {19, Role::Chain, "RightPunch3Kick"},
+    {23, Role::Chain, "RightKick4"},
+    {27, Role::Start, "FlyKickRight"},
+    {31, Role::Inert},
+}};
+constexpr std::array<StateFace, 11> kGunFaces{{
+    {4,  Role::Inert},
+    {5,  Role::Start, "RightShot1"},
+    {6,  Role::Chain, "RightShot2"},
+    {7,  Role::Chain, "RightShot1"},
+    {8,  Role::Idle},
+    {9,  Role::Chain, "RightShot5"},
+    {10, Role::Hold,  "RightShot6"},
+    {15, Role::Start, "jumpRightAttack1"},
+    {21, Role::Start, "stlealthShotRight"},
+    {26, Role::Chain, "RightShot2"},
+    {31, Role::Inert},
+}};
+constexpr std::array<StateFace, 4> kCounterFaces{{
+    {5, Role::Start, "RightCounter"},
+    {6, Role::Start, "RightHide1"},
+    {7, Role::Start, "RightHide2"},
+    {8, Role::Inert},
+}};
+constexpr std::array<StateFace, 3> kJumpFaces{{
+    {5, Role::Start, "jumpRight"},
+    {6, Role::Start, "jumpRight"},
+    {7, Role::Inert},
+}};
+constexpr std::array<StateFace, 2> kDashFaces{{
+    {5, Role::Start, "RightDash"},
+    {6, Role::Inert},
+}};
+// The direction buttons: normal (a tap turns, a hold runs), combo side (the next combo step's
+// side) and the dormant stealth step.
+constexpr std::array<StateFace, 3> kDirectionFaces{{
+    {5, Role::Start, nullptr, "TURN", "hold: run"},
+    {6, Role::Chain, nullptr, "SIDE", "next step"},
+    {9, Role::Start, "StealthMoveRight"},
+}};
+// clang-format on
+
+struct ButtonRow {
+  const char* className;
+  std::string_view name;
+  Icon icon;
+  std::span<const StateFace> faces;
+};
+
+const std::array<ButtonRow, 8>& buttonRows() {
+  static const std::array<ButtonRow, 8> rows{{
+      {"AttackXBtnControl_656", "PUNCH", Icon::Fist, kPunchFaces},
+      {"AttactSQBtnMove_654", "KICK", Icon::Boot, kKickFaces},
+      {"JumpAttackBtnMove_648", "GUN", Icon::Gun, kGunFaces},
+      {"AttactBlockBtnMove_645", "COUNTER", Icon::Shield, kCounterFaces},
+      {"JumpBtnMove_643", "JUMP", Icon::Jump, kJumpFaces},
+      {"RollBtnMove_636", "DASH", Icon::Dash, kDashFaces},
+      {"LeftBtnMove1_638", "LEFT", Icon::ArrowLeft, kDirectionFaces},
+      {"RightBtnMove1_650", "RIGHT", Icon::ArrowRight, kDirectionFaces},
+  }};
+  return rows;
+}
+
+const StateFace* faceOn(const ButtonRow& row, int frame) {
+  for (const StateFace& face : row.faces) {
+    if (face.frame == frame) return &face;
+  }
+  return nullptr;
+}
+
+// The touch target the current state shows, if any: the button's only boxed child.
+ClipRef targetOf(const ClipRef& button) {
+  const std::size_t count = button.childCount();
+  for (std::size_t i = 0; i < count; ++i) {
+    const ClipRef child = button.childAt(i);
+    const engine::ClipClass* childClass = child.clipClass();
+    if (childClass != nullptr && childClass->input == engine::InputKind::Button) return child;
+  }
+  return {};
+}
+
+bool armed(const ClipRef& target) {
+  return target && armedWith(target, {"stateTap", "statePress"});
+}
+
+// What the face says now: its caption and detail, and whether it is lit.
+struct Reading {
+  std::string caption;
+  std::string detail;
+  Role role = Role::Inert;
+};
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return out;
+}
+
+bool fighterShows(const ClipRef& from, const char* rightLabel) {
+  const MoveLook* now = fighterMove(brawlerFighter(from));
+  return now != nullptr && std::string_view(now->right) == rightLabel;
+}
+
+Reading readingOf(const ButtonRow& row, const StateFace& face, const ClipRef& button) {
+  Reading reading{std::string(row.name), "", face.role};
+  if (face.during[0] != nullptr && !fighterShows(button, face.during[0])) {
+    reading.role = Role::Idle;
+    return reading;
+  }
+  switch (face.role) {
+    case Role::Start:
+      if (!face.caption.empty()) reading.caption = face.caption;
+      reading.detail =
+          face.move != nullptr ? lower(moveNamed(face.move).shortName) : std::string(face.detail);
+      if (reading.detail == lower(reading.caption)) reading.detail.clear();
+      break;
+    case Role::Chain:
+      reading.caption = face.move != nullptr ? std::string(moveNamed(face.move).shortName)
+                                             : std::string(face.caption);
+      reading.detail = face.move != nullptr ? "combo" : std::string(face.detail);
+      break;
+    case Role::Hold:
+      reading.caption = "HOLD";
+      reading.detail = lower(moveNamed(face.move).shortName);
+      break;
+    case Role::Idle:
+    case Role::Inert:
+      break;
+  }
+  return reading;
+}
+
+// Every caption and detail a button can show, so that all share one size.
+struct FaceSizes {
+  double caption;
+  double detail;
+};
+const FaceSizes& faceSizes() {
+  static const FaceSizes sizes = [] {
+    std::vector<std::string> captions{"TURN", "SIDE", "RUN", "FIRE", "STEER", "HOLD"};
+    std::vector<std::string> details{"hold: run", "next step", "turn & fire", "in the air"};
+    for (const ButtonRow& row : buttonRows()) {
+      captions.emplace_back(row.name);
+      for (const StateFace& face : row.faces) {
+        if (face.move == nullptr) continue;
+        captions.emplace_back(moveNamed(face.move).shortName);
+        details.push_back(lower(moveNamed(face.move).shortName));
+      }
+    }
+    details.emplace_back("combo");
+    std::vector<std::string_view> captionViews(captions.begin(), captions.end());
+    std::vector<std::string_view> detailViews(details.begin(), details.end());
+    const double width = ::brawler::stage::layout::kGunButton.width - 2 * kButtonTextInset;
+    return FaceSizes{fittingSize(captionViews, width, 12, Weight::Bold),
+                     fittingSize(detailViews, width, 10, Weight::Regular)};
+  }();
+  return sizes;
+}
+
+constexpr Color kChainGold = palette::kGold;
+
+void buttonFace(const Pen& pen, const Rect& rect, Icon icon, const Reading& reading, bool live,
+                double taps) {
+  const bool lit = reading.role == Role::Chain;
+  const bool dim = !live || reading.role == Role::Idle || reading.role == Role::Inert;
+  const double radius = 18;
+  if (lit) {
+    pen.fillRoundRect({rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 8}, radius + 4,
+                      kChainGold.withAlpha(110));
+  }
+  const Color base = dim ? palette::kIdleFill : (lit ? Color{92, 70, 20} : Color{34, 58, 96});
+  pen.fillRoundRect(rect, radius, base.withAlpha(230));
+  pen.fillRoundRect({rect.x + 3, rect.y + 3, rect.width - 6, rect.height * 0.42}, radius - 3,
+                    Color{255, 255, 255, static_cast<std::uint8_t>(dim ? 16 : 34)});
+  pen.strokeRoundRect(rect, radius, lit ? 3 : 2,
+                      lit ? kChainGold : (dim ? palette::kIdleEdge : palette::kPanelEdge));
+  const Color ink = dim ? palette::kMuted : (lit ? kChainGold : palette::kText);
+  drawIcon(pen, icon, {rect.x + rect.width / 2, rect.y + rect.height * 0.34}, rect.height * 0.36,
+           ink);
+  const FaceSizes& sizes = faceSizes();
+  pen.text({rect.x, rect.y + rect.height * 0.58, rect.width, rect.height * 0.2}, reading.caption,
+           sizes.caption, ink, Align::Center, Weight::Bold);
+  if (!reading.detail.empty()) {
+    pen.text({rect.x, rect.y + rect.height * 0.78, rect.width, rect.height * 0.16}, reading.detail,
+             sizes.detail, ink.withAlpha(210));
+  }
+  // The direction buttons count the quick taps that lead to a dash.
+  for (int i = 0; taps > 0 && i < 3; ++i) {
+    const Point pip{rect.right() - 12, rect.y + 12 + i * 9.0};
+    pen.fillCircle(pip, 3, i < taps ? kChainGold : Color{255, 255, 255, 50});
+  }
+}
+
+engine::Text held(const ClipRef& from, std::string_view name) {
+  const ClipRef holder = from.root().optionalChild("PlayerInfoHolder");
+  return holder ? holder.text(name) : engine::Text();
+}
+
+// A direction button also tells what a press does in a shot, in the air and in its run.
+void directionReading(const ClipRef& button, Facing side, Reading& reading) {
+  if (reading.role != Role::Start || button.frame() != kDirectionFaces.front().frame) return;
+  const engine::Text shot = held(button, ::brawler::kGunShot);
+  const ClipRef fighter = brawlerFighter(button);
+  const MoveLook* move = fighterMove(fighter);
+  if (shot.is("shot1") || shot.is("shot2")) {
+    reading = {"FIRE", "turn & fire", Role::Chain};
+  } else if (held(button, ::brawler::kJumpOnOff).equals(1)) {
+    reading = {"STEER", "in the air", Role::Start};
+  } else if (move != nullptr && move->kind == ::brawler::fighter::Pose::Run &&
+             (::brawler::fighter::fighterPoseAt(fighter.frame()).facing == clipkit::Facing::Left) ==
+                 (side == Facing::Left)) {
+    reading = {"RUN", "", Role::Chain};
+  }
+}
+
+void buttonLook(const LookContext& c, const ButtonRow& row) {
+  const ClipRef target = targetOf(c.clip);
+  Rect rect = c.boxOr({0, 0, 80, 80});
+  if (target && target.clipClass()->box) {
+    const engine::Box& b = *target.clipClass()->box;
+    rect = {target.rootX() - c.clip.rootX() + b.x, target.rootY() - c.clip.rootY() + b.y, b.width,
+            b.height};
+  } else if (row.icon == Icon::ArrowLeft || row.icon == Icon::ArrowRight) {
+    rect = {0, 0, ::brawler::stage::layout::kRunLeftButton.width,
+            ::brawler::stage::layout::kRunLeftButton.height};
+  } else {
+    rect = {0, 0, ::brawler::stage::layout::kGunButton.width,
+            ::brawler::stage::layout::kGunButton.height};
+  }
+  const StateFace* face = faceOn(row, c.clip.frame());
+  Reading reading = face != nullptr ? readingOf(row, *face, c.clip)
+                                    : Reading{std::string(row.name), "", Role::Inert};
+  double taps = 0;
+  if (row.icon == Icon::ArrowLeft || row.icon == Icon::ArrowRight) {
+    directionReading(c.clip, row.icon == Icon::ArrowLeft ? Facing::Left : Facing::Right, reading);
+    if (const ClipRef counter = c.clip.optionalChild("flyKickBtn1")) {
+      taps = std::clamp(counter.frame() - 5, 0, 2);
+    }
+  }
+  buttonFace(c.pen, rect, row.icon, reading, armed(target), taps);
+}
+
+// --- the panel, the shield and the marks ---
+
+constexpr double kStripTop = ::brawler::stage::layout::kShield.y;
+
+void panelLook(const LookContext& c) {
+  const Pen screen = screenPen(c.pen);
+  screen.gradient({0, kStripTop, 800, 480 - kStripTop}, Color{10, 10, 22, 120},
+                  Color{6, 6, 14, 225});
+  screen.fillRect({0, kStripTop, 800, 2}, palette::kGold.withAlpha(110));
+}
+
+void shieldLook(const LookContext& c) {
+  const Rect box = c.boxOr({0, 0, 800, 188});
+  c.pen.fillRect(box, Color{6, 6, 18, 150});
+  for (double x = box.x - box.height; x < box.right(); x += 22) {
+    c.pen.line({x, box.bottom()}, {x + box.height, box.y}, 2, Color{255, 255, 255, 18});
+  }
+}
+
+void markLook(const LookContext& c) {
+  const Rect box = c.boxOr({0, 0, 24, 24});
+  const Point centre = box.centre();
+  c.pen.fillCircle(centre, box.width / 2, Color{168, 40, 56, 230});
+  const double r = box.width * 0.22;
+  c.pen.line({centre.x - r, centre.y - r}, {centre.x + r, centre.y + r}, 3, palette::kText);
+  c.pen.line({centre.x - r, centre.y + r}, {centre.x + r, centre.y - r}, 3, palette::kText);
+}
+
+// --- the player's bars ---
+
+void lifeBarLook(const LookContext& c) {
+  const Rect box = c.boxOr({0, 0, 240, 20});
+  // The last two frames are past the knock-out.
+  const int knockOut = std::max(2, c.clip.frameCount() - 2);
+  const double life = 1 - ramp(c.clip.frame(), 1, knockOut);
+  const Pen& pen = c.pen;
+  pen.fillRoundRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, 6,
+                    palette::kInk.withAlpha(230));
+  pen.strokeRoundRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, 6, 1.5,
+                      palette::kGold.withAlpha(200));
+  pen.fillRect(box, Color{70, 18, 28});
+  if (life > 0) {
+    constexpr Color kFull{90, 220, 110};
+    constexpr Color kLow{236, 60, 50};
+    const Color fill = kLow.mix(kFull, life);
+    pen.gradient({box.x, box.y, box.width * life, box.height}, fill.mix(Color{255, 255, 255}, 0.35),
+                 fill.mix(Color{0, 0, 0}, 0.25));
+  }
+  pen.text({box.x + 6, box.y, box.width - 12, box.height}, "RUVAVE", 12,
+           palette::kText.withAlpha(230), Align::Left, Weight::Bold);
+}
+
+void staminaBarLook(const LookContext& c) {
+  const Rect box = c.boxOr({0, 0, 180, 10});
+  // The highest frame it rests on is the one before its last.
+  const double stamina = ramp(c.clip.frame(), 1, std::max(2, c.clip.frameCount() - 1));
+  const Pen& pen = c.pen;
+  pen.fillRoundRect({box.x - 2, box.y - 2, box.width + 4, box.height + 4}, 4,
+                    palette::kInk.withAlpha(220));
+  pen.fillRect(box, Color{20, 34, 48});
+  if (stamina > 0) {
+    pen.gradient({box.x, box.y, box.width * stamina, box.height}, Color{140, 240, 255},
+                 Color{40, 140, 200});
+  }
+}
+
+void healLook(const LookContext& c) {
+  const ClipRef target = targetOf(c.clip);
+  Rect rect = c.boxOr({0, 0, 56, 44});
+  if (target && target.clipClass()->box) {
+    const engine::Box& b = *target.clipClass()->box;
+    rect = {target.rootX() - c.clip.rootX() + b.x, target.rootY() - c.clip.rootY() + b.y, b.width,
+            b.height};
+  }
+  // The first state is the weak heal, the second the strong one.
+  const bool strong = c.clip.frame() > 5;
+  const bool live = armed(target);
+  const Color tone = strong ? palette::kGold : palette::kJade;
+  const Pen& pen = c.pen;
+  if (strong && live) {
+    pen.fillRoundRect({rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 8}, 14,
+                      tone.withAlpha(110));
+  }
+  pen.fillRoundRect(rect, 10,
+                    (live ? tone.mix(palette::kInk, 0.45) : palette::kIdleFill).withAlpha(235));
+  pen.strokeRoundRect(rect, 10, 2, live ? tone : palette::kIdleEdge);
+  const Color ink = live ? palette::kText : palette::kMuted;
+  drawIcon(pen, Icon::Heal, {rect.x + rect.width / 2, rect.y + rect.height * 0.3},
+           rect.height * 0.32, ink);
+  const std::string caption = strong ? "HEAL+" : "HEAL";
+  pen.text({rect.x, rect.y + rect.height * 0.52, rect.width, rect.height * 0.26}, caption,
+           fittingSize({"HEAL+", "HEAL"}, rect.width - 2 * kButtonTextInset, 12, Weight::Bold), ink,
+           Align::Center, Weight::Bold);
+  pen.text({rect.x, rect.y + rect.height * 0.76, rect.width, rect.height * 0.2},
+           strong ? "strong" : "weak",
+           fittingSize({"strong", "weak"}, rect.width - 2 * kButtonTextInset, 9, Weight::Regular),
+           ink.withAlpha(210));
+}
+
+}  // namespace
+
+// --- icons ---
+
+void drawIcon(const Pen& pen, Icon icon, Point c, double size, Color color) {
+  const double s = size / 2;
+  switch (icon) {
+    case Icon::Fist:
+      pen.fillRoundRect({c.x - s * 0.7, c.y - s * 0.55, s * 1.4, s * 1.1}, s * 0.3, color);
+      pen.fillRoundRect({c.x - s * 0.95, c.y - s * 0.1, s * 0.5, s * 0.7}, s * 0.2, color);
+      for (int i = 1; i < 4; ++i) {
+        const double x = c.x - s * 0.7 + i * s * 0.35;
+        pen.line({x, c.y - s * 0.55}, {x, c.y - s * 0.1}, std::max(1.0, s * 0.08),
+                 Color{0, 0, 0, 110});
+      }
+      return;
+    case Icon::Boot:
+      pen.fillPolygon({{c.x - s * 0.6, c.y - s * 0.9},
+                       {c.x + s * 0.05, c.y - s * 0.9},
+                       {c.x + s * 0.15, c.y + s * 0.2},
+                       {c.x - s * 0.6, c.y + s * 0.2}},
+                      color);
+      pen.fillPolygon({{c.x - s * 0.6, c.y + s * 0.1},
+                       {c.x + s * 0.5, c.y + s * 0.1},
+                       {c.x + s * 0.95, c.y + s * 0.45},
+                       {c.x + s * 0.95, c.y + s * 0.75},
+                       {c.x - s * 0.6, c.y + s * 0.75}},
+                      color);
+      return;
+    case Icon::Gun:
+      pen.fillRect({c.x - s * 0.9, c.y - s * 0.5, s * 1.8, s * 0.45}, color);
+      pen.fillPolygon({{c.x - s * 0.8, c.y - s * 0.1},
+                       {c.x - s * 0.25, c.y - s * 0.1},
+                       {c.x - s * 0.35, c.y + s * 0.85},
+                       {c.x - s * 0.9, c.y + s * 0.85}},
+                      color);
+      pen.strokeEllipse({c.x - s * 0.05, c.y + s * 0.12}, s * 0.22, s * 0.2, std::max(1.0, s * 0.1),
+                        color);
+      return;
+    case Icon::Shield:
+      pen.fillPolygon({{c.x - s * 0.8, c.y - s * 0.8},
+                       {c.x + s * 0.8, c.y - s * 0.8},
+                       {c.x + s * 0.7, c.y + s * 0.2},
+                       {c.x, c.y + s * 0.95},
+                       {c.x - s * 0.7, c.y + s * 0.2}},
+                      color);
+      pen.fillPolygon({{c.x - s * 0.12, c.y - s * 0.55},
+                       {c.x + s * 0.12, c.y - s * 0.55},
+                       {c.x + s * 0.12, c.y + s * 0.55},
+                       {c.x - s * 0.12, c.y + s * 0.55}},
+                      Color{0, 0, 0, 90});
+      return;
+    case Icon::Dash:
+      for (const double dx : {-0.45, 0.25}) {
+        pen.fillPolygon({{c.x + s * (dx - 0.25), c.y - s * 0.8},
+                         {c.x + s * (dx + 0.05), c.y - s * 0.8},
+                         {c.x + s * (dx + 0.6), c.y},
+                         {c.x + s * (dx + 0.05), c.y + s * 0.8},
+                         {c.x + s * (dx - 0.25), c.y + s * 0.8},
+                         {c.x + s * (dx + 0.3), c.y}},
+                        color);
+      }
+      return;
+    case Icon::Jump:
+      pen.fillPolygon(
+          {{c.x, c.y - s * 0.95}, {c.x + s * 0.8, c.y - s * 0.05}, {c.x - s * 0.8, c.y - s * 0.05}},
+          color);
+      pen.fillRect({c.x - s * 0.25, c.y - s * 0.1, s * 0.5, s * 0.95}, color);
+      return;
+    case Icon::ArrowLeft:
+      pen.fillPolygon(
+          {{c.x - s * 0.95, c.y}, {c.x + s * 0.6, c.y - s * 0.85}, {c.x + s * 0.6, c.y + s * 0.85}},
+          color);
+      return;
+    case Icon::ArrowRight:
+      pen.fillPolygon(
+          {{c.x + s * 0.95, c.y}, {c.x - s * 0.6, c.y + s * 0.85}, {c.x - s * 0.6, c.y - s * 0.85}},
+          color);
+      return;
+    case Icon::Heal:
+      pen.fillRect({c.x - s * 0.25, c.y - s * 0.85, s * 0.5, s * 1.7}, color);
+      pen.fillRect({c.x - s * 0.85, c.y - s * 0.25, s * 1.7, s * 0.5}, color);
+      return;
+    case Icon::Pause:
+      pen.fillRect({c.x - s * 0.6, c.y - s * 0.75, s * 0.4, s * 1.5}, color);
+      pen.fillRect({c.x + s * 0.2, c.y - s * 0.75, s * 0.4, s * 1.5}, color);
+      return;
+  }
+}
+
+void addControlLooks(Looks& looks) {
+  looks.add("_1MainGameButtons_631", panelLook);
+  for (const ButtonRow& row : buttonRows()) {
+    looks.add(row.className, [&row](const LookContext& c) { buttonLook(c, row); });
+  }
+  looks.add("BrawlerInputShield", shieldLook);
+  looks.add("BrawlerShieldMark", markLook);
+  looks.add("Life_InterfaceP1_660", lifeBarLook);
+  looks.add("StaminaBar_661", staminaBarLook);
+  looks.add("AttactSQUIREBtnMove2_662", healLook);
+}
+
+}  // namespace art::brawl

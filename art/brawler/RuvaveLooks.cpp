@@ -1,0 +1,473 @@
+// The player's fighter: Ruvave in armour, posed by the state its state table shows and animated
+// over the state's move clip, facing as the state's twin does; its bullets in flight; and the
+// fighter's two art marks, the counter ward and the hit flash.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+#include <string>
+
+#include "art/Fighters.h"
+#include "art/TextFit.h"
+#include "art/brawler/BrawlerParts.h"
+#include "brawler/Names.h"
+
+namespace art::brawl {
+
+namespace {
+
+using engine::ClipRef;
+using Kind = ::brawler::fighter::Pose;
+namespace fighterLayout = ::brawler::fighter::layout;
+
+// clang-format off
+constexpr std::array<MoveLook, 40> kMoves{{
+    // right twin            left twin              kind           name                   short name     pose           second         act           prop
+    {"RightStance1",         "LeftStance1",         Kind::Stance,  "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
+    {"RunRight2",            "RunLeft2",            Kind::Walk,    "",                    "",            Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
+    {"",                     "LeftStance3",         Kind::Stance,  "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
+    {"RightArmour",          "LeftArmour",          Kind::Guard,   "ARMOUR",              "ARMOUR",      Pose::PowerUp, Pose::PowerUp, Act::Glow,    Prop::None},
+    {"RightHide1",           "LeftHide1",           Kind::Hide,    "HIDE",                "HIDE",        Pose::Hide,    Pose::Hide,    Act::Still,   Prop::None},
+    {"RightHide2",           "LeftHide2",           Kind::Hide,    "HIDE",                "OUT",      Pose::Hide,    Pose::Stance,  Act::Still,   Prop::None},
+    {"RightDash2",           "LeftDash2",           Kind::Dash,    "SHORT DASH",          "DASH",  Pose::Dash,    Pose::Dash,    Act::Dash,    Prop::None},
+    {"RightCounter",         "LeftCounter",         Kind::Guard,   "COUNTER",             "COUNTER",     Pose::Guard,   Pose::Guard,   Act::Strike,  Prop::None},
+    {"RunRight1",            "RunLeft1",            Kind::Run,     "",                    "RUN",         Pose::Run,     Pose::Stride,  Act::Cycle,   Prop::None},
+    {"StealthMoveRight",     "StealthMoveLeft",     Kind::Walk,    "",                    "STEP",        Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
+    {"RightDash",            "LeftDash",            Kind::Dash,    "DASH",                "DASH",        Pose::Dash,    Pose::Dash,    Act::Dash,    Prop::None},
+    {"jumpRight",            "jumpLeft",            Kind::Jump,    "",                    "JUMP",        Pose::Jump,    Pose::Jump,    Act::Air,     Prop::None},
+    {"jumpRightAttack1",     "jumpLeftAttack1",     Kind::Strike,  "JUMP KICK",           "AIR KICK",   Pose::JumpKick, Pose::JumpKick, Act::Strike, Prop::None},
+    {"FlyKickRight",         "FlyKickLeft",         Kind::Strike,  "FLY KICK",            "FLY KICK",    Pose::FlyKick, Pose::FlyKick, Act::Strike,  Prop::None},
+    {"stlealthShotRight",    "stlealthShotLeft",    Kind::Shot,    "SHOT",                "SHOT",        Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
+    {"RightShot1",           "LeftShot1",           Kind::Shot,    "SHOT",                "SHOT",        Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
+    {"RightShot2",           "LeftShot2",           Kind::Shot,    "REPEAT SHOT",         "REPEAT",      Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
+    {"RightShot5",           "LeftShot5",           Kind::Shot,    "SWEEP SHOT",          "SWEEP",  Pose::Kneel,   Pose::Kneel,   Act::Shot,    Prop::Gun},
+    {"RightShot6",           "LeftShot6",           Kind::Shot,    "WALKING SHOT",        "WALK",   Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
+    {"RightShot7",           "LeftShot7",           Kind::Walk,    "",                    "",            Pose::Walk,    Pose::Stance,  Act::Still,   Prop::Gun},
+    {"RightKick1",           "LeftKick1",           Kind::Strike,  "ROUNDHOUSE KICK",     "R.HOUSE",     Pose::Kick,    Pose::Kick,    Act::Strike,  Prop::None},
+    {"RightKick2",           "LeftKick2",           Kind::Strike,  "SWEEP KICK",          "SWEEP",       Pose::Sweep,   Pose::Sweep,   Act::Strike,  Prop::None},
+    {"RightKick3",           "LeftKick3",           Kind::Strike,  "FLYING ROUNDHOUSE",   "FLY R.H.",    Pose::JumpKick, Pose::JumpKick, Act::Strike, Prop::None},
+    {"RightKick4",           "LeftKick4",           Kind::Strike,  "FLYING ROUNDHOUSE 2", "R.H. II",  Pose::FlyKick, Pose::FlyKick, Act::Strike,  Prop::None},
+    {"RightKick5",           "LeftKick5",           Kind::Strike,  "SIDE KICK",           "SIDE",   Pose::SideKick, Pose::SideKick, Act::Strike, Prop::None},
+    {"RightPunch1Kick",      "LeftPunch1Kick",      Kind::Strike,  "KNEE STRIKE",         "KNEE",        Pose::Knee,    Pose::Knee,    Act::Strike,  Prop::None},
+    {"RightPunch2Kick",      "LeftPunch2Kick",      Kind::Strike,  "LOW KICK",            "LOW",    Pose::Sweep,   Pose::Sweep,   Act::Strike,  Prop::None},
+    {"RightPunch3Kick",      "LeftPunch3Kick",      Kind::Strike,  "HEEL KICK",           "HEEL",   Pose::Kick,    Pose::Kick,    Act::Strike,  Prop::None},
+    {"RightPunch1",          "LeftPunch1",          Kind::Strike,  "JAB",                 "JAB",         Pose::Strike,  Pose::Strike,  Act::Strike,  Prop::None},
+    {"RightPunch2",          "LeftPunch2",          Kind::Strike,  "CROSS",               "CROSS",       Pose::Cross,   Pose::Cross,   Act::Strike,  Prop::None},
+    {"RightPunch3",          "LeftPunch3",          Kind::Strike,  "BODY HOOK",           "HOOK",        Pose::Hook,    Pose::Hook,    Act::Strike,  Prop::None},
+    {"RightPunch4",          "LeftPunch4",          Kind::Strike,  "UPPERCUT",            "UPPER",    Pose::Uppercut, Pose::Uppercut, Act::Strike, Prop::None},
+    {"RightSWPunch",         "LeftSWPunch",         Kind::Strike,  "SWEEP PUNCH",         "SWEEP",    Pose::Smash,   Pose::Smash,   Act::Strike,  Prop::None},
+    {"RightRHPunch",         "LeftRHPunch",         Kind::Strike,  "ROUNDHOUSE PUNCH",    "R.HOUSE",     Pose::Cross,   Pose::Cross,   Act::Strike,  Prop::None},
+    {"RightRHBladePunch",    "LefttRHBladePunch",   Kind::Strike,  "BLADE PUNCH",         "BLADE",       Pose::Special, Pose::Special, Act::Strike,  Prop::None},
+    {"HitBodyRight",         "HitBodyLeft",         Kind::Hit,     "",                    "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
+    {"HitZombieRight",       "HitZombieLeft",       Kind::Down,    "",                    "",            Pose::Hit,     Pose::Down,    Act::Fall,    Prop::None},
+    {"HitFaceRight",         "HitFaceLeft",         Kind::Hit,     "",                    "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
+    {"HitCounterRight",      "HitCounterLeft",      Kind::Hit,     "COUNTERED",           "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
+    {"pauseRight",           "pauseLeft",           Kind::Paused,  "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
+}};
+// clang-format on
+constexpr MoveLook kKnockOut{"RightKO", "LeftKO",   Kind::KnockOut, "K.O.",    "",
+                             Pose::Hit, Pose::Down, Act::KnockOut,  Prop::None};
+
+const MoveLook& stanceMove() {
+  return kMoves.front();
+}
+
+const MoveLook* moveOfLabel(std::string_view label) {
+  if (label.empty()) return nullptr;
+  if (label == kKnockOut.right || label == kKnockOut.left) return &kKnockOut;
+  for (const MoveLook& move : kMoves) {
+    if (label == move.right || label == move.left) return &move;
+  }
+  return nullptr;
+}
+
+// The first row of a kind, for a state whose label has no row of its own.
+const MoveLook& firstOfKind(Kind kind) {
+  if (kind == Kind::KnockOut) return kKnockOut;
+  for (const MoveLook& move : kMoves) {
+    if (move.kind == kind) return move;
+  }
+  return stanceMove();
+}
+
+Facing facingOf(clipkit::Facing facing) {
+  return facing == clipkit::Facing::Left ? Facing::Left : Facing::Right;
+}
+
+double forwardOf(Facing facing) {
+  return facing == Facing::Right ? 1 : -1;
+}
+
+const FigureBuild& ruvave() {
+  return figureBuild(Build::Ruvave);
+}
+
+// --- the move over its clip ---
+
+// How far the move clip is, 0 on its first frame to 1 on its last; 0 without a clip.
+double progressOf(const ClipRef& fighter) {
+  const ClipRef move = fighter.optionalChild("move");
+  if (!move || move.frameCount() < 2) return 0;
+  return static_cast<double>(move.frame() - 1) / (move.frameCount() - 1);
+}
+
+struct Shape {
+  PoseMix pose;
+  double aura = 0;     // the power-up's glow, 0 to 1
+  double streaks = 0;  // a dash's speed lines, 0 to 1
+  double swing = 0;    // a strike's sweep at its fullest, 0 to 1
+  double stars = -1;   // dizzy stars circling the head (an angle); below 0 none
+};
+
+// In over [0, in], held, out over [out, 1].
+double envelope(double t, double in, double out) {
+  if (t < out) return ease(ramp(t, 0, in));
+  return 1 - ease(ramp(t, out, 1));
+}
+
+// Strides follow the ground covered, so the feet never slide; the stride's phase is counted
+// from the middle of the screen in the facing's direction, so that twins stride alike.
+constexpr double kRunStride = 56;
+constexpr double kWalkStride = 36;
+constexpr double kScreenMiddle = 400;
+
+Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& fighter) {
+  Shape shape;
+  switch (move.act) {
+    case Act::Still:
+      shape.pose = {move.pose, move.second, ease(t)};
+      return shape;
+    case Act::Cycle: {
+      const double stride = move.kind == Kind::Run ? kRunStride : kWalkStride;
+      const double phase = std::sin(2 * std::numbers::pi * ground / stride);
+      shape.pose = {move.pose, move.second, 0.5 + 0.5 * phase};
+      return shape;
+    }
+    case Act::Strike: {
+      const double amount = envelope(t, 0.45, 0.72);
+      shape.pose = {Pose::Stance, move.pose, amount};
+      shape.swing = ramp(amount, 0.8, 1) * (1 - ramp(t, 0.6, 0.75));
+      return shape;
+    }
+    case Act::Dash:
+      shape.pose = {Pose::Stance, move.pose, envelope(t, 0.12, 0.8)};
+      shape.streaks = envelope(t, 0.08, 0.7);
+      return shape;
+    case Act::Air:
+      shape.pose = {Pose::Stance, move.pose, std::sin(std::numbers::pi * t)};
+      return shape;
+    case Act::Shot:
+      shape.pose = {Pose::Stance, move.pose, envelope(t, 0.15, 0.88)};
+      return shape;
+    case Act::Recoil:
+      shape.pose = {Pose::Stance, move.pose, envelope(t, 0.08, 0.6)};
+      if (std::string_view(move.right) == "HitCounterRight" && t < 0.8) {
+        shape.stars = t * 9 + static_cast<double>(fighter.frame());
+      }
+      return shape;
+    case Act::Fall:
+      if (t < 0.15) {
+        shape.pose = {Pose::Stance, move.pose, ease(ramp(t, 0, 0.15))};
+      } else if (t < 0.75) {
+        shape.pose = {move.pose, move.second, ease(ramp(t, 0.15, 0.35))};
+      } else {
+        shape.pose = {move.second, Pose::Stance, ease(ramp(t, 0.75, 1))};
+      }
+      return shape;
+    case Act::KnockOut:
+      shape.pose = t < 0.12 ? PoseMix{Pose::Stance, move.pose, ease(ramp(t, 0, 0.12))}
+                            : PoseMix{move.pose, move.second, ease(ramp(t, 0.12, 0.4))};
+      return shape;
+    case Act::Glow:
+      shape.pose = {Pose::Stance, move.pose, envelope(t, 0.2, 0.85)};
+      shape.aura = envelope(t, 0.15, 0.9);
+      return shape;
+  }
+  return shape;
+}
+
+// --- drawing ---
+
+void facingMark(const Pen& pen, Point feet, Facing facing, Color color) {
+  const double f = forwardOf(facing);
+  const double x = feet.x + f * 34;
+  pen.fillPolygon({{x, feet.y - 1}, {x + f * 12, feet.y + 4}, {x, feet.y + 9}},
+                  color.withAlpha(200));
+}
+
+void speedLines(const Pen& pen, Point feet, Facing facing, double strength) {
+  const double f = forwardOf(facing);
+  const auto alpha = static_cast<std::uint8_t>(150 * strength);
+  for (int i = 0; i < 5; ++i) {
+    const double y = feet.y - 20 - i * 24.0;
+    const double back = feet.x - f * (30 + (i % 2) * 12.0);
+    pen.line({back, y}, {back - f * (50 + i * 9.0), y}, 3, Color{220, 250, 240, alpha});
+  }
+}
+
+void swingArc(const Pen& pen, const MoveLook& move, const Shape& shape, Point feet, Facing facing) {
+  if (shape.swing <= 0) return;
+  const PoseMix full{Pose::Stance, move.pose, 1};
+  const FigureReach reach = figureReach(ruvave(), full);
+  const double f = forwardOf(facing);
+  const double tip = feet.x + f * reach.front * kRuvaveHeight;
+  const double height = move.pose == Pose::Sweep || move.pose == Pose::Kneel ? 0.12 : 0.6;
+  const Point at{tip, feet.y - height * kRuvaveHeight};
+  const auto alpha = static_cast<std::uint8_t>(200 * shape.swing);
+  for (int i = 0; i < 3; ++i) {
+    const double r = 10 + i * 7.0;
+    pen.line({at.x - f * r, at.y - r}, {at.x - f * (r * 0.3), at.y - r * 1.25}, 2.5,
+             Color{255, 255, 255, static_cast<std::uint8_t>(alpha / (i + 1))});
+  }
+}
+
+void aura(const Pen& pen, Point feet, double strength, double phase) {
+  const Paint& paint = ruvave().paint;
+  for (int i = 0; i < 3; ++i) {
+    const double grow = std::fmod(phase + i / 3.0, 1.0);
+    pen.strokeEllipse(
+        {feet.x, feet.y - kRuvaveHeight * 0.5}, 40 + 30 * grow, 80 + 20 * grow, 3,
+        paint.energy.withAlpha(static_cast<std::uint8_t>(160 * strength * (1 - grow))));
+  }
+}
+
+void dizzyStars(const Pen& pen, Point head, double angle) {
+  for (int i = 0; i < 3; ++i) {
+    const double a = angle + i * 2.1;
+    const Point at{head.x + std::cos(a) * 22, head.y + std::sin(a) * 7};
+    pen.fillCircle(at, 4, Color{255, 240, 120});
+    pen.fillCircle(at, 2, Color{255, 255, 255});
+  }
+}
+
+// The move's name on the street under the fighter while the move runs.
+void moveCaption(const Pen& pen, std::string_view name, Point feet, double t) {
+  if (name.empty()) return;
+  const double alpha = ramp(t, 0, 0.08) * (1 - ramp(t, 0.85, 1));
+  if (alpha <= 0) return;
+  const std::string text(name);
+  const double size = 13;
+  const double width = textWidth(text, size, Weight::Bold) + 16;
+  const Rect box{feet.x - width / 2, feet.y + 16, width, 20};
+  pen.fillRoundRect(box, 10, palette::kInk.withAlpha(static_cast<std::uint8_t>(190 * alpha)));
+  pen.text(box, text, size, palette::kGold.withAlpha(static_cast<std::uint8_t>(255 * alpha)),
+           Align::Center, Weight::Bold);
+}
+
+// A knock-out reads as one: the fighter flat on the street and a great K.O. over it.
+void knockOutBanner(const Pen& pen, Point feet, double t) {
+  const double alpha = ramp(t, 0.1, 0.3);
+  if (alpha <= 0) return;
+  const double size = 46 + 10 * (1 - ease(ramp(t, 0.1, 0.35)));
+  const Rect box{feet.x - 90, feet.y - kRuvaveHeight * 0.9, 180, 60};
+  pen.text({box.x + 3, box.y + 3, box.width, box.height}, "K.O.", size,
+           Color{0, 0, 0, static_cast<std::uint8_t>(160 * alpha)}, Align::Center, Weight::Bold);
+  pen.text(box, "K.O.", size, Color{255, 70, 60, static_cast<std::uint8_t>(255 * alpha)},
+           Align::Center, Weight::Bold);
+}
+
+// --- bullets ---
+
+// A bullet in flight: its side and the ticks since it was fired.
+struct Flight {
+  Facing side;
+  int tick;
+};
+
+// How far into its block a clip's run of frames from `label` stands (0 on the label), and the
+// block's length up to the next label; none outside it.
+std::optional<int> intoBlock(const ClipRef& clip, std::string_view label, int& length) {
+  const engine::ClipClass* clipClass = clip.clipClass();
+  if (clipClass == nullptr) return std::nullopt;
+  const std::optional<int> first = clipClass->frameOf(label);
+  if (!first) return std::nullopt;
+  int next = clipClass->frameCount + 1;
+  for (const auto& [name, frame] : clipClass->labels) {
+    if (frame > *first && frame < next) next = frame;
+  }
+  length = next - *first;
+  const int frame = clip.frame();
+  if (frame < *first || frame >= next) return std::nullopt;
+  return frame - *first;
+}
+
+// The fighter's bullet box plays one flight after the other without rest, so a flight is the
+// fighter's bullet only while the hit tester's latest test is the shot test of the same tick.
+std::optional<Flight> flightOf(const ClipRef& fighter, const MoveLook& move, Facing facing) {
+  if (move.kind != Kind::Shot) return std::nullopt;
+  const ClipRef bullets = fighter.optionalChild("bulletControl");
+  const ClipRef tester = fighter.optionalChild("HitControl");
+  if (!bullets || !tester) return std::nullopt;
+  int flightLength = 0;
+  const char* label = facing == Facing::Right ? "rightBullet" : "leftBullet";
+  const std::optional<int> tick = intoBlock(bullets, label, flightLength);
+  int testLength = 0;
+  const std::optional<int> sinceTest = intoBlock(tester, "shotHIT", testLength);
+  if (!tick || !sinceTest) return std::nullopt;
+  const bool resting = *sinceTest == testLength - 1;
+  if (resting ? *tick < *sinceTest : *tick != *sinceTest) return std::nullopt;
+  const ClipRef clip = fighter.optionalChild("move");
+  if (clip && clip.frame() <= *tick) return std::nullopt;
+  return Flight{facing, *tick};
+}
+
+constexpr int kBulletReachTick = 2;  // the shot's test: the line is crossed by then
+constexpr int kBulletGoneTick = 5;
+
+// The near edge of the first opponent that the line of fire meets, if any.
+std::optional<double> firstTarget(const ClipRef& fighter, const Rect& line, Facing side) {
+  const ClipRef stage = fighter.root().optionalChild(::brawler::kStage);
+  if (!stage) return std::nullopt;
+  std::optional<double> nearest;
+  for (const char* slot : {::brawler::kOpponentSlot1, ::brawler::kOpponentSlot4}) {
+    const ClipRef opponent = stage.optionalChild(slot);
+    if (!opponent) continue;
+    const ClipRef zone = opponent.optionalChild("hitArea1");
+    if (!zone) continue;
+    const engine::Bounds b = zone.bounds();
+    if (b.right < line.x || b.left > line.right() || b.bottom < line.y || b.top > line.bottom()) {
+      continue;
+    }
+    const double edge = side == Facing::Right ? b.left : b.right;
+    if (!nearest || (side == Facing::Right ? edge < *nearest : edge > *nearest)) nearest = edge;
+  }
+  return nearest;
+}
+
+void drawBullet(const Pen& pen, const ClipRef& fighter, const Flight& flight, Point muzzle) {
+  const engine::Box& box = fighterLayout::kBulletFlight;
+  const double f = forwardOf(flight.side);
+  const double startX =
+      fighter.rootX() +
+      (flight.side == Facing::Right ? fighterLayout::kBulletRightX : fighterLayout::kBulletLeftX);
+  const Rect line{startX + box.x, fighter.rootY() + box.y, box.width, box.height};
+  const double from = flight.side == Facing::Right ? line.x : line.right();
+  double to = from + f * box.width * std::min(1.0, (flight.tick + 1.0) / (kBulletReachTick + 1));
+  const std::optional<double> target = firstTarget(fighter, line, flight.side);
+  const bool hits = target && (f > 0 ? *target < to : *target > to);
+  if (hits) to = *target;
+  const double fade = 1 - ramp(flight.tick, kBulletReachTick, kBulletGoneTick);
+  if (fade <= 0) return;
+  const double y = line.y + line.height / 2;
+  const double tail = to - f * std::min(170.0, std::abs(to - from));
+  const auto alpha = [fade](double a) { return static_cast<std::uint8_t>(a * fade); };
+  pen.line({tail, y}, {to, y}, 8, Color{255, 150, 40, alpha(80)});
+  pen.line({(tail + to) / 2, y}, {to, y}, 4, Color{255, 226, 140, alpha(220)});
+  pen.fillEllipse({to, y}, 9, 4, Color{255, 255, 230, alpha(255)});
+  if (flight.tick <= 1) {
+    pen.fillCircle(muzzle, 11, Color{255, 220, 120, 170});
+    pen.fillCircle(muzzle, 5, Color{255, 255, 240});
+  }
+  if (hits && flight.tick >= kBulletReachTick - 1) {
+    for (int i = 0; i < 8; ++i) {
+      const double a = i * std::numbers::pi / 4 + 0.3;
+      pen.line({to + std::cos(a) * 4, y + std::sin(a) * 4},
+               {to + std::cos(a) * 14, y + std::sin(a) * 14}, 2.5,
+               Color{255, 240, 160, alpha(230)});
+    }
+  }
+}
+
+// --- the looks ---
+
+void fighterLook(const LookContext& c) {
+  const MoveLook* move = fighterMove(c.clip);
+  if (move == nullptr) return;
+  const ::brawler::fighter::FighterPose state = ::brawler::fighter::fighterPoseAt(c.clip.frame());
+  const Facing facing = facingOf(state.facing);
+  const double t = progressOf(c.clip);
+  const Point feet{c.clip.rootX(), c.clip.rootY()};
+  const Pen screen = screenPen(c.pen);
+  const double ground = forwardOf(facing) * (c.clip.parent().rootX() - kScreenMiddle);
+  const Shape shape = shapeOf(*move, t, ground, c.clip);
+  const Paint& paint = ruvave().paint;
+  if (shape.aura > 0) aura(screen, feet, shape.aura, t * 3);
+  if (move->act != Act::KnockOut)
+    facingMark(screen, {feet.x, std::max(feet.y, kGroundY)}, facing, paint.trim);
+  if (shape.streaks > 0) speedLines(screen, feet, facing, shape.streaks);
+  drawFigure(screen, ruvave(), shape.pose, feet, kRuvaveHeight, facing, Colourway::Own, move->prop);
+  swingArc(screen, *move, shape, feet, facing);
+  if (shape.stars >= 0) dizzyStars(screen, {feet.x, feet.y - kRuvaveHeight * 1.02}, shape.stars);
+  if (const std::optional<Flight> flight = flightOf(c.clip, *move, facing)) {
+    const FigureHand hand = figureFrontHand(ruvave(), shape.pose, feet, kRuvaveHeight, facing);
+    drawBullet(screen, c.clip, *flight, hand.muzzle);
+  }
+  if (move->act == Act::KnockOut) {
+    knockOutBanner(screen, feet, t);
+  } else {
+    moveCaption(screen, move->name, feet, t);
+  }
+}
+
+// The counter ward: a shimmer before the fighter while its counter or armour stands.
+void counterWardLook(const LookContext& c) {
+  const ClipRef fighter = c.clip.parent();
+  const MoveLook* move = fighterMove(fighter);
+  if (move == nullptr || move->kind != Kind::Guard) return;
+  const double t = progressOf(fighter);
+  const double strength = envelope(t, 0.15, 0.8);
+  if (strength <= 0) return;
+  const Facing facing = facingOf(::brawler::fighter::fighterPoseAt(fighter.frame()).facing);
+  const Point centre{fighter.rootX() + forwardOf(facing) * 34,
+                     fighter.rootY() - kRuvaveHeight * 0.55};
+  const Color energy = ruvave().paint.energy;
+  const Pen screen = screenPen(c.pen);
+  screen.strokeEllipse(centre, 14, 52, 4,
+                       energy.withAlpha(static_cast<std::uint8_t>(200 * strength)));
+  screen.fillEllipse(centre, 9, 44, energy.withAlpha(static_cast<std::uint8_t>(60 * strength)));
+}
+
+// The hit flash: a burst where a blow lands on the fighter, over the first frames of a hit.
+void hitFlashLook(const LookContext& c) {
+  const ClipRef fighter = c.clip.parent();
+  const MoveLook* move = fighterMove(fighter);
+  if (move == nullptr) return;
+  if (move->kind != Kind::Hit && move->kind != Kind::Down && move->kind != Kind::KnockOut) return;
+  const double t = progressOf(fighter);
+  const double strength = 1 - ramp(t, 0, 0.25);
+  if (strength <= 0) return;
+  const Facing facing = facingOf(::brawler::fighter::fighterPoseAt(fighter.frame()).facing);
+  const bool face = std::string_view(move->right) == "HitFaceRight";
+  const Point at{fighter.rootX() + forwardOf(facing) * 18,
+                 fighter.rootY() - kRuvaveHeight * (face ? 0.88 : 0.6)};
+  const Pen screen = screenPen(c.pen);
+  const auto alpha = static_cast<std::uint8_t>(230 * strength);
+  for (int i = 0; i < 10; ++i) {
+    const double a = i * std::numbers::pi / 5;
+    const double r = i % 2 == 0 ? 24 : 14;
+    screen.line({at.x + std::cos(a) * 5, at.y + std::sin(a) * 5},
+                {at.x + std::cos(a) * r, at.y + std::sin(a) * r}, 3, Color{255, 230, 120, alpha});
+  }
+  screen.fillCircle(at, 6, Color{255, 255, 255, alpha});
+}
+
+}  // namespace
+
+const MoveLook* fighterMove(const ClipRef& fighter) {
+  const engine::ClipClass* clipClass = fighter ? fighter.clipClass() : nullptr;
+  if (clipClass == nullptr || clipClass->name != ::brawler::fighter::kFighterClass) return nullptr;
+  const ::brawler::fighter::FighterPose state = ::brawler::fighter::fighterPoseAt(fighter.frame());
+  if (state.pose == Kind::Stance) return &stanceMove();
+  const MoveLook* move = moveOfLabel(fighter.label());
+  if (move != nullptr && move->kind == state.pose) return move;
+  return &firstOfKind(state.pose);
+}
+
+ClipRef brawlerFighter(const ClipRef& from) {
+  return from.root().optionalAt(::brawler::kFighterPath);
+}
+
+const MoveLook& moveNamed(std::string_view rightLabel) {
+  const MoveLook* move = moveOfLabel(rightLabel);
+  return move != nullptr ? *move : stanceMove();
+}
+
+void addRuvaveLooks(Looks& looks) {
+  looks.add(::brawler::fighter::kFighterClass, fighterLook);
+  looks.add("BrawlerPlayerCounterBlock", counterWardLook);
+  looks.add("BrawlerPlayerCharHit", hitFlashLook);
+}
+
+}  // namespace art::brawl

@@ -1,5 +1,5 @@
 // The brawler's stage: a street at night seen side-on, the fighters on its pavement, and the
-// score and the opponents' strength level over it.
+// score over it.
 #include <array>
 #include <cmath>
 #include <string>
@@ -111,7 +111,7 @@ void street(const Pen& pen) {
   }
 }
 
-// The score and the strength level, each a plate with a caption over its number.
+// The score: a plate with its caption beside its number.
 void plate(const Pen& pen, const Rect& spot, const char* caption, const std::string& number,
            Color tint) {
   pen.fillRoundRect(spot, 8, palette::kInk.withAlpha(200));
@@ -137,11 +137,6 @@ void stageLook(const LookContext& c) {
   street(screen);
   plate(screen, rectOf(stageLayout::kScoreText), "SCORE", c.clip.text("Score").str(),
         palette::kGold);
-  const engine::ClipRef texts = c.clip.optionalChild("aiYposition");
-  if (texts) {
-    plate(screen, rectOf(stageLayout::kLevelText), "LEVEL", texts.text("healthLevel").str(),
-          Color{255, 120, 110});
-  }
 }
 
 }  // namespace

@@ -350,8 +350,11 @@ void drawBullet(const Pen& pen, const ClipRef& fighter, const Flight& flight, Po
   if (hits) to = *target;
   const double fade = 1 - ramp(flight.tick, kBulletReachTick, kBulletGoneTick);
   if (fade <= 0) return;
-  const double y = line.y + line.height / 2;
-  const double tail = to - f * std::min(170.0, std::abs(to - from));
+  // The bullet flies at the gun's height, out of its muzzle.
+  const double y = muzzle.y;
+  const double start = f > 0 ? std::max(from, muzzle.x) : std::min(from, muzzle.x);
+  if (f * (to - start) <= 0) return;
+  const double tail = to - f * std::min(170.0, std::abs(to - start));
   const auto alpha = [fade](double a) { return static_cast<std::uint8_t>(a * fade); };
   pen.line({tail, y}, {to, y}, 8, Color{255, 150, 40, alpha(80)});
   pen.line({(tail + to) / 2, y}, {to, y}, 4, Color{255, 226, 140, alpha(220)});

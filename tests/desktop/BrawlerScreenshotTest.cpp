@@ -416,26 +416,34 @@ TEST_F(BrawlerScreenshotTest, AStrikeReachesOutAndNamesItsMove) {
   EXPECT_TRUE(writes(game.runtime(), "JAB"));
 }
 
-TEST_F(BrawlerScreenshotTest, AShotSendsItsBulletAlongTheLineOfFire) {
+TEST_F(BrawlerScreenshotTest, AShotSendsItsBulletAheadOfTheGun) {
   parkOpponent();
   game.tick(10);
   const int x = static_cast<int>(game.fighter().rootX());
   const int y = static_cast<int>(game.fighter().rootY());
+  // Ahead of the gun along the line of fire, from the gun's height down to the line's.
   const engine::Box& line = brawler::fighter::layout::kBulletFlight;
-  const Area fire{x + 120, y + static_cast<int>(line.y) - 6,
+  const Area fire{x + 120, y + static_cast<int>(line.y) - 40,
                   x + static_cast<int>(brawler::fighter::layout::kBulletRightX + line.width),
                   y + static_cast<int>(line.y + line.height) + 6};
+  // The bright pixels that the street under them does not have.
+  const desktop::Surface before = picture();
   const auto bright = [&](const SDL_Surface& shot) {
     int n = 0;
     for (int py = fire.top; py < fire.bottom; ++py) {
       for (int px = fire.left; px < fire.right; ++px) {
         const Rgba p = pixel(shot, px, py);
-        n += p.r > 230 && p.g > 180 ? 1 : 0;
+        n += p.r > 230 && p.g > 180 && differs(p, pixel(*before, px, py)) ? 1 : 0;
       }
     }
     return n;
   };
-  EXPECT_LT(bright(*picture()), 20) << "a bullet flies before the shot";
+  // The fighter's bullet box plays its flights one after the other all the while: none is drawn
+  // but a shot's.
+  for (int tick = 0; tick < 25; ++tick) {
+    game.tick();
+    EXPECT_EQ(bright(*picture()), 0) << "a bullet flies without a shot, tick " << tick;
+  }
   ASSERT_TRUE(game.tapPanel("BtnArrows.selectBTN1"));
   int mostBright = 0;
   for (int tick = 0; tick < 18; ++tick) {

@@ -214,6 +214,10 @@ void knockOut(ClipRef self, Facing facing) {
   self.stop();
   showShield(self, facing);
   haltAll(self, facing);
+  // A hold timer still counting would start a run controller under the knock-out.
+  for (const char* button : {"runRightbtn", "runLeftbtn"}) {
+    panelPart(self, button).child("runPlay").gotoAndStop(kControllerIdleFrame);
+  }
   writeFacing(self, facing);
   liftHurtZone(self, facing);
   self.child(kMoveInstance).takeSlowdown();

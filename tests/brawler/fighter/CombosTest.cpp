@@ -220,5 +220,33 @@ TEST(Strikes, HitLabelOnTheHitFrame) {
   EXPECT_EQ(world.held("totalKick"), "1");  // kick 3 counts on its frame 11
 }
 
+// "shot3", tapped during the sweep punch, stays for the side kick's window after it.
+TEST(Strikes, GunWordOfTheSweepPunchWaitsForTheSideKick) {
+  FighterWorld world;
+  world.send("RightSWPunch");
+  world.hold("gunShot", "shot3");
+  world.hold("RightKicks", "Kick5");
+  world.tick(9);
+  EXPECT_EQ(world.fighterLabel(), "RightKick5");
+  EXPECT_EQ(world.held("gunShot"), "shot3");
+  world.tick(23);
+  EXPECT_EQ(world.fighterLabel(), "RightKick5");
+  world.tick();
+  EXPECT_EQ(world.fighterLabel(), "RightShot1");
+}
+
+// The turning shift makes no wall test: a left roundhouse kick standing at the left wall is
+// shifted 15 px further left, then the right sweep kick steps 5 px forward.
+TEST(Strikes, TurningShiftGoesIntoTheWall) {
+  FighterWorld world;
+  world.wrapper().setX(30);
+  world.send("LeftKick1");
+  world.hold("ComboRightLeft", "Right");
+  world.hold("RightKicks", "Kick2");
+  world.tick(16);
+  EXPECT_EQ(world.fighterLabel(), "RightKick2");
+  EXPECT_EQ(world.wrapper().x(), 30 - 15 + 5);
+}
+
 }  // namespace
 }  // namespace fightertest

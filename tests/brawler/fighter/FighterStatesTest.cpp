@@ -365,5 +365,23 @@ INSTANTIATE_TEST_SUITE_P(Dashes, Shield, testing::ValuesIn(kShields),
                            return std::string(info.param.name);
                          });
 
+// A label between the stance frame and its idle frame skips the idle frame's script: the press
+// counter of that side is not cleared and the kick button stays where the new state put it.
+TEST(Stance, LabelBeforeTheIdleFrameSkipsItsScript) {
+  FighterWorld world;
+  world.send("RightStance1");
+  world.panel("runRightbtn.flyKickBtn1").gotoAndStop(7);
+  world.tick(2);
+  world.send("RightShot5");
+  world.tick(10);
+  EXPECT_EQ(world.panel("runRightbtn.flyKickBtn1").frame(), 7);
+  EXPECT_EQ(world.panel("BtnCircle").frame(), 8);
+  // Reached, the idle frame clears the counter and rests the kick button on its state 5.
+  world.send("RightStance1");
+  world.tick(4);
+  EXPECT_EQ(world.panel("runRightbtn.flyKickBtn1").frame(), 5);
+  EXPECT_EQ(world.panel("BtnCircle").frame(), 5);
+}
+
 }  // namespace
 }  // namespace fightertest

@@ -95,5 +95,38 @@ TEST(Reactions, SixthHitKnocksOutStraightFromTheReaction) {
   EXPECT_EQ(rates, Lines{"framerate 14"});
 }
 
+// The opponents' counter test sends the counter miss on each tick of contact: the clip goes on
+// without restarting, counts one miss and ends in the stance 35 frames after the first send.
+TEST(Reactions, CounterMissSentOnEveryTickOfContactPlaysOnce) {
+  FighterWorld world;
+  for (int send = 0; send < 4; ++send) {
+    world.send("HitCounterRight");
+    EXPECT_EQ(world.fighter().child("move").frame(), 1 + send);
+    world.tick();
+  }
+  world.tick(29);
+  EXPECT_EQ(world.fighterLabel(), "HitCounterRight");
+  EXPECT_EQ(world.held("totalMiss"), "1");
+  EXPECT_EQ(world.wrapper().x(), kPlayerStartX);
+  world.tick();
+  EXPECT_EQ(world.fighterLabel(), "RightStance1");
+}
+
+// A hit in the middle of a combo cancels it: the punch's hit test, tally and window never run.
+TEST(Reactions, HitCancelsTheCombo) {
+  FighterWorld world;
+  const std::string punches = world.held("totalPunch");
+  world.send("RightPunch1");
+  world.hold("punchAction", "punch2");
+  world.tick(5);
+  world.send("HitFaceRight");
+  world.tick(17);
+  EXPECT_EQ(world.fighterLabel(), "HitFaceRight");
+  EXPECT_EQ(world.fighter().child("HitControl").frame(), 5);
+  EXPECT_EQ(world.held("totalPunch"), punches);
+  world.tick();
+  EXPECT_EQ(world.fighterLabel(), "RightStance1");
+}
+
 }  // namespace
 }  // namespace fightertest

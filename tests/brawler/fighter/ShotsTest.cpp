@@ -163,5 +163,36 @@ TEST(Shots, GunReleasedOnFrame13StillFiresOnFrame15) {
   EXPECT_EQ(world.fighterLabel(), "RightShot7");
 }
 
+// Three repeat bullets to the right, a left direction press (which starts the left repeat shot
+// while `gunShot` holds "shot1"), then gun presses: two more bullets, to the left, end the
+// burst, the last one although the gun was pressed again.
+TEST(Shots, TurnedBurstEndsAfterTwoMoreBullets) {
+  FighterWorld world;
+  fireSingleShot(world);
+  world.hold("gunShot", "shot2");
+  world.tick(12);
+  ASSERT_EQ(world.fighterLabel(), "RightShot2");
+  for (int bullet = 1; bullet <= 3; ++bullet) {
+    world.tick(7);  // the fire frame 8
+    EXPECT_EQ(world.held("BulletShots"), std::to_string(bullet));
+    if (bullet < 3) {
+      world.hold("gunShot", "shot2");
+      world.tick(7);  // the burst test on frame 15
+    }
+  }
+  world.send("LeftShot2");
+  for (int bullet = 4; bullet <= 5; ++bullet) {
+    world.tick(7);
+    EXPECT_EQ(world.held("BulletShots"), std::to_string(bullet));
+    EXPECT_EQ(world.fighter().child("bulletControl").label(), "leftBullet");
+    world.hold("gunShot", "shot2");
+    world.tick(7);
+  }
+  EXPECT_EQ(world.fighter().child("move").label(), "EndShot2");
+  world.tick(7);
+  EXPECT_EQ(world.fighterLabel(), "LeftStance1");
+  EXPECT_EQ(world.held("totalAmmo"), "6");
+}
+
 }  // namespace
 }  // namespace fightertest

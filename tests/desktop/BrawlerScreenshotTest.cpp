@@ -377,10 +377,11 @@ TEST_F(BrawlerScreenshotTest, EveryStateOfEachOpponentIsDrawnFacingItsWay) {
   for (const Opponent which :
        {Opponent{brawler::kOpponentSlot4, 7}, Opponent{brawler::kOpponentSlot1, 9}}) {
     std::vector<std::tuple<std::string, std::string, int>> twins;
-    twins.reserve(opp::kFacingSections.size() + opp::kChooserFrames.size());
+    twins.reserve(opp::kFacingSections.size() + opp::kChooserFrames.size() + 1);
     for (const opp::SectionRow& section : opp::kFacingSections) {
       twins.emplace_back(section.left, section.right, 0);
     }
+    twins.emplace_back(opp::kPauseSections[0].label, opp::kPauseSections[1].label, 0);
     for (int frame = 1; frame <= static_cast<int>(opp::kChooserFrames.size()); frame += 3) {
       twins.emplace_back("AIStanceLeft", "AIStanceRight", frame);
     }
@@ -398,6 +399,48 @@ TEST_F(BrawlerScreenshotTest, EveryStateOfEachOpponentIsDrawnFacingItsWay) {
           << what << " and its twin are not each other's mirror image";
     }
   }
+}
+
+// The left stance's movie turns the opponent round; the turn is drawn on its way.
+TEST_F(BrawlerScreenshotTest, AnOpponentTurnsRound) {
+  const ClipRef brute = game.opponent(brawler::kOpponentSlot4);
+  ASSERT_TRUE(brute);
+  game.fighter().gotoAndPlay("pauseRight");
+  brute.gotoAndPlay("AIStanceLeft");
+  game.tick(1);
+  const Mask standing = maskOf(brute);
+  const ClipRef movie = brute.child(opp::kMovies[0].instance);
+  movie.gotoAndStop(opp::kMovieTurn + 3);
+  const Mask turning = maskOf(brute);
+  const int x = static_cast<int>(brute.rootX());
+  EXPECT_LT(overlap(standing, x, turning, x, false, 0, 480), 0.9);
+  EXPECT_GT(overlap(standing, x, turning, x, true, 0, 480),
+            overlap(standing, x, turning, x, false, 0, 480))
+      << "past the middle of its turn the opponent faces the other way";
+}
+
+// An opponent's shot flies its tracer from the muzzle, towards the side it faces.
+TEST_F(BrawlerScreenshotTest, AnOpponentsShotFliesItsTracer) {
+  const ClipRef brute = game.opponent(brawler::kOpponentSlot4);
+  ASSERT_TRUE(brute);
+  game.find("gameOn.Player1").setX(60);
+  game.fighter().gotoAndPlay("pauseRight");
+  brute.setX(600);
+  brute.gotoAndPlay("AIStanceLeft");
+  const ClipRef movie = brute.child(opp::kMovies[0].instance);
+  movie.gotoAndStop(opp::kMovieStance);
+  // The chooser's last frame holds the step back and shoot.
+  movie.child("ActionChooser").gotoAndStop(static_cast<int>(opp::kChooserFrames.size()));
+  game.tick(opp::kFireFrame + 1);
+  const ClipRef bullet = brute.child("bulletControl");
+  ASSERT_GT(bullet.childCount(), 0u) << "no tracer in flight";
+  keepArtifact(game.runtime(), "brawler-opponent-shot.png");
+  const ClipRef tracer = bullet.childAt(0);
+  const Mask mask = maskOf(tracer);
+  const Area box = areaOf(tracer);
+  EXPECT_GT(mask.count(box), (box.right - box.left) * (box.bottom - box.top) / 4);
+  EXPECT_LT(tracer.rootX() + tracer.clipClass()->box->width, brute.rootX())
+      << "the tracer flies to the left of a left-facing opponent";
 }
 
 // --- moves ---

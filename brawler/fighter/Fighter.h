@@ -8,7 +8,8 @@
 //   (`label()` of the fighter clip reads it on every frame of the knock-out). It then takes no
 //   label at all: hit, counter, button, hold-timer, armour and pause labels change nothing, and
 //   the knock-out plays to its end, which leaves the brawler. Its set-up rests the hold timers
-//   `runPlay` of both run buttons on frame 5, so a timer still counting starts no run under it.
+//   `runPlay` of both run buttons on frame 5, so a timer still counting starts no run under it,
+//   and a run or walk controller started while it runs rests again without a step.
 // - While the brawler pause `ButtonControl.pausedBtn` is on frames 6 to 45 the fighter takes only
 //   the labels that the pause clip itself sends (its pause and resume).
 #include <optional>

@@ -234,8 +234,7 @@ void knockOut(ClipRef self, Facing facing) {
 // The fighter takes no label while its knock-out runs, and while the pause is open none but the
 // pause's own.
 bool takesLabel(ClipRef self, int /*target*/) {
-  const int frame = self.frame();
-  if (frame >= kKnockOutFirst && frame <= kKnockOutLast) return false;
+  if (knockedOut(self)) return false;
   return !pauseOpen(self) || sentByPause(self);
 }
 
@@ -590,6 +589,11 @@ engine::ClipClass wrapperClass() {
 }
 
 }  // namespace
+
+bool knockedOut(ClipRef fighterClip) {
+  const int frame = fighterClip.frame();
+  return frame >= kKnockOutFirst && frame <= kKnockOutLast;
+}
 
 FighterPose fighterPoseAt(int frame) {
   const FighterTable& table = fighterTable();

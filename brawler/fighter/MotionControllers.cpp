@@ -150,6 +150,12 @@ int heightUpTo(const Programme& programme, std::size_t index) {
 // `WallStop` and the step of one frame.
 void stepFrame(ClipRef self, const ControllerRow& row, std::size_t index) {
   const Programme& programme = *row.programme;
+  // A run or walk started under the knock-out (a run button pressed once the shield is gone)
+  // rests again at once: nothing runs a knocked-out fighter.
+  if (programme.kind == Kind::Looping && knockedOut(fighterOf(self))) {
+    self.gotoAndStop(kControllerIdleFrame);
+    return;
+  }
   const Step& step = programme.steps[index];
   const ClipRef moved = wrapperOf(self);
   const double sideways = signedStep(row.direction, step.sideways);

@@ -25,6 +25,9 @@ void haltController(ClipRef controller);   // rests it on its idle frame
 // One frame on: from rest on frame 5 that is one step, done before the caller goes on.
 void nudge(ClipRef stepController);
 
+// The fighter shows a frame of its knock-out, where no run or walk moves it.
+bool knockedOut(ClipRef fighter);
+
 // The fighter's box for the run and dash wall tests: the fighter with all its children but the
 // bullet box, so a bullet in flight does not stop a run.
 engine::Bounds fighterBoxWithoutBullet(ClipRef fighter);

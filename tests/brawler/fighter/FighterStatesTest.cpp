@@ -284,6 +284,31 @@ TEST(KnockOut, LeavingTheScreenGivesTheSlowDownBackAtOnce) {
   EXPECT_EQ(world.takeTrace(), (Lines{"framerate 14", "framerate 30", "stopall"}));
 }
 
+// Nothing runs a knocked-out fighter: its set-up rests both hold timers, and a run or walk
+// started under it (as a run button would, once the stage's next cycle has hidden the shield)
+// rests again on its first step frame. The jump arc, which no set-up halts, still ends.
+TEST(KnockOut, NoRunOrWalkMovesTheKnockedOutFighter) {
+  FighterWorld world;
+  world.panel("runRightbtn.runPlay").gotoAndPlay(6);  // a hold timer counting
+  world.fighter().child("JUMPControl").play();
+  knockOut(world);
+  EXPECT_EQ(world.panel("runRightbtn.runPlay").frame(), 5);
+  EXPECT_FALSE(world.panel("runRightbtn.runPlay").playing());
+  world.tick(2);
+  for (const char* controller : {"RunRightControl", "RunLeftControl", "WalkLeftControl"}) {
+    world.fighter().child(controller).play();
+  }
+  world.tick(3);
+  for (const char* controller : {"RunRightControl", "RunLeftControl", "WalkLeftControl"}) {
+    EXPECT_EQ(world.fighter().child(controller).frame(), 5) << controller;
+    EXPECT_FALSE(world.fighter().child(controller).playing()) << controller;
+  }
+  EXPECT_EQ(world.wrapper().x(), kPlayerStartX);
+  world.tick(10);
+  EXPECT_EQ(world.wrapper().y(), 5);
+  EXPECT_EQ(world.fighterLabel(), "RightKO");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Pause
 

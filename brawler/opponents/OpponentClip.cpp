@@ -203,16 +203,36 @@ void addSupportChildren(ClassBuilder& builder, const OpponentClassRow& opponentC
       .child(kCounterZone, kCounterZoneClass, 1, frames, 0, kZoneOff);
 }
 
+// The frames of a knock-out section, left or right.
+bool inKnockOut(int frame, const OpponentClassRow& opponentClass, bool onlyFirst) {
+  for (const SectionRow& section : kFacingSections) {
+    if (section.entry != Entry::KnockOut) continue;
+    const int left = section.frame + opponentClass.shift;
+    const int right = left + kTwinOffset;
+    if (onlyFirst) return frame == left || frame == right;
+    return (frame >= left && frame < left + section.run) ||
+           (frame >= right && frame < right + section.rightRun);
+  }
+  return false;
+}
+
 // While the pause menu is open the opponent stands paused behind it and takes no label but the
-// pause's and its resume's: no turn of its right decider, no hit of a test still under way.
-bool takesLabel(ClipRef self, int /*target*/) {
-  return !pauseOpen(self) || sentByPause(self);
+// pause's and its resume's: no turn of its right decider, no hit of a test still under way. A
+// knock-out label that comes while the knock-out runs (a further step of the emptied life bar)
+// changes nothing: no second set-up, nudge or slow-down.
+engine::Admission takesLabel(const OpponentClassRow& opponentClass) {
+  return [&opponentClass](ClipRef self, int target) {
+    if (inKnockOut(target, opponentClass, true) && inKnockOut(self.frame(), opponentClass, false)) {
+      return false;
+    }
+    return !pauseOpen(self) || sentByPause(self);
+  };
 }
 
 engine::ClipClass opponentClip(const OpponentClassRow& opponentClass) {
   ClassBuilder builder(opponentClass.className);
   const layout::Rect& figure = layout::kFigure;
-  builder.box(figure.x, figure.y, figure.width, figure.height).admits(takesLabel);
+  builder.box(figure.x, figure.y, figure.width, figure.height).admits(takesLabel(opponentClass));
   addSupportChildren(builder, opponentClass);
   sectionTable(opponentClass).addTo(builder);
   addSectionChildren(builder, opponentClass);

@@ -13,14 +13,11 @@ using opponentstest::ClipRef;
 using opponentstest::Harness;
 using Labels = std::vector<std::string>;
 
-// The player stands at x 200. At these x the opponent's armed bite zone (facing left), its
-// bullet three ticks into a flight to the left, and its live counter zone touch the player;
-// the bullet flies past a player closer than 95 px.
-constexpr double kBiteReach = 297;
-constexpr double kShotReach = 400;
-constexpr double kCounterReach = 250;
-constexpr double kOutOfReach = 600;
-constexpr double kUnderTheShot = 260;
+using opponentstest::kBiteReach;
+using opponentstest::kCounterReach;
+using opponentstest::kShotReach;
+using opponentstest::kUnderTheShot;
+constexpr double kOutOfReach = opponentstest::kBeyondReach;
 
 ClipRef quietOpponent(Harness& game, double x) {
   ClipRef opponent = game.fight(7, "AiPlayer4");
@@ -45,12 +42,6 @@ void shoot(Harness& game, ClipRef opponent) {
 void openCounter(ClipRef opponent) {
   opponent.child("hitArea2Counter").setY(-174);
   opponent.child("HitControl").gotoAndPlay("aiCounter");
-}
-
-void armPlayerAttack(Harness& game) {
-  ClipRef box = game.find("gameOn.Player1.P1Character.hitBox");
-  box.setX(8);
-  box.setY(0);
 }
 
 struct SendCase {
@@ -112,7 +103,7 @@ TEST(HitMaster, AShotFiredBeforeAHitStillLands) {
 TEST(HitMaster, CounterSendsOnEachOfFiveTicks) {
   Harness game;
   ClipRef opponent = quietOpponent(game, kCounterReach);
-  armPlayerAttack(game);
+  game.armPlayerAttack();
   game.setFacing("0");
   openCounter(opponent);
   for (int tick = 1; tick <= 5; ++tick) game.tick();
@@ -137,7 +128,7 @@ TEST(PausedOpponents, TestsUnderWaySendNothing) {
   {
     Harness game;
     ClipRef opponent = quietOpponent(game, kCounterReach);
-    armPlayerAttack(game);
+    game.armPlayerAttack();
     openCounter(opponent);
     EXPECT_EQ(game.takeFighterLabels(), Labels{"HitCounterRight"});
     game.openPause();

@@ -136,6 +136,15 @@ inline void registerDoubles(engine::Registry& registry) {
                    .build());
 }
 
+// The player stands at x 200. At these x the opponent's armed bite zone (facing left), its
+// bullet three ticks into a flight to the left, and its live counter zone touch the player;
+// the bullet flies past a player closer than 95 px.
+inline constexpr double kBiteReach = 297;
+inline constexpr double kShotReach = 400;
+inline constexpr double kCounterReach = 250;
+inline constexpr double kBeyondReach = 600;
+inline constexpr double kUnderTheShot = 260;
+
 class Harness {
  public:
   Harness() : services_([this](const std::string& line) { trace.push_back(line); }) {
@@ -197,6 +206,13 @@ class Harness {
 
   // Trace lines since the last call.
   std::vector<std::string> takeTrace() { return std::exchange(trace, {}); }
+
+  // The player's attack box, put where the opponent's live counter zone can meet it.
+  void armPlayerAttack() {
+    ClipRef box = find("gameOn.Player1.P1Character.hitBox");
+    box.setX(8);
+    box.setY(0);
+  }
 
   std::vector<std::string> trace;
   std::vector<std::string> warnings;

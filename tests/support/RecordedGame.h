@@ -23,6 +23,9 @@ struct RecordedGameOptions {
   std::string cpuFamily = "x86";
   bool traceSaves = true;  // each saved property as a `save RECORD PROPERTY "TEXT"` line
   bool start = true;       // false leaves the root unstarted until start()
+  // Records kept by the caller, so that a game started again finds them; null: the game's own,
+  // in memory.
+  platform::Storage* records = nullptr;
 };
 
 // Any set of classes as a game on the root `rootClass`.
@@ -40,10 +43,13 @@ class RecordedGame {
   explicit RecordedGame(const app::Game& game, const RecordedGameOptions& options = {})
       : world_([this](const std::string& line) { trace.push_back(line); }, options.cpuFamily) {
     app::SessionOptions session;
-    session.records = &world_.storage;
+    session.records = options.records != nullptr ? options.records : &world_.storage;
     if (options.traceSaves)
       session.saves = [this](const std::string& line) { trace.push_back(line); };
     session.warnings = [this](const std::string& warning) { warnings.push_back(warning); };
+    session.frameRateChanged = [this](int rate) {
+      trace.push_back("framerate " + std::to_string(rate));
+    };
     std::string error;
     session_ = app::GameSession::open(
         game, app::FrontEnd{world_.sound, world_.web, world_.app, world_.random}, session, error);

@@ -1,7 +1,8 @@
 #pragma once
 // A game session on recording services, for tests and benchmarks that run a game: what the game
 // asks of the world lands in `trace` (one line each, as the script driver prints it), engine and
-// registry warnings in `warnings`, and the records stay in memory.
+// registry warnings in `warnings`, and the records stay in memory (or with the caller, so that a
+// game started again finds them).
 //
 //   testsupport::RecordedGame game(app::makeGame(shell::builtInSettings()));
 //   game.tick(12);
@@ -69,17 +70,30 @@ class RecordedGame {
   void tick(int count = 1) {
     for (int i = 0; i < count; ++i) session_->tick();
   }
-  // A touch at the centre of the clip's bounds by finger 1, routed like a real one; false when
-  // the clip is absent.
-  bool tap(engine::ClipRef clip) {
+  // Touches at the centre of the clip's bounds, routed like real ones; each finger is a pointer
+  // of its own. False when the clip is absent. A tap lifts the finger where it went down,
+  // whatever the press did to the clip.
+  bool tap(engine::ClipRef clip, int finger = 1) {
     if (!clip) return false;
-    const engine::Bounds b = clip.bounds();
-    const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
-    runtime().pointerDown(1, x, y);
-    runtime().pointerUp(1, x, y);
+    const auto [x, y] = centre(clip);
+    runtime().pointerDown(finger, x, y);
+    runtime().pointerUp(finger, x, y);
     return true;
   }
   bool tap(std::string_view path) { return tap(find(path)); }
+  bool press(engine::ClipRef clip, int finger = 1) {
+    if (!clip) return false;
+    const auto [x, y] = centre(clip);
+    runtime().pointerDown(finger, x, y);
+    return true;
+  }
+  bool release(engine::ClipRef clip, int finger = 1) {
+    if (!clip) return false;
+    const auto [x, y] = centre(clip);
+    runtime().pointerUp(finger, x, y);
+    return true;
+  }
+  void releaseAt(double x, double y, int finger = 1) { runtime().pointerUp(finger, x, y); }
 
   platform::RecordingWeb& web() { return world_.web; }
   platform::RecordingApp& app() { return world_.app; }
@@ -94,6 +108,11 @@ class RecordedGame {
   std::vector<std::string> warnings;
 
  private:
+  static std::pair<double, double> centre(engine::ClipRef clip) {
+    const engine::Bounds b = clip.bounds();
+    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+  }
+
   platform::RecordingServices world_;
   std::unique_ptr<app::GameSession> session_;
 };

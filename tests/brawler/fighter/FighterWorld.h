@@ -1,9 +1,9 @@
 #pragma once
-// The fighter on a brawler screen of test doubles: the shell's root, holder and sound players,
-// the fighter's own classes, and minimal stand-ins for the stage `gameOn` and the control panel
-// `ButtonControl` (buttons that rest where they are sent, the shield and marks, walls, a life bar
-// that sends the knock-out, a pause that pauses and resumes crossed) and for the opponents (they
-// log every label they receive, with their x).
+// The fighter on a brawler screen of test doubles (tests/brawler/BrawlerScreen.h): the shell's
+// root, holder and sound players, the fighter's own classes, and minimal stand-ins for the stage
+// `gameOn` and the control panel `ButtonControl` (buttons that rest where they are sent, the shield
+// and marks, walls, a life bar that sends the knock-out, a pause that pauses and resumes crossed)
+// and for the opponents (they log every label they receive, with their x).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +12,7 @@
 
 #include "brawler/fighter/Fighter.h"
 #include "engine/Runtime.h"
-#include "platform/Recording.h"
-#include "shell/Game.h"
+#include "tests/brawler/BrawlerScreen.h"
 
 namespace fightertest {
 
@@ -31,50 +30,32 @@ inline constexpr double kPlayerStartX = 200;
 // Stage frames: 1 no opponent, 2 `AiPlayer1` only, 3 both, 4 `AiPlayer4` only.
 enum StageFrame { kNoOpponent = 1, kSlot1Only = 2, kBothSlots = 3, kSlot4Only = 4 };
 
-class FighterWorld {
+class FighterWorld : public brawlertest::BrawlerScreen {
  public:
   // `heldFacing`: the `RightLeft` the holder holds when the brawler screen is entered.
   explicit FighterWorld(std::string_view heldFacing = "")
-      : services_([this](const std::string& line) { trace.push_back(line); }) {
-    brawler::fighter::registerClasses(registry_);
-    registerDoubles();
-    shell::registerClasses(registry_, shell::builtInSettings());
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_.services, shell::kRootClass);
-    runtime_->setWarningSink([this](const std::string& w) { warnings.push_back(w); });
-    runtime_->setFrameRateListener(
-        [this](int rate) { trace.push_back("framerate " + std::to_string(rate)); });
-    runtime_->start();
+      : BrawlerScreen([this](engine::Registry& registry) {
+          brawler::fighter::registerClasses(registry);
+          registerDoubles(registry);
+        }) {
+    start();
     hold("RightLeft", heldFacing);
-    runtime_->root().gotoAndPlay("QVK2Game");
+    enter();
     tick(4);
     trace.clear();
   }
 
-  engine::Runtime& runtime() { return *runtime_; }
-  const engine::Registry& registry() const { return registry_; }
-  ClipRef root() { return runtime_->root(); }
-  ClipRef find(std::string_view path) { return runtime_->root().at(path); }
-  ClipRef fighter() { return find("gameOn.Player1.P1Character"); }
+  ClipRef find(std::string_view path) { return root().at(path); }
   ClipRef wrapper() { return find("gameOn.Player1"); }
   ClipRef panel(std::string_view part) { return find("ButtonControl").at(part); }
-  ClipRef holder() { return find("PlayerInfoHolder"); }
   ClipRef slot(std::string_view name) { return find("gameOn").optionalChild(name); }
 
-  std::string held(std::string_view name) { return holder().text(name).str(); }
-  void hold(std::string_view name, std::string_view value) {
-    holder().setText(name, engine::Text(std::string(value)));
-  }
-  void tick(int count = 1) {
-    for (int i = 0; i < count; ++i) runtime_->tick();
-  }
   // A label sent as a button or an opponent sends it: go to it and play, between ticks.
   void send(std::string_view label) { fighter().gotoAndPlay(std::string(label)); }
   std::string fighterLabel() { return std::string(fighter().label()); }
   int fighterFrame() { return fighter().frame(); }
   // The opponents on the stage, by the stage frame.
   void showSlots(StageFrame frame) { find("gameOn").gotoAndStop(frame); }
-  // The lines since the last call: sounds, frame rates, opponents' labels.
-  std::vector<std::string> takeTrace() { return std::exchange(trace, {}); }
   // A tap on the punch button as its states take it: on "punch1" it starts punch 1 by the
   // facing, on "punch2" to "punch5" it writes that word, on "punch1punch" "punch1".
   void tapPunch() {
@@ -91,15 +72,8 @@ class FighterWorld {
     }
   }
 
-  std::vector<std::string> trace;
-  std::vector<std::string> warnings;
-
  private:
-  void registerDoubles();
-
-  engine::Registry registry_;
-  platform::RecordingServices services_;
-  std::unique_ptr<engine::Runtime> runtime_;
+  void registerDoubles(engine::Registry& registry);
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -130,7 +104,7 @@ inline constexpr const char* kOpponentLabels[] = {
     "aiFaceHITRight", "aiCounterRight", "pauseLeft",     "pauseRight",
 };
 
-inline void FighterWorld::registerDoubles() {
+inline void FighterWorld::registerDoubles(engine::Registry& registry) {
   const auto log = [this](std::string line) { trace.push_back(std::move(line)); };
   // The opponents: two frames a label. The label frame logs "<slot> <label> x<x>" and plays on
   // to the next frame, which rests; so a second send in the same tick runs nothing, and a send
@@ -155,17 +129,17 @@ inline void FighterWorld::registerDoubles() {
         .child("RunRightControl", "OpponentController", 1, frame)
         .child("LeftStepBack", "OpponentController", 1, frame)
         .child("RightStepBack", "OpponentController", 1, frame);
-    registry_.add(opponent.build());
+    registry.add(opponent.build());
   }
-  registry_.add(ClassBuilder("OpponentZone").box(-25, -120, 50, 120).build());
+  registry.add(ClassBuilder("OpponentZone").box(-25, -120, 50, 120).build());
   // Plays through its ten frames, so a halt shows as a rest on 5.
-  registry_.add(ClassBuilder("OpponentController").frames(10).build());
+  registry.add(ClassBuilder("OpponentController").frames(10).build());
 
-  registry_.add(restingClip("Game_Level2_671", 4)
-                    .child("Player1", "Player1FullMovie_734", 1, 4, kPlayerStartX, 5)
-                    .child("AiPlayer1", "AiP1_828", 2, 3, 300, 180)
-                    .child("AiPlayer4", "AiP4_672", 3, 4, 300, 180)
-                    .build());
+  registry.add(restingClip("Game_Level2_671", 4)
+                   .child("Player1", "Player1FullMovie_734", 1, 4, kPlayerStartX, 5)
+                   .child("AiPlayer1", "AiP1_828", 2, 3, 300, 180)
+                   .child("AiPlayer4", "AiP4_672", 3, 4, 300, 180)
+                   .build());
 
   // The panel's buttons rest where they are sent; their states carry the labels the fighter uses.
   ClassBuilder punchButton = restingClip("AttackXBtnControl_656", 30);
@@ -179,7 +153,7 @@ inline void FighterWorld::registerDoubles() {
                           {"punch1punch", 19},
                           {"stealthShot1", 25},
                           {"stealthShot2", 30}});
-  registry_.add(punchButton.build());
+  registry.add(punchButton.build());
   ClassBuilder kickButton = restingClip("AttactSQBtnMove_654", 31);
   addLabels(kickButton, {{"mainKick", 10},
                          {"Punch1Kick", 11},
@@ -187,18 +161,18 @@ inline void FighterWorld::registerDoubles() {
                          {"Punch3Kick", 19},
                          {"Punch4Kick", 23},
                          {"fly5Kick", 27}});
-  registry_.add(kickButton.build());
+  registry.add(kickButton.build());
   ClassBuilder gunButton = restingClip("JumpAttackBtnMove_648", 31);
   addLabels(gunButton, {{"runShot", 10}, {"jumpFlykick", 15}});
-  registry_.add(gunButton.build());
-  registry_.add(restingClip("JumpBtnMove_643", 7).build());
-  registry_.add(restingClip("RunTimerDouble", 14).build());
-  registry_.add(restingClip("TapCounterDouble", 8).build());
+  registry.add(gunButton.build());
+  registry.add(restingClip("JumpBtnMove_643", 7).build());
+  registry.add(restingClip("RunTimerDouble", 14).build());
+  registry.add(restingClip("TapCounterDouble", 8).build());
   for (const char* className : {"LeftBtnMove1_638", "RightBtnMove1_650"}) {
-    registry_.add(restingClip(className, 9)
-                      .child("runPlay", "RunTimerDouble", 1, 9)
-                      .child("flyKickBtn1", "TapCounterDouble", 1, 9)
-                      .build());
+    registry.add(restingClip(className, 9)
+                     .child("runPlay", "RunTimerDouble", 1, 9)
+                     .child("flyKickBtn1", "TapCounterDouble", 1, 9)
+                     .build());
   }
   // The life bar: frames 18 and 19 send the knock-out by the facing; 19 and 20 step back.
   ClassBuilder lifeBar = restingClip("Life_InterfaceP1_660", 20);
@@ -209,7 +183,7 @@ inline void FighterWorld::registerDoubles() {
   };
   lifeBar.script(18, knockOut).script(19, knockOut).script(19, [](ClipRef s) { s.prevFrame(); });
   lifeBar.script(20, [](ClipRef s) { s.prevFrame(); });
-  registry_.add(lifeBar.build());
+  registry.add(lifeBar.build());
   // The pause: frame 6 shields and pauses crossed, 11 resumes crossed and rests on 5.
   ClassBuilder pause = restingClip("GamePauseMovie_664", 45);
   pause.script(6, [](ClipRef self) {
@@ -224,29 +198,29 @@ inline void FighterWorld::registerDoubles() {
     if (facing.is("1")) fighterFrom(self).gotoAndPlay("RightStance1");
     self.gotoAndStop(5);
   });
-  registry_.add(pause.build());
+  registry.add(pause.build());
   ClassBuilder marks("HideButtonsDouble");
   marks.child("hideFrame", "MarkDouble", 1, 1);
   for (const char* name : {"Btn2", "Btn3", "Btn4", "Btn5", "Btn6", "Btn7", "Btn8", "Btn9"}) {
     marks.child(name, "MarkDouble", 1, 1);
   }
-  registry_.add(marks.build());
-  registry_.add(ClassBuilder("MarkDouble").box(0, 0, 10, 10).hidden().build());
-  registry_.add(ClassBuilder("WallDouble").box(0, 0, kWallWidth, 1500).build());
+  registry.add(marks.build());
+  registry.add(ClassBuilder("MarkDouble").box(0, 0, 10, 10).hidden().build());
+  registry.add(ClassBuilder("WallDouble").box(0, 0, kWallWidth, 1500).build());
 
-  registry_.add(restingClip("_1MainGameButtons_631", 1)
-                    .child("xButton", "AttackXBtnControl_656", 1, 1)
-                    .child("BtnCircle", "AttactSQBtnMove_654", 1, 1)
-                    .child("BtnArrows", "JumpAttackBtnMove_648", 1, 1)
-                    .child("jumpButton", "JumpBtnMove_643", 1, 1)
-                    .child("runLeftbtn", "LeftBtnMove1_638", 1, 1)
-                    .child("runRightbtn", "RightBtnMove1_650", 1, 1)
-                    .child("Player1Health", "Life_InterfaceP1_660", 1, 1)
-                    .child("pausedBtn", "GamePauseMovie_664", 1, 1)
-                    .child("hideButtons", "HideButtonsDouble", 1, 1)
-                    .child("LeftWall", "WallDouble", 1, 1, kLeftWallX, -426.75)
-                    .child("RightWall", "WallDouble", 1, 1, kRightWallX, -426.75)
-                    .build());
+  registry.add(restingClip("_1MainGameButtons_631", 1)
+                   .child("xButton", "AttackXBtnControl_656", 1, 1)
+                   .child("BtnCircle", "AttactSQBtnMove_654", 1, 1)
+                   .child("BtnArrows", "JumpAttackBtnMove_648", 1, 1)
+                   .child("jumpButton", "JumpBtnMove_643", 1, 1)
+                   .child("runLeftbtn", "LeftBtnMove1_638", 1, 1)
+                   .child("runRightbtn", "RightBtnMove1_650", 1, 1)
+                   .child("Player1Health", "Life_InterfaceP1_660", 1, 1)
+                   .child("pausedBtn", "GamePauseMovie_664", 1, 1)
+                   .child("hideButtons", "HideButtonsDouble", 1, 1)
+                   .child("LeftWall", "WallDouble", 1, 1, kLeftWallX, -426.75)
+                   .child("RightWall", "WallDouble", 1, 1, kRightWallX, -426.75)
+                   .build());
 }
 
 }  // namespace fightertest

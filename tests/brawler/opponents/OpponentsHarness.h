@@ -1,7 +1,8 @@
 #pragma once
-// The brawler screen with the real opponents and the shell, and doubles for the other brawler
-// folders: a stage that runs the fight cycle, a panel with walls, a stamina bar and a pause clip,
-// and a fighter that records each label it receives ("fighter HitFaceLeft").
+// The brawler screen (tests/brawler/BrawlerScreen.h) with the real opponents and the shell, and
+// doubles for the other brawler folders: a stage that runs the fight cycle, a panel with walls, a
+// stamina bar and a pause clip, and a fighter that records each label it receives ("fighter
+// HitFaceLeft").
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,8 +10,7 @@
 
 #include "brawler/opponents/Opponents.h"
 #include "engine/Runtime.h"
-#include "platform/Recording.h"
-#include "shell/Game.h"
+#include "tests/brawler/BrawlerScreen.h"
 
 namespace opponentstest {
 
@@ -145,25 +145,18 @@ inline constexpr double kCounterReach = 250;
 inline constexpr double kBeyondReach = 600;
 inline constexpr double kUnderTheShot = 260;
 
-class Harness {
+class Harness : public brawlertest::BrawlerScreen {
  public:
-  Harness() : services_([this](const std::string& line) { trace.push_back(line); }) {
-    brawler::opponents::registerClasses(registry_);
-    registerDoubles(registry_);
-    shell::registerClasses(registry_, shell::builtInSettings());
-    runtime_ = std::make_unique<engine::Runtime>(registry_, services_.services, shell::kRootClass);
-    runtime_->setWarningSink([this](const std::string& w) { warnings.push_back(w); });
-    runtime_->setFrameRateListener(
-        [this](int rate) { trace.push_back("framerate " + std::to_string(rate)); });
-    runtime_->start();
-    runtime_->root().gotoAndPlay("QVK2Game");
+  Harness()
+      : BrawlerScreen([](engine::Registry& registry) {
+          brawler::opponents::registerClasses(registry);
+          registerDoubles(registry);
+        }) {
+    start();
+    enter();
     trace.clear();
   }
 
-  engine::Runtime& runtime() { return *runtime_; }
-  ClipRef find(std::string_view path) { return runtime_->find(path); }
-  ClipRef stage() { return find("gameOn"); }
-  ClipRef holder() { return find("PlayerInfoHolder"); }
   ClipRef player() { return find("gameOn.Player1"); }
   ClipRef staminaBar() { return find("ButtonControl.Player1Health.staminaBar"); }
   ClipRef pause() { return find("ButtonControl.pausedBtn"); }
@@ -172,11 +165,8 @@ class Harness {
   void resume() { pause().gotoAndPlay(11); }
   ClipRef levelTexts() { return find("gameOn.aiYposition"); }
 
-  void tick(int count = 1) {
-    for (int i = 0; i < count; ++i) runtime_->tick();
-  }
-  void queueRandom(double r) { services_.random.queue(r); }
-  void setFacing(const char* value) { holder().setText("RightLeft", value); }
+  void queueRandom(double r) { random().queue(r); }
+  void setFacing(const char* value) { hold(brawler::kFacing, value); }
 
   // Brings the stage onto a fight frame, creating its opponent there.
   ClipRef fight(int stageFrame, const char* slot) {
@@ -204,23 +194,12 @@ class Harness {
     return labels;
   }
 
-  // Trace lines since the last call.
-  std::vector<std::string> takeTrace() { return std::exchange(trace, {}); }
-
   // The player's attack box, put where the opponent's live counter zone can meet it.
   void armPlayerAttack() {
     ClipRef box = find("gameOn.Player1.P1Character.hitBox");
     box.setX(8);
     box.setY(0);
   }
-
-  std::vector<std::string> trace;
-  std::vector<std::string> warnings;
-
- private:
-  platform::RecordingServices services_;
-  engine::Registry registry_;
-  std::unique_ptr<engine::Runtime> runtime_;
 };
 
 }  // namespace opponentstest

@@ -69,7 +69,7 @@ TEST_F(PlayerBars, KnockOutFramesSendTheKnockOutByTheFacing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.facing) + " from " + std::to_string(row.from));
     life().gotoAndStop(1);
-    world.setValue("RightLeft", row.facing);
+    world.hold("RightLeft", row.facing);
     world.fighter().gotoAndStop(1);
     world.takeLog();
     life().gotoAndStop(row.from);
@@ -136,7 +136,7 @@ TEST_F(PlayerBars, HealSpendsTheStaminaSendsTheArmourAndGivesLifeBack) {
                  std::to_string(row.lifeBefore));
     offer(row.stamina);
     life().gotoAndStop(row.lifeBefore);
-    world.setValue("RightLeft", row.facing);
+    world.hold("RightLeft", row.facing);
     world.fighter().gotoAndStop(1);
     world.takeLog();
     const ClipRef target = heal().child(heal().frame() == 5 ? "selectBTN1" : "selectBTN2");

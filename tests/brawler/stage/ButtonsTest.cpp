@@ -28,8 +28,8 @@ class BrawlerButtons : public ::testing::Test {
   // The fighter idle, the words untouched and the facing as given.
   void prepare(const std::string& facing) {
     world.fighter().gotoAndStop(1);
-    for (const std::string& word : kWords) world.setValue(word, kUntouched);
-    world.setValue("RightLeft", facing);
+    for (const std::string& word : kWords) world.hold(word, kUntouched);
+    world.hold("RightLeft", facing);
     world.takeLog();
   }
 
@@ -142,7 +142,7 @@ TEST_F(BrawlerButtons, EachStateTapWritesAndSendsByTheFacing) {
     }
     EXPECT_EQ(world.takeLog(), row.sent);
     for (const std::string& word : kWords) {
-      EXPECT_EQ(world.value(word), row.word && word == row.word ? row.text : kUntouched) << word;
+      EXPECT_EQ(world.held(word), row.word && word == row.word ? row.text : kUntouched) << word;
     }
     EXPECT_EQ(button.frame(), row.frameAfter ? row.frameAfter : row.frame);
     EXPECT_FALSE(button.playing());
@@ -194,12 +194,12 @@ TEST_F(GunHold, PressStartsTheWalkingShotAndReleaseEndsIt) {
     prepare(facing);
     world.press(target());
     EXPECT_EQ(world.takeLog(), Log{label});
-    EXPECT_EQ(world.value("gunShot"), "shot1");
-    EXPECT_EQ(world.value("RightLeft"), walkWord);
+    EXPECT_EQ(world.held("gunShot"), "shot1");
+    EXPECT_EQ(world.held("RightLeft"), walkWord);
     startControllers();
     world.release(target());
     expectControllersHalted(true);
-    EXPECT_EQ(world.value("gunShot"), "endshot");
+    EXPECT_EQ(world.held("gunShot"), "endshot");
     EXPECT_EQ(world.takeLog(), Log{});
   }
 }
@@ -209,33 +209,33 @@ TEST_F(GunHold, ReleaseOutsideTheWalkingShotOrOffTheTargetEndsNothing) {
   startControllers();
   world.releaseAt(target().rootX() + 10, target().rootY() + 10);
   expectControllersHalted(false);
-  EXPECT_EQ(world.value("gunShot"), kUntouched);
+  EXPECT_EQ(world.held("gunShot"), kUntouched);
 
   // Slid off: the walking shot goes on until a later release over the target.
   world.press(target());
   world.releaseAt(400, 100);
-  EXPECT_EQ(world.value("gunShot"), "shot1");
+  EXPECT_EQ(world.held("gunShot"), "shot1");
   expectControllersHalted(false);
   world.press(target());  // in the walking shot a press does nothing
   EXPECT_EQ(world.takeLog(), Log{"RightShot6"});
   world.release(target());
   expectControllersHalted(true);
-  EXPECT_EQ(world.value("gunShot"), "endshot");
+  EXPECT_EQ(world.held("gunShot"), "endshot");
 }
 
 TEST_F(GunHold, TapDuringTheRunStartsTheWalkingShotAndAsksAtOnceForItsEnd) {
   prepare("1");
   world.tap(target());
   EXPECT_EQ(world.takeLog(), Log{"LeftShot6"});
-  EXPECT_EQ(world.value("gunShot"), "endshot");
+  EXPECT_EQ(world.held("gunShot"), "endshot");
 }
 
 // The walking shot by two fingers: one holds the run, the other the gun; the run button's release
 // after the gun's ends the walking shot on the run's side.
 TEST_F(GunHold, TwoFingersHoldTheRunAndTheGunTogether) {
   prepare("0");
-  world.setValue("gunShot", "0");
-  world.setValue("JumpOnOff", "0");
+  world.hold("gunShot", "0");
+  world.hold("JumpOnOff", "0");
   const ClipRef run = world.button("runRightbtn").child("RunRight");
   world.press(run, 1);
   world.tick(3);
@@ -245,7 +245,7 @@ TEST_F(GunHold, TwoFingersHoldTheRunAndTheGunTogether) {
   world.press(target(), 2);
   EXPECT_EQ(world.takeLog(), Log{"RightShot6"});
   world.release(target(), 2);
-  EXPECT_EQ(world.value("gunShot"), "endshot");
+  EXPECT_EQ(world.held("gunShot"), "endshot");
   world.release(run, 1);
   EXPECT_EQ(world.takeLog(), Log{"RightShot7"});
 }

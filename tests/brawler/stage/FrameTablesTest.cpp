@@ -47,7 +47,7 @@ class FrameTables : public ::testing::Test {
   void TearDown() override { EXPECT_EQ(world.warnings, std::vector<std::string>{}); }
 
   void untouchWords() {
-    for (const std::string& word : kWords) world.setValue(word, kUntouched);
+    for (const std::string& word : kWords) world.hold(word, kUntouched);
   }
   void idleFighter() {
     world.fighter().gotoAndStop(1);
@@ -396,11 +396,11 @@ TEST_F(FrameTables, ButtonStates) {
 
       idleFighter();
       untouchWords();
-      world.setValue("RightLeft", facing);
+      world.hold("RightLeft", facing);
       std::optional<std::string> wordOnArrival;
       int frameOnArrival = 0;
       world.onFighterLabel = [&](const std::string&) {
-        if (row.act.field != nullptr) wordOnArrival = world.value(row.act.field);
+        if (row.act.field != nullptr) wordOnArrival = world.held(row.act.field);
         frameOnArrival = button.frame();
       };
       if (row.act.press) {
@@ -415,7 +415,7 @@ TEST_F(FrameTables, ButtonStates) {
       EXPECT_EQ(world.takeLog(), acts && sent != nullptr ? Log{sent} : Log{});
       for (const std::string& word : kWords) {
         const bool written = acts && row.act.field != nullptr && word == row.act.field;
-        EXPECT_EQ(world.value(word), written ? row.act.text : kUntouched) << word;
+        EXPECT_EQ(world.held(word), written ? row.act.text : kUntouched) << word;
       }
       if (acts && sent != nullptr) {
         EXPECT_EQ(frameOnArrival, row.frame);
@@ -441,11 +441,11 @@ TEST_F(FrameTables, GunHoldStateRelease) {
     SCOPED_TRACE(facing);
     idleFighter();
     untouchWords();
-    world.setValue("RightLeft", facing);
+    world.hold("RightLeft", facing);
     for (const std::string& controller : controllers) world.controller(controller).gotoAndPlay(7);
     world.release(gun.child("selectBTN01"));
     const bool inTheWalkingShot = !facesASide(facing);
-    EXPECT_EQ(world.value("gunShot"), inTheWalkingShot ? "endshot" : kUntouched);
+    EXPECT_EQ(world.held("gunShot"), inTheWalkingShot ? "endshot" : kUntouched);
     for (const std::string& controller : controllers) {
       EXPECT_EQ(world.controller(controller).frame(), inTheWalkingShot ? 5 : 7) << controller;
       EXPECT_EQ(world.controller(controller).playing(), !inTheWalkingShot) << controller;
@@ -498,10 +498,10 @@ const Twin& twinOf(const std::string& button) {
 class DirectionFrames : public FrameTables {
  protected:
   void onTheGround() {
-    world.setValue("JumpOnOff", "0");
-    world.setValue("gunShot", "0");
-    world.setValue("ComboRightLeft", kUntouched);
-    world.setValue("RightLeftJump", kUntouched);
+    world.hold("JumpOnOff", "0");
+    world.hold("gunShot", "0");
+    world.hold("ComboRightLeft", kUntouched);
+    world.hold("RightLeftJump", kUntouched);
   }
   ClipRef timer(const Twin& twin) const { return world.button(twin.button).child("runPlay"); }
   ClipRef counter(const Twin& twin) const { return world.button(twin.button).child("flyKickBtn1"); }
@@ -558,7 +558,7 @@ TEST_F(DirectionFrames, ButtonFrames) {
       restTimers();
       idleFighter();
       world.press(target);
-      EXPECT_EQ(world.value("ComboRightLeft"), row.pressWritesSide ? twin.side : kUntouched);
+      EXPECT_EQ(world.held("ComboRightLeft"), row.pressWritesSide ? twin.side : kUntouched);
       EXPECT_EQ(world.takeLog(), Log{});
       world.release(target);
       Log sent;
@@ -617,14 +617,14 @@ TEST_F(DirectionFrames, PressAndReleaseByTheHolderValues) {
       SCOPED_TRACE(std::string(twin.button) + " JumpOnOff \"" + jumpOnOff + "\" gunShot " +
                    row.gun);
       onTheGround();
-      world.setValue("JumpOnOff", jumpOnOff);
-      world.setValue("gunShot", row.gun);
+      world.hold("JumpOnOff", jumpOnOff);
+      world.hold("gunShot", row.gun);
       restTimers();
       world.controller(twin.ownRun).gotoAndStop(5);
       idleFighter();
 
       world.press(target);
-      EXPECT_EQ(world.value("ComboRightLeft"), twin.side);
+      EXPECT_EQ(world.held("ComboRightLeft"), twin.side);
       EXPECT_EQ(world.takeLog(), label(row.press));
       const bool counts = row.starts == Starts::Count;
       EXPECT_EQ(timer(twin).frame(), counts ? 6 : 5);
@@ -640,7 +640,7 @@ TEST_F(DirectionFrames, PressAndReleaseByTheHolderValues) {
       EXPECT_EQ(timer(twin).frame(), row.releaseRestartsTimers ? 1 : (counts ? 6 : 5));
       EXPECT_EQ(window(twin).frame(), row.releaseRestartsTimers ? 6 : 5);
       EXPECT_EQ(window(twin).playing(), row.releaseRestartsTimers);
-      EXPECT_EQ(world.value("RightLeftJump"), row.jumpWordAfter);
+      EXPECT_EQ(world.held("RightLeftJump"), row.jumpWordAfter);
     }
   }
   restTimers();
@@ -687,7 +687,7 @@ TEST_F(DirectionFrames, HoldTimerFrames) {
     // fly kick after it.
     world.onFighterLabel = [&](const std::string& label) {
       if (label != twin.runLabel) return;
-      EXPECT_EQ(world.value("RightLeftJump"), row.jumpWord);
+      EXPECT_EQ(world.held("RightLeftJump"), row.jumpWord);
       for (const char* slowWalk : {"WalkRightControl2", "WalkLeftControl2"}) {
         EXPECT_FALSE(world.controller(slowWalk).playing()) << slowWalk;
       }
@@ -710,7 +710,7 @@ TEST_F(DirectionFrames, HoldTimerFrames) {
     EXPECT_EQ(timer(twin).frame(), row.restsOn);
     EXPECT_FALSE(timer(twin).playing());
     EXPECT_EQ(world.takeLog(), row.sent ? Log{row.sent} : Log{});
-    EXPECT_EQ(world.value("RightLeftJump"), row.jumpWord);
+    EXPECT_EQ(world.held("RightLeftJump"), row.jumpWord);
     if (runs) {
       EXPECT_TRUE(world.controller(twin.ownRun).playing());
       EXPECT_EQ(world.controller(twin.otherRun).frame(), 5);
@@ -813,7 +813,7 @@ TEST_F(FrameTables, LifeBarFrames) {
     for (const std::string& facing : kFacings) {
       SCOPED_TRACE("life frame " + std::to_string(row.frame) + " facing " + facing);
       life().gotoAndStop(row.frame == 1 ? 2 : 1);
-      world.setValue("RightLeft", facing);
+      world.hold("RightLeft", facing);
       idleFighter();
       life().gotoAndPlay(row.frame);
       EXPECT_EQ(life().frame(), row.restsOn);
@@ -881,7 +881,7 @@ TEST_F(FrameTables, HealButtonFrames) {
         stamina().gotoAndStop(state.staminaOffering);
         ASSERT_EQ(heal().frame(), state.frame);
         life().gotoAndStop(lifeBefore);
-        world.setValue("RightLeft", facing);
+        world.hold("RightLeft", facing);
         idleFighter();
         int staminaOnArrival = 0;
         int lifeOnArrival = 0;
@@ -952,7 +952,7 @@ TEST_F(FrameTables, PauseFrames) {
     SCOPED_TRACE("pause sent to " + std::to_string(row.sentTo) + " then " +
                  std::to_string(row.ticks) + " ticks");
     if (row.shieldShown) world.shield().setVisible(!*row.shieldShown);
-    world.setValue("RightLeft", row.facing);
+    world.hold("RightLeft", row.facing);
     idleFighter();
     if (row.sentTo != 0) {
       world.stage().setVisible(true);
@@ -982,7 +982,7 @@ TEST_F(FrameTables, PauseFrames) {
 
 // The pause's targets, the tabs clip and the back clip, tapped as the player taps them.
 TEST_F(FrameTables, PauseTargetsTabsAndBack) {
-  world.setValue("RightLeft", "0");
+  world.hold("RightLeft", "0");
   world.tap(pause().child("PauseBtn"));
   EXPECT_EQ(pause().frame(), 6);
   world.tick(4);
@@ -1066,7 +1066,7 @@ TEST(FrameTablesPause, FacingKeptAcrossThePause) {
     world.enter();
     world.tick(kOpening);
     const ClipRef pause = world.button("pausedBtn");
-    world.setValue("RightLeft", row.before);
+    world.hold("RightLeft", row.before);
     world.takeLog();
     const auto labels = [&](const char* player, const char* opponents) {
       if (player == nullptr) return Log{};
@@ -1077,7 +1077,7 @@ TEST(FrameTablesPause, FacingKeptAcrossThePause) {
 
     world.tap(pause.child("PauseBtn"));
     EXPECT_EQ(world.takeLog(), labels(row.playerPause, row.opponentsPause));
-    EXPECT_EQ(world.value("RightLeft"), row.whilePaused);
+    EXPECT_EQ(world.held("RightLeft"), row.whilePaused);
     EXPECT_TRUE(world.shield().visible());
     EXPECT_EQ(world.find("gameOn.Player1").visible(), !paused);
     for (const std::string& slot : slots) EXPECT_EQ(world.stage().child(slot).visible(), !paused);
@@ -1085,7 +1085,7 @@ TEST(FrameTablesPause, FacingKeptAcrossThePause) {
     world.tick(4);
     world.tap(pause.child("play2Btn"));
     EXPECT_EQ(world.takeLog(), labels(row.playerResume, row.opponentsResume));
-    EXPECT_EQ(world.value("RightLeft"), row.after);
+    EXPECT_EQ(world.held("RightLeft"), row.after);
     EXPECT_TRUE(world.find("gameOn.Player1").visible());
     for (const std::string& slot : slots) EXPECT_TRUE(world.stage().child(slot).visible());
     EXPECT_FALSE(world.shield().visible());

@@ -52,10 +52,10 @@ class DirectionButton : public ::testing::TestWithParam<Twin> {
     world.enter();
     world.tick(kOpening);
     // On the ground, not shooting, the fighter idle.
-    world.setValue("JumpOnOff", "0");
-    world.setValue("gunShot", "0");
-    world.setValue("ComboRightLeft", "-");
-    world.setValue("RightLeftJump", "-");
+    world.hold("JumpOnOff", "0");
+    world.hold("gunShot", "0");
+    world.hold("ComboRightLeft", "-");
+    world.hold("RightLeftJump", "-");
     world.fighter().gotoAndStop(1);
     world.takeLog();
   }
@@ -80,8 +80,8 @@ TEST_P(DirectionButton, GroundTapTurnsTheFighterAndCountsOnePress) {
   world.controller(twin().ownRun).gotoAndPlay(7);
   world.tap(target());
   EXPECT_EQ(world.takeLog(), Log{twin().stance});
-  EXPECT_EQ(world.value("ComboRightLeft"), twin().side);
-  EXPECT_EQ(world.value("RightLeftJump"), "0");
+  EXPECT_EQ(world.held("ComboRightLeft"), twin().side);
+  EXPECT_EQ(world.held("RightLeftJump"), "0");
   EXPECT_EQ(world.controller(twin().ownRun).frame(), 5);
   EXPECT_FALSE(world.controller(twin().ownRun).playing());
   EXPECT_EQ(counter().frame(), 6);
@@ -96,7 +96,7 @@ TEST_P(DirectionButton, GroundTapTurnsTheFighterAndCountsOnePress) {
 }
 
 TEST_P(DirectionButton, HeldForThreeTicksRuns) {
-  world.setValue("JumpOnOff", "");  // an empty text is on the ground
+  world.hold("JumpOnOff", "");  // an empty text is on the ground
   for (const char* controller : {"WalkRightControl2", "WalkLeftControl2", twin().otherRun}) {
     world.controller(controller).gotoAndPlay(7);
   }
@@ -108,7 +108,7 @@ TEST_P(DirectionButton, HeldForThreeTicksRuns) {
   EXPECT_EQ(timer().frame(), 9);
   EXPECT_FALSE(timer().playing());
   EXPECT_EQ(world.takeLog(), Log{twin().runLabel});
-  EXPECT_EQ(world.value("RightLeftJump"), twin().runJump);
+  EXPECT_EQ(world.held("RightLeftJump"), twin().runJump);
   EXPECT_TRUE(world.controller(twin().ownRun).playing());
   for (const char* controller : {"WalkRightControl2", "WalkLeftControl2", twin().otherRun}) {
     EXPECT_EQ(world.controller(controller).frame(), 5) << controller;
@@ -189,7 +189,7 @@ TEST_P(DirectionButton, ResetWindowClearsTheCountOnItsTenthAndFifteenthFrames) {
 }
 
 TEST_P(DirectionButton, InTheAirAPressSteersAndTheReleaseLandsInAStance) {
-  world.setValue("JumpOnOff", "1");
+  world.hold("JumpOnOff", "1");
   world.press(target());
   EXPECT_TRUE(world.controller(twin().ownRun).playing());
   EXPECT_EQ(counter().frame(), 5);
@@ -197,8 +197,8 @@ TEST_P(DirectionButton, InTheAirAPressSteersAndTheReleaseLandsInAStance) {
   world.tick(1);
   world.release(target());
   EXPECT_EQ(world.takeLog(), Log{});
-  EXPECT_EQ(world.value("RightLeftJump"), "3");
-  EXPECT_EQ(world.value("ComboRightLeft"), twin().side);
+  EXPECT_EQ(world.held("RightLeftJump"), "3");
+  EXPECT_EQ(world.held("ComboRightLeft"), twin().side);
   EXPECT_FALSE(world.controller(twin().ownRun).playing());
   EXPECT_EQ(timer().frame(), 1);
   EXPECT_EQ(window().frame(), 6);
@@ -207,7 +207,7 @@ TEST_P(DirectionButton, InTheAirAPressSteersAndTheReleaseLandsInAStance) {
 TEST_P(DirectionButton, DuringAShotPressAndReleaseFireAgain) {
   for (const char* gun : {"shot1", "shot2"}) {
     SCOPED_TRACE(gun);
-    world.setValue("gunShot", gun);
+    world.hold("gunShot", gun);
     world.press(target());
     EXPECT_EQ(world.takeLog(), Log{twin().repeatShot});
     world.fighter().gotoAndStop(1);
@@ -237,8 +237,8 @@ TEST_P(DirectionButton, WalkingShotReleaseEndsItOnlyOnItsOwnSideAfterTheGunsRele
     SCOPED_TRACE(std::string(row.jumpOnOff) + " " + row.gun);
     world.tick(20);
     world.fighter().gotoAndStop(1);
-    world.setValue("JumpOnOff", row.jumpOnOff);
-    world.setValue("gunShot", row.gun);
+    world.hold("JumpOnOff", row.jumpOnOff);
+    world.hold("gunShot", row.gun);
     world.release(target());
     EXPECT_EQ(world.takeLog(), row.sent);
     EXPECT_EQ(timer().frame() == 1, row.timersRestart);
@@ -249,12 +249,12 @@ TEST_P(DirectionButton, WalkingShotReleaseEndsItOnlyOnItsOwnSideAfterTheGunsRele
 TEST_P(DirectionButton, ComboSideStateOnlyWritesTheSide) {
   button().gotoAndStop(6);
   world.tap(button().child(twin().comboTarget));
-  EXPECT_EQ(world.value("ComboRightLeft"), twin().side);
+  EXPECT_EQ(world.held("ComboRightLeft"), twin().side);
   EXPECT_EQ(world.takeLog(), Log{});
   EXPECT_EQ(timer().frame(), 5);
   EXPECT_EQ(counter().frame(), 5);
   EXPECT_EQ(window().frame(), 5);
-  EXPECT_EQ(world.value("RightLeftJump"), "-");
+  EXPECT_EQ(world.held("RightLeftJump"), "-");
 }
 
 TEST_P(DirectionButton, DormantStealthStepAndWalk) {
@@ -287,7 +287,7 @@ TEST(DirectionTimers, DormantStealthWalk) {
     StageWorld world;
     world.enter();
     world.tick(kOpening);
-    world.setValue("RightLeftJump", "-");
+    world.hold("RightLeftJump", "-");
     for (const std::string& controller : kControllers) world.controller(controller).gotoAndPlay(7);
     world.takeLog();
     const ClipRef timer = world.button(row.button).child("runPlay");
@@ -298,7 +298,7 @@ TEST(DirectionTimers, DormantStealthWalk) {
     }
     world.tick(3);
     EXPECT_EQ(world.takeLog(), row.sent);
-    EXPECT_EQ(world.value("RightLeftJump"), row.jump);
+    EXPECT_EQ(world.held("RightLeftJump"), row.jump);
     if (row.ownSlowWalk == nullptr) continue;
     EXPECT_FALSE(timer.playing());
     for (const char* halted : {"RunLeftControl", "RunRightControl", "WalkLeftControl",

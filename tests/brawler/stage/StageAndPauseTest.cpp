@@ -198,7 +198,7 @@ TEST_F(BrawlerScreen, ShieldTakesTheButtonsTapsButNotThePause) {
     world.tap(target);
   }
   EXPECT_EQ(world.takeLog(), Log{});
-  EXPECT_EQ(world.value("punchAction"), "0");
+  EXPECT_EQ(world.held("punchAction"), "0");
   EXPECT_EQ(world.button("runRightbtn").child("flyKickBtn1").frame(), 5);
   world.tap(pause().child("PauseBtn"));
   EXPECT_EQ(pause().frame(), 6);
@@ -233,12 +233,12 @@ TEST_F(BrawlerScreen, PauseAndResumeKeepTheFacing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string("facing \"") + row.facingBefore + "\"");
     world.fighter().gotoAndStop(1);
-    world.setValue("RightLeft", row.facingBefore);
+    world.hold("RightLeft", row.facingBefore);
     world.takeLog();
     world.tap(pause().child("PauseBtn"));
     EXPECT_TRUE(world.shield().visible());
     EXPECT_EQ(world.takeLog(), row.pauseLabel ? Log{row.pauseLabel} : Log{});
-    EXPECT_EQ(world.value("RightLeft"), row.facingPaused);
+    EXPECT_EQ(world.held("RightLeft"), row.facingPaused);
     EXPECT_EQ(player().visible(), row.pauseLabel == nullptr);
     EXPECT_TRUE(pause().playing());
 
@@ -249,7 +249,7 @@ TEST_F(BrawlerScreen, PauseAndResumeKeepTheFacing) {
     EXPECT_FALSE(pause().playing());
     world.tap(pause().child("play2Btn"));
     EXPECT_EQ(world.takeLog(), row.resumeLabel ? Log{row.resumeLabel} : Log{});
-    EXPECT_EQ(world.value("RightLeft"), row.facingAfter);
+    EXPECT_EQ(world.held("RightLeft"), row.facingAfter);
     EXPECT_TRUE(player().visible());
     EXPECT_EQ(pause().frame(), 5);
     EXPECT_FALSE(pause().playing());
@@ -344,7 +344,7 @@ TEST(BrawlerPauseOpponents, PausedAndResumedInSlotOrderByTheRewrittenFacing) {
     world.enter();
     world.tick(kOpening);
     const ClipRef pause = world.button("pausedBtn");
-    world.setValue("RightLeft", row.facing);
+    world.hold("RightLeft", row.facing);
     world.takeLog();
     world.tap(pause.child("PauseBtn"));
     EXPECT_EQ(world.takeLog(), row.paused);

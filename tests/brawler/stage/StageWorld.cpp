@@ -83,31 +83,30 @@ const std::vector<std::string> kControllers{
     "AttackMove5Left",
 };
 
-StageWorld::StageWorld(const WorldOptions& options) {
-  registerDoubles(options);
-  brawler::stage::registerClasses(registry_);
-  shell::registerClasses(registry_, shell::builtInSettings());
-  runtime_ = std::make_unique<engine::Runtime>(registry_, services_.services,
-                                               testRoot_ ? "BrawlerTestRoot" : shell::kRootClass);
-  runtime_->setWarningSink([this](const std::string& line) { warnings.push_back(line); });
-  runtime_->start();
+StageWorld::StageWorld(const WorldOptions& options)
+    : BrawlerScreen(
+          [this, options](engine::Registry& registry) {
+            registerDoubles(registry, options);
+            brawler::stage::registerClasses(registry);
+          },
+          options.opponents.empty() ? shell::kRootClass : "BrawlerTestRoot"),
+      testRoot_(!options.opponents.empty()) {
+  start();
 }
 
-StageWorld::~StageWorld() = default;
-
-void StageWorld::registerDoubles(const WorldOptions& options) {
-  registry_.add(ClassBuilder("TestMotionController")
-                    .frames(kControllerFrames)
-                    .script(kIdle, [](ClipRef self) { self.stop(); })
-                    .script(kControllerFrames, [](ClipRef self) { self.gotoAndStop(kIdle); })
-                    .build());
-  registry_.add(
+void StageWorld::registerDoubles(engine::Registry& registry, const WorldOptions& options) {
+  registry.add(ClassBuilder("TestMotionController")
+                   .frames(kControllerFrames)
+                   .script(kIdle, [](ClipRef self) { self.stop(); })
+                   .script(kControllerFrames, [](ClipRef self) { self.gotoAndStop(kIdle); })
+                   .build());
+  registry.add(
       recorderClass("RuvaveCharacterCombat_735", kFighterLabels, log_, true, &onFighterLabel));
-  registry_.add(ClassBuilder("Player1FullMovie_734")
-                    .frames(5)
-                    .child("P1Character", "RuvaveCharacterCombat_735", 1, 5)
-                    .script(5, [](ClipRef self) { self.stop(); })
-                    .build());
+  registry.add(ClassBuilder("Player1FullMovie_734")
+                   .frames(5)
+                   .child("P1Character", "RuvaveCharacterCombat_735", 1, 5)
+                   .script(5, [](ClipRef self) { self.stop(); })
+                   .build());
   // The opponents the stage places on its fight frames: quiet here, resting on the labels the
   // pause sends them.
   for (const char* opponent : {"AiP4_672", "AiP1_828"}) {
@@ -118,25 +117,24 @@ void StageWorld::registerDoubles(const WorldOptions& options) {
       if (frame > 1) quiet.label(kOpponentLabels[frame - 2], frame);
       quiet.script(frame, [](ClipRef self) { self.stop(); });
     }
-    registry_.add(quiet.build());
+    registry.add(quiet.build());
   }
   if (options.opponents.empty()) return;
-  testRoot_ = true;
-  registry_.add(recorderClass("TestOpponent", kOpponentLabels, log_, false));
+  registry.add(recorderClass("TestOpponent", kOpponentLabels, log_, false));
   ClassBuilder stageDouble("TestStageWithOpponents");
   stageDouble.child("Player1", "Player1FullMovie_734", 1, 1);
   for (const std::string& slot : options.opponents) stageDouble.child(slot, "TestOpponent", 1, 1);
-  registry_.add(stageDouble.build());
-  registry_.add(ClassBuilder("BrawlerTestRoot")
-                    .frames(2)
-                    .label("MainMenu", 1)
-                    .label("QVK2Game", 2)
-                    .child("gameOn", "TestStageWithOpponents", 2, 2)
-                    .child("ButtonControl", "_1MainGameButtons_631", 2, 2)
-                    .child(shell::kHolderPath, "Player1Infoholder_1", 1, 2)
-                    .script(1, [](ClipRef self) { self.stop(); })
-                    .script(2, [](ClipRef self) { self.stop(); })
-                    .build());
+  registry.add(stageDouble.build());
+  registry.add(ClassBuilder("BrawlerTestRoot")
+                   .frames(2)
+                   .label("MainMenu", 1)
+                   .label("QVK2Game", 2)
+                   .child("gameOn", "TestStageWithOpponents", 2, 2)
+                   .child("ButtonControl", "_1MainGameButtons_631", 2, 2)
+                   .child(shell::kHolderPath, "Player1Infoholder_1", 1, 2)
+                   .script(1, [](ClipRef self) { self.stop(); })
+                   .script(2, [](ClipRef self) { self.stop(); })
+                   .build());
 }
 
 void StageWorld::enter() {
@@ -145,60 +143,6 @@ void StageWorld::enter() {
   } else {
     root().gotoAndPlay("QVK2Game");
   }
-}
-
-void StageWorld::tick(int count) {
-  for (int i = 0; i < count; ++i) runtime_->tick();
-}
-
-ClipRef StageWorld::root() const {
-  return runtime_->root();
-}
-
-ClipRef StageWorld::find(std::string_view path) const {
-  return runtime_->find(path);
-}
-
-ClipRef StageWorld::button(std::string_view name) const {
-  return panel().child(name);
-}
-
-std::string StageWorld::value(std::string_view name) const {
-  return find(shell::kHolderPath).text(name).str();
-}
-
-void StageWorld::setValue(std::string_view name, const std::string& text) const {
-  find(shell::kHolderPath).setText(name, text);
-}
-
-namespace {
-std::pair<double, double> centre(ClipRef clip) {
-  const engine::Bounds b = clip.bounds();
-  return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-}
-}  // namespace
-
-void StageWorld::press(ClipRef target, int finger) {
-  const auto [x, y] = centre(target);
-  runtime_->pointerDown(finger, x, y);
-}
-
-void StageWorld::release(ClipRef target, int finger) {
-  const auto [x, y] = centre(target);
-  runtime_->pointerUp(finger, x, y);
-}
-
-void StageWorld::tap(ClipRef target, int finger) {
-  press(target, finger);
-  release(target, finger);
-}
-
-void StageWorld::releaseAt(double x, double y, int finger) {
-  runtime_->pointerUp(finger, x, y);
-}
-
-Log StageWorld::takeLog() {
-  return std::exchange(log_, {});
 }
 
 }  // namespace brawler_test

@@ -10,13 +10,10 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <sstream>
 #include <string>
 
-#include "app/Launch.h"
-#include "driver/ScriptDriver.h"
-#include "shell/Game.h"
+#include "ScriptBench.h"
 
 namespace {
 
@@ -89,31 +86,18 @@ std::string restlessScript(std::uint64_t seed, int& ticks) {
 }
 
 void restlessBrawler(benchmark::State& state) {
-  const app::Game game = app::makeGame(shell::builtInSettings());
   int scriptTicks = 0;
   const std::string script = restlessScript(7, scriptTicks);
-  driver::Options options;
-  options.dataDir = std::filesystem::temp_directory_path() / "fightgame-brawler-bench";
-  std::filesystem::remove_all(options.dataDir);
-  for (auto _ : state) {
-    std::istringstream in(script);
-    std::ostringstream trace;
-    std::ostringstream errors;
-    const int status = driver::runScript(game, in, options, trace, errors);
-    const std::string out = trace.str();
-    if (status != 0 || !errors.str().empty() || !out.ends_with("frame / 50\n")) {
-      state.SkipWithError(("the brawler run did not stay on its screen: " + errors.str()).c_str());
-      break;
-    }
-    if (out.find("text gameOn.Score \"0\"") != std::string::npos) {
-      state.SkipWithError("the brawler run knocked out no opponent");
-      break;
-    }
-  }
-  std::filesystem::remove_all(options.dataDir);
-  state.counters["ticks_per_second"] =
-      benchmark::Counter(static_cast<double>(scriptTicks) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  scriptbench::runScript(state, script, scriptTicks, "fightgame-brawler-bench",
+                         [](const std::string& trace) -> std::string {
+                           if (!trace.ends_with("frame / 50\n")) {
+                             return "the brawler run did not stay on its screen";
+                           }
+                           if (trace.find("text gameOn.Score \"0\"") != std::string::npos) {
+                             return "the brawler run knocked out no opponent";
+                           }
+                           return "";
+                         });
 }
 BENCHMARK(restlessBrawler)->Unit(benchmark::kMillisecond);
 

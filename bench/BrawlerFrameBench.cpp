@@ -5,19 +5,13 @@
 // set back to full every so often so the run goes on. Goal: under 2 ms a frame.
 //   brawlerFrame: the still layer (the leading commands a frame shares with the last) copied;
 //   brawlerFrameRepainted: every command painted; brawlerFrameComposed: the art's part alone.
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
-#include <string>
 
+#include "FrameBench.h"
 #include "app/Launch.h"
-#include "art/Scene.h"
-#include "desktop/Frame.h"
-#include "desktop/Painter.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
 
@@ -54,71 +48,20 @@ class BrawlInMotion {
   int ticks_ = 0;
 };
 
-std::size_t sharedLead(const art::Scene& before, const art::Scene& now) {
-  const auto end = std::mismatch(now.commands.begin(), now.commands.end(), before.commands.begin(),
-                                 before.commands.end())
-                       .first;
-  return static_cast<std::size_t>(end - now.commands.begin());
-}
-
-void drawBrawl(benchmark::State& state, bool reuseStillLayers) {
-  TTF_Init();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-      0, desktop::kLogicalWidth, desktop::kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    BrawlInMotion brawl;
-    desktop::Painter painter(renderer, reuseStillLayers);
-    std::string error;
-    if (!painter.ready(error)) {
-      state.SkipWithError(error.c_str());
-    } else {
-      art::Scene scene;
-      art::Scene previous;
-      double shared = 0;
-      for (auto _ : state) {
-        state.PauseTiming();
-        brawl.step();
-        state.ResumeTiming();
-        desktop::composeFrame(brawl.runtime(), false, scene);
-        painter.paint(scene);
-        SDL_RenderPresent(renderer);
-        benchmark::DoNotOptimize(surface->pixels);
-        state.PauseTiming();
-        shared += static_cast<double>(sharedLead(previous, scene));
-        std::swap(previous, scene);
-        state.ResumeTiming();
-      }
-      state.counters["commands"] = static_cast<double>(previous.commands.size());
-      state.counters["stillCommands"] =
-          benchmark::Counter(shared, benchmark::Counter::kAvgIterations);
-    }
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-}
-
 void brawlerFrame(benchmark::State& state) {
-  drawBrawl(state, true);
+  BrawlInMotion brawl;
+  framebench::drawFrames(state, brawl, true);
 }
 void brawlerFrameRepainted(benchmark::State& state) {
-  drawBrawl(state, false);
+  BrawlInMotion brawl;
+  framebench::drawFrames(state, brawl, false);
 }
 BENCHMARK(brawlerFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(brawlerFrameRepainted)->Unit(benchmark::kMillisecond);
 
 void brawlerFrameComposed(benchmark::State& state) {
   BrawlInMotion brawl;
-  art::Scene scene;
-  for (auto _ : state) {
-    state.PauseTiming();
-    brawl.step();
-    state.ResumeTiming();
-    desktop::composeFrame(brawl.runtime(), false, scene);
-    benchmark::DoNotOptimize(scene.commands.data());
-  }
-  state.counters["commands"] = static_cast<double>(scene.commands.size());
+  framebench::composeFrames(state, brawl);
 }
 BENCHMARK(brawlerFrameComposed)->Unit(benchmark::kMillisecond);
 

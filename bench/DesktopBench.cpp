@@ -2,22 +2,16 @@
 // on a machine without a graphics card. Goal: under 2 ms. `mainMenuFrame` is the menu at rest as
 // the loop draws it (the still layer copied); `mainMenuFrameRepainted` paints every command, as
 // a frame that differs from the last at its first command would.
-#include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
-#include "art/GameLooks.h"
-#include "desktop/Frame.h"
-#include "desktop/Painter.h"
+#include "FrameBench.h"
 #include "engine/Runtime.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
 
 namespace {
 
+// The menu stands still: no step between frames.
 class MainMenu {
  public:
   MainMenu()
@@ -28,43 +22,20 @@ class MainMenu {
             shell::kRootClass)) {
     game_.tick(12);  // at rest, the start button armed
   }
+  void step() {}
   const engine::Runtime& runtime() const { return game_.runtime(); }
 
  private:
   testsupport::RecordedGame game_;
 };
 
-void drawMainMenu(benchmark::State& state, bool reuseStillLayers) {
-  TTF_Init();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-      0, desktop::kLogicalWidth, desktop::kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    const MainMenu menu;
-    desktop::Painter painter(renderer, reuseStillLayers);
-    std::string error;
-    if (!painter.ready(error)) {
-      state.SkipWithError(error.c_str());
-    } else {
-      art::Scene scene;
-      for (auto _ : state) {
-        desktop::composeFrame(menu.runtime(), false, scene);
-        painter.paint(scene);
-        SDL_RenderPresent(renderer);
-        benchmark::DoNotOptimize(surface->pixels);
-      }
-      state.counters["commands"] = static_cast<double>(scene.commands.size());
-    }
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-  TTF_Quit();
-}
 void mainMenuFrame(benchmark::State& state) {
-  drawMainMenu(state, true);
+  MainMenu menu;
+  framebench::drawFrames(state, menu, true);
 }
 void mainMenuFrameRepainted(benchmark::State& state) {
-  drawMainMenu(state, false);
+  MainMenu menu;
+  framebench::drawFrames(state, menu, false);
 }
 BENCHMARK(mainMenuFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(mainMenuFrameRepainted)->Unit(benchmark::kMillisecond);

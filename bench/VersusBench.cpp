@@ -10,27 +10,17 @@
 //     with the desktop front end.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <utility>
 
-#include "app/Launch.h"
-#include "driver/ScriptDriver.h"
-#include "shell/Game.h"
+#include "ScriptBench.h"
 #include "tests/versus/RestlessPlayer.h"
 #include "tests/versus/VersusHarness.h"
 
 #ifdef FIGHTGAME_BENCH_DRAWS
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include "art/Scene.h"
-#include "desktop/Frame.h"
-#include "desktop/Painter.h"
+#include "FrameBench.h"
 #endif
 
 namespace {
@@ -116,27 +106,13 @@ std::string wonFightScript(int& ticks) {
 }
 
 void scriptedFight(benchmark::State& state) {
-  const app::Game game = app::makeGame(shell::builtInSettings());
   int scriptTicks = 0;
   const std::string script = wonFightScript(scriptTicks);
-  driver::Options options;
-  options.dataDir = std::filesystem::temp_directory_path() / "fightgame-versus-bench";
-  std::filesystem::remove_all(options.dataDir);
-  for (auto _ : state) {
-    std::istringstream in(script);
-    std::ostringstream trace;
-    std::ostringstream errors;
-    const int status = driver::runScript(game, in, options, trace, errors);
-    const std::string out = trace.str();
-    if (status != 0 || !errors.str().empty() || !out.ends_with("frame VsGame 7\n")) {
-      state.SkipWithError(("the scripted fight was not won: " + errors.str()).c_str());
-      break;
-    }
-  }
-  std::filesystem::remove_all(options.dataDir);
-  state.counters["ticks_per_second"] =
-      benchmark::Counter(static_cast<double>(scriptTicks) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  scriptbench::runScript(state, script, scriptTicks, "fightgame-versus-bench",
+                         [](const std::string& trace) -> std::string {
+                           if (trace.ends_with("frame VsGame 7\n")) return "";
+                           return "the scripted fight was not won";
+                         });
 }
 BENCHMARK(scriptedFight)->Unit(benchmark::kMillisecond);
 
@@ -173,52 +149,13 @@ class FightInMotion {
   std::uint64_t seed_ = 0;
 };
 
-std::size_t sharedLead(const art::Scene& before, const art::Scene& now) {
-  const auto end = std::mismatch(now.commands.begin(), now.commands.end(), before.commands.begin(),
-                                 before.commands.end())
-                       .first;
-  return static_cast<std::size_t>(end - now.commands.begin());
-}
-
 void drawFight(benchmark::State& state, bool reuseStillLayers) {
-  TTF_Init();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-      0, desktop::kLogicalWidth, desktop::kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    FightInMotion fight;
-    desktop::Painter painter(renderer, reuseStillLayers);
-    std::string error;
-    if (!fight.ok()) {
-      state.SkipWithError("the run offers no fight");
-    } else if (!painter.ready(error)) {
-      state.SkipWithError(error.c_str());
-    } else {
-      art::Scene scene;
-      art::Scene previous;
-      double shared = 0;
-      for (auto _ : state) {
-        state.PauseTiming();
-        fight.step();
-        state.ResumeTiming();
-        desktop::composeFrame(fight.runtime(), false, scene);
-        painter.paint(scene);
-        SDL_RenderPresent(renderer);
-        benchmark::DoNotOptimize(surface->pixels);
-        state.PauseTiming();
-        shared += static_cast<double>(sharedLead(previous, scene));
-        std::swap(previous, scene);
-        state.ResumeTiming();
-      }
-      state.counters["commands"] = static_cast<double>(previous.commands.size());
-      // How many leading commands a frame shares with the one before: what the still layer saves.
-      state.counters["stillCommands"] =
-          benchmark::Counter(shared, benchmark::Counter::kAvgIterations);
-    }
+  FightInMotion fight;
+  if (!fight.ok()) {
+    state.SkipWithError("the run offers no fight");
+    return;
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
-  TTF_Quit();
+  framebench::drawFrames(state, fight, reuseStillLayers);
 }
 void fightFrame(benchmark::State& state) {
   drawFight(state, true);
@@ -232,16 +169,11 @@ BENCHMARK(fightFrameRepainted)->Unit(benchmark::kMillisecond);
 // The part of a frame that is the art's: the scene's commands, without painting them.
 void fightFrameComposed(benchmark::State& state) {
   FightInMotion fight;
-  if (!fight.ok()) state.SkipWithError("the run offers no fight");
-  art::Scene scene;
-  for (auto _ : state) {
-    state.PauseTiming();
-    fight.step();
-    state.ResumeTiming();
-    desktop::composeFrame(fight.runtime(), false, scene);
-    benchmark::DoNotOptimize(scene.commands.data());
+  if (!fight.ok()) {
+    state.SkipWithError("the run offers no fight");
+    return;
   }
-  state.counters["commands"] = static_cast<double>(scene.commands.size());
+  framebench::composeFrames(state, fight);
 }
 BENCHMARK(fightFrameComposed)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DirectionTwins.h"
 #include "StageWorld.h"
 
 namespace brawler_test {
@@ -456,39 +457,6 @@ TEST_F(FrameTables, GunHoldStateRelease) {
 }
 
 // --- the direction buttons ---
-
-struct Twin {
-  const char* button;
-  const char* buttonClass;
-  const char* timerClass;
-  const char* counterClass;
-  const char* normalTarget;
-  const char* comboTarget;
-  const char* stealthTarget;
-  const char* side;
-  const char* repeatShot;
-  const char* stance;
-  const char* walkWord;
-  const char* otherWalkWord;
-  const char* walkEnd;
-  const char* ownRun;
-  const char* otherRun;
-  const char* runJump;
-  const char* runLabel;
-  const char* dashLabel;
-  const char* stealthStep;
-};
-
-const std::vector<Twin> kTwins{
-    {"runLeftbtn", "LeftBtnMove1_638", "RunBtnControlRunLeft_641", "FlykickBtnControlLeft_639",
-     "RunLeft", "RunLeft2", "RunLeft3", "Left", "LeftShot2", "LeftStance1", "walkshotLeft",
-     "walkshotRight", "LeftShot7", "RunLeftControl", "RunRightControl", "2", "RunLeft1",
-     "LeftDash2", "StealthMoveLeft"},
-    {"runRightbtn", "RightBtnMove1_650", "RunBtnControlRunRight_652", "FlykickBtnControlRight_651",
-     "RunRight", "RunRight2", "RunRight3", "Right", "RightShot2", "RightStance1", "walkshotRight",
-     "walkshotLeft", "RightShot7", "RunRightControl", "RunLeftControl", "1", "RunRight1",
-     "RightDash2", "StealthMoveRight"},
-};
 
 const Twin& twinOf(const std::string& button) {
   return *std::find_if(kTwins.begin(), kTwins.end(),

@@ -6,41 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "DirectionTwins.h"
 #include "StageWorld.h"
 
 namespace brawler_test {
 namespace {
 
 constexpr int kOpening = 4;
-
-// What each twin is expected to send and write.
-struct Twin {
-  const char* button;
-  const char* target;
-  const char* comboTarget;
-  const char* stealthTarget;
-  const char* side;
-  const char* stance;
-  const char* repeatShot;
-  const char* walkWord;
-  const char* otherWalkWord;
-  const char* walkEnd;
-  const char* ownRun;
-  const char* otherRun;
-  const char* runJump;
-  const char* runLabel;
-  const char* dashLabel;
-  const char* stealthStep;
-};
-
-const std::vector<Twin> kTwins{
-    {"runLeftbtn", "RunLeft", "RunLeft2", "RunLeft3", "Left", "LeftStance1", "LeftShot2",
-     "walkshotLeft", "walkshotRight", "LeftShot7", "RunLeftControl", "RunRightControl", "2",
-     "RunLeft1", "LeftDash2", "StealthMoveLeft"},
-    {"runRightbtn", "RunRight", "RunRight2", "RunRight3", "Right", "RightStance1", "RightShot2",
-     "walkshotRight", "walkshotLeft", "RightShot7", "RunRightControl", "RunLeftControl", "1",
-     "RunRight1", "RightDash2", "StealthMoveRight"},
-};
 
 std::string name(const ::testing::TestParamInfo<Twin>& info) {
   return info.param.side;
@@ -63,7 +35,7 @@ class DirectionButton : public ::testing::TestWithParam<Twin> {
 
   const Twin& twin() const { return GetParam(); }
   ClipRef button() const { return world.button(twin().button); }
-  ClipRef target() const { return button().child(twin().target); }
+  ClipRef target() const { return button().child(twin().normalTarget); }
   ClipRef timer() const { return button().child("runPlay"); }
   ClipRef counter() const { return button().child("flyKickBtn1"); }
   ClipRef window() const { return button().child("flyKickPlay"); }

@@ -7,8 +7,10 @@
 //   clipkit/StateTable.h  a clip's states laid out from a table, with facing twins at a fixed
 //                         offset, checked against the frames the table fixes
 //   clipkit/Chooser.h     the random frame chooser: floor(r x N), 0 meaning the first frame
-//   clipkit/FrameBar.h    frame bars stepped by n, stopping when the stepping clip goes
+//   clipkit/FrameBar.h    frame bars stepped on or back by n, stopping when the stepping clip goes
 //   clipkit/Zones.h       hit zones: start and placement
+//   clipkit/Walls.h       wall tests of a moving clip without one of its parts (a bullet)
+//   clipkit/Sender.h      the clip whose script or handler runs now, for admissions
 //   clipkit/Moves.h       the end of a move: rest, then send the controller its follow-up
 //   clipkit/Ancestors.h   ancestor lookups, declared once per way up a game's tree
 // The kit knows no game: no fighter, stage or instance name of any game stands in it.
@@ -17,6 +19,8 @@
 #include "clipkit/Facing.h"
 #include "clipkit/FrameBar.h"
 #include "clipkit/Moves.h"
+#include "clipkit/Sender.h"
 #include "clipkit/StateBlock.h"
 #include "clipkit/StateTable.h"
+#include "clipkit/Walls.h"
 #include "clipkit/Zones.h"

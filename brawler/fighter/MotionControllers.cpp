@@ -7,6 +7,7 @@
 
 #include "clipkit/Ancestors.h"
 #include "clipkit/StateBlock.h"
+#include "clipkit/Walls.h"
 
 namespace brawler::fighter {
 
@@ -135,9 +136,11 @@ double signedStep(std::optional<Facing> direction, int step) {
 
 bool touchesWall(ClipRef controller, WallTest test, Facing ahead) {
   const ClipRef fighter = fighterOf(controller);
-  const engine::Bounds box = test == WallTest::FighterBox ? fighterBoxWithoutBullet(fighter)
-                                                          : fighter.child("hitArea1").bounds();
-  return box.overlaps(wall(controller, ahead).bounds());
+  const ClipRef wallAhead = wall(controller, ahead);
+  // The fighter's box leaves its bullet box out, so a bullet in flight does not stop a run.
+  if (test == WallTest::FighterBox)
+    return clipkit::touchesWall(fighter, "bulletControl", wallAhead);
+  return fighter.child("hitArea1").overlaps(wallAhead);
 }
 
 // The height that steps 0 to `index` of the programme have applied.
@@ -221,21 +224,6 @@ void haltController(ClipRef controller) {
 
 void nudge(ClipRef stepController) {
   stepController.nextFrame();
-}
-
-engine::Bounds fighterBoxWithoutBullet(ClipRef fighter) {
-  engine::Bounds box;
-  if (!fighter) return box;
-  if (const auto& own = fighter.clipClass()->box) {
-    const double x = fighter.rootX() + own->x;
-    const double y = fighter.rootY() + own->y;
-    box = engine::Bounds{x, y, x + own->width, y + own->height, false};
-  }
-  for (std::size_t i = 0; i < fighter.childCount(); ++i) {
-    const ClipRef child = fighter.childAt(i);
-    if (child.name() != "bulletControl") box.join(child.bounds());
-  }
-  return box;
 }
 
 void registerMotionControllers(engine::Registry& registry) {

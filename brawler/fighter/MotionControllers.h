@@ -28,10 +28,6 @@ void nudge(ClipRef stepController);
 // The fighter shows a frame of its knock-out, where no run or walk moves it.
 bool knockedOut(ClipRef fighter);
 
-// The fighter's box for the run and dash wall tests: the fighter with all its children but the
-// bullet box, so a bullet in flight does not stop a run.
-engine::Bounds fighterBoxWithoutBullet(ClipRef fighter);
-
 void registerMotionControllers(engine::Registry& registry);
 
 }  // namespace brawler::fighter

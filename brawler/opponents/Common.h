@@ -1,36 +1,29 @@
 #pragma once
-// What the opponents' clips reach outside themselves: the holder, the stage, the panel, the
-// player, the facing value, the pause and the walls.
-#include <optional>
+// What the opponents' clips reach outside themselves: the brawler screen (brawler/Screen.h), the
+// opponent slot of their own and the walls.
 #include <string_view>
 
-#include "clipkit/StateTable.h"
+#include "brawler/Screen.h"
+#include "clipkit/Facing.h"
 #include "engine/Runtime.h"
 
 namespace brawler::opponents {
 
 using clipkit::Facing;
+using clipkit::pick;
 using engine::ClipRef;
 
-ClipRef holder(ClipRef from);
-ClipRef stage(ClipRef from);
-ClipRef panel(ClipRef from);
-// The player's wrapper `Player1` on the stage, and its fighter clip.
-ClipRef player(ClipRef from);
-ClipRef fighter(ClipRef from);
-// An opponent slot of the stage; absent while the fight frame holds no opponent there.
+using screen::fighter;
+using screen::heldFacing;
+using screen::holder;
+using screen::panel;
+using screen::pauseOpen;
+using screen::player;
+using screen::sentByPause;
+using screen::stage;
+
+// The slot of the opponent whose support clip asks: the stage always places it.
 ClipRef slot(ClipRef from, std::string_view slotName);
-
-// The player's facing value, read as every twin choice reads it: 0 faces right (so does an
-// empty text), 1 faces left, anything else (a walking-shot word) neither.
-std::optional<Facing> playerFacing(ClipRef from);
-const char* pick(Facing facing, const char* right, const char* left);
-
-// The brawler pause has its menu open (frames 6 to 45 of the pause clip): the fighters stand
-// paused behind it, so an opponent takes no label but the pause's own and hits nobody.
-bool pauseOpen(ClipRef from);
-// The running script is the pause clip's: its pause and its resume.
-bool sentByPause(ClipRef from);
 
 // The wall test of the run and step-back controllers: the opponent's whole box, its own and
 // every part's, but for the bullet in flight, against the named wall of the panel.

@@ -51,7 +51,7 @@ void sendToPlayer(ClipRef self, const char* label) {
 }
 
 void sendByFacing(ClipRef self, const PlayerLabels& labels) {
-  if (const auto facing = playerFacing(self)) {
+  if (const auto facing = heldFacing(self)) {
     sendToPlayer(self, pick(*facing, labels.facingRight, labels.facingLeft));
   }
 }

@@ -14,7 +14,7 @@ using engine::ClassBuilder;
 // The knock-out names the opponent's facing: a player facing right knocks out an opponent that
 // faces left.
 void sendKnockOut(ClipRef self) {
-  if (const auto facing = playerFacing(self)) {
+  if (const auto facing = heldFacing(self)) {
     self.parent().gotoAndPlay(pick(*facing, "aiKOLeft", "aiKORight"));
   }
 }

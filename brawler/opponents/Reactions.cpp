@@ -44,9 +44,7 @@ ClipRef staminaBar(ClipRef from) {
 void takeDamage(ClipRef self, ClipRef opponent, const ReactionRow& reaction) {
   if (reaction.countsCounter) holder(self).countUp(kTotalCounter);
   if (reaction.stamina > 0) clipkit::stepBar(self, staminaBar(self), reaction.stamina);
-  for (int step = 0; step > reaction.stamina && self.exists(); --step) {
-    staminaBar(self).prevFrame();
-  }
+  if (reaction.stamina < 0) clipkit::stepBarBack(self, staminaBar(self), -reaction.stamina);
   clipkit::stepBar(self, opponent.child(kLifeBar), reaction.life);
 }
 

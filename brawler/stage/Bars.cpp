@@ -9,6 +9,7 @@
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
 #include "clipkit/Ancestors.h"
+#include "clipkit/FrameBar.h"
 
 namespace brawler::stage {
 
@@ -42,7 +43,7 @@ constexpr int kStrongHealSteps = 10;
 constexpr clipkit::Ancestor kLifeBarOfPart{1};
 
 void sendKnockOut(ClipRef lifeBar) {
-  if (const auto side = facing(lifeBar)) {
+  if (const auto side = heldFacing(lifeBar)) {
     fighter(lifeBar).gotoAndPlay(pick(*side, "RightKO", "LeftKO"));
   }
 }
@@ -57,12 +58,12 @@ bool knockedOut(ClipRef from) {
 // the knock-out runs it does nothing: the knock-out cannot be left early.
 void heal(ClipRef button, int lifeSteps) {
   if (knockedOut(button)) return;
-  const auto side = facing(button);
+  const auto side = heldFacing(button);
   if (!side) return;
   const ClipRef lifeBar = kLifeBarOfPart.of(button);
   lifeBar.child(kStaminaBar).gotoAndStop(1);
   fighter(button).gotoAndPlay(pick(*side, "RightArmour", "LeftArmour"));
-  for (int step = 0; step < lifeSteps; ++step) lifeBar.prevFrame();
+  clipkit::stepBarBack(button, lifeBar, lifeSteps);
 }
 
 void weakHeal(ClipRef button) {

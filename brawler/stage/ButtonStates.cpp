@@ -40,7 +40,7 @@ void perform(const Action& action, ClipRef button) {
     action.custom(button);
     return;
   }
-  const std::optional<Facing> side = facing(button);
+  const std::optional<Facing> side = heldFacing(button);
   if (action.gate == Gate::ByFacing && !side) return;
   if (side && action.order == Order::MoveFirst) sendMove(action.move, *side, button);
   writeWord(action.word, button);

@@ -1,9 +1,9 @@
 #pragma once
-// What every clip of the brawler's stage and panel reaches: the holder, the fighter, the panel's
-// parts, the facing value, the opponent slots and the arming of touch targets.
-#include <optional>
+// What every clip of the brawler's stage and panel reaches: the brawler screen and the arming of
+// touch targets.
 #include <string_view>
 
+#include "brawler/Screen.h"
 #include "clipkit/Facing.h"
 #include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
@@ -13,24 +13,20 @@ namespace brawler::stage {
 
 using engine::ClipRef;
 
-// The shared state holder, the stage, the panel and the player's fighter, from any clip.
-ClipRef holder(ClipRef from);
-ClipRef stage(ClipRef from);
-ClipRef panel(ClipRef from);
-ClipRef fighter(ClipRef from);
-// The input shield over the panel's buttons.
-ClipRef shield(ClipRef from);
+// The brawler screen: the holder, the stage, the panel and its input shield, the player's fighter,
+// the opponent slots and the held facing ("0" faces right, so does an empty text, "1" left, a
+// walking-shot word neither).
+using screen::fighter;
+using screen::heldFacing;
+using screen::holder;
+using screen::opponentSlot;
+using screen::panel;
+using screen::shield;
+using screen::stage;
 
-// An opponent slot of the stage: absent while the current fight frame holds no opponent there,
-// and on a stage that holds no opponent at all.
-ClipRef opponentSlot(ClipRef stage, std::string_view slot);
-
-// The facing value, read as every twin choice reads it: "0" faces right (so does an empty text),
-// "1" left, and a walking-shot word neither.
 using clipkit::Facing;
 using clipkit::facingOf;
 using clipkit::pick;
-std::optional<Facing> facing(ClipRef from);
 
 // The fighter's motion controllers and the panel's timers idle on frame 5 (halted there); the
 // fighter's are started by playing them from there.

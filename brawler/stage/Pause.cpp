@@ -38,6 +38,8 @@ constexpr int kResuming = 11;
 constexpr int kFirstPage = 16;
 constexpr int kPageLength = 5;
 constexpr int kTabsFrames = 5;
+// The fighters and opponents take no label but the pause's own while it stands on these frames.
+static_assert(kPausing == screen::kPauseOpenFirst && kPauseFrames == screen::kPauseOpenLast);
 
 constexpr std::array<const char*, 2> kOpponentSlots{kOpponentSlot1, kOpponentSlot4};
 constexpr std::array<const char*, 2> kRunButtons{"runLeftbtn", "runRightbtn"};
@@ -78,8 +80,8 @@ void pauseFighters(ClipRef pauseClip) {
     gameStage.child(kPlayer).setVisible(false);
   }
   for (const char* slot : kOpponentSlots) {
-    const ClipRef opponent = opponentSlot(gameStage, slot);
-    const auto side = facing(pauseClip);
+    const ClipRef opponent = opponentSlot(pauseClip, slot);
+    const auto side = heldFacing(pauseClip);
     if (!opponent || !side) continue;
     opponent.gotoAndPlay(pick(*side, "pauseRight", "pauseLeft"));
     opponent.setVisible(false);
@@ -88,13 +90,13 @@ void pauseFighters(ClipRef pauseClip) {
 
 void resumeFighters(ClipRef pauseClip) {
   const ClipRef gameStage = stage(pauseClip);
-  if (const auto side = facing(pauseClip)) {
+  if (const auto side = heldFacing(pauseClip)) {
     fighter(pauseClip).gotoAndPlay(pick(*side, "LeftStance1", "RightStance1"));
     gameStage.child(kPlayer).setVisible(true);
   }
   for (const char* slot : kOpponentSlots) {
-    const ClipRef opponent = opponentSlot(gameStage, slot);
-    const auto side = facing(pauseClip);
+    const ClipRef opponent = opponentSlot(pauseClip, slot);
+    const auto side = heldFacing(pauseClip);
     if (!opponent || !side) continue;
     opponent.gotoAndPlay(pick(*side, "AIStanceLeft", "AIStanceRight"));
     opponent.setVisible(true);

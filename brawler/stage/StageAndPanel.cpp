@@ -56,7 +56,7 @@ void addStageFrames(ClassBuilder& stageClass) {
     // brings it back to the ground it left; setting it here would sink it below the ground.
     const ClipRef player = self.child(kPlayer);
     if (!inTheAir(player)) player.setY(kCycleStartY);
-    buttons.child("pausedBtn").setVisible(true);
+    buttons.child(screen::kPause).setVisible(true);
     self.child(kGroundLine).setNumber(kGroundLine, kGroundLineY);
     buttons.child("LeftWall").setX(kCycleLeftWallX);
     buttons.child("RightWall").setX(kCycleRightWallX);
@@ -164,7 +164,7 @@ constexpr std::array<PanelChild, 13> kPanelChildren{{
     {"jumpButton", "JumpBtnMove_643", layout::kJumpButton},
     {"Player1Health", "Life_InterfaceP1_660", layout::kLifeBar},
     {"hideButtons", kShieldHolderClass, {0, 0, 0, 0}},
-    {"pausedBtn", "GamePauseMovie_664", layout::kPause},
+    {screen::kPause, "GamePauseMovie_664", layout::kPause},
 }};
 
 // The buttons that only the normal layout shows.

@@ -40,7 +40,8 @@ TEST(Chooser, DrawsTheWholePartWithZeroMeaningTheFirstFrame) {
 
 // A root with a ten-frame chooser and a six-frame bar; every frame of both notes its entry and
 // rests. Frame 4 of the bar (a knock-out, when `knockOut`) takes the root to frame 2, which
-// removes `stepper`. The stepper's frame 2 steps the bar `steps` times, as a move clip does.
+// removes `stepper`. The stepper's frame 2 steps the bar `steps` times, as a move clip does (back
+// when `steps` is negative, as a heal does).
 struct World {
   explicit World(bool knocksOut = false, int steps = 0) : knockOut(knocksOut) {
     registry.add(engine::ClassBuilder("Root")
@@ -63,7 +64,12 @@ struct World {
                      .script(1, clipkit::rest)
                      .script(2,
                              [steps](ClipRef self) {
-                               clipkit::stepBar(self, self.parent().child("bar"), steps);
+                               const ClipRef bar = self.parent().child("bar");
+                               if (steps >= 0) {
+                                 clipkit::stepBar(self, bar, steps);
+                               } else {
+                                 clipkit::stepBarBack(self, bar, -steps);
+                               }
                              })
                      .build());
     runtime.emplace(registry, services.services, "Root");
@@ -119,6 +125,30 @@ TEST(FrameBar, EachStepRunsItsFrameAndTheStepsStopWhenTheStepperGoes) {
            {true, 4, {"Bar 2", "Bar 3", "Bar 4"}, 4},
        }) {
     World world(c.knockOut, c.steps);
+    world.child("stepper").gotoAndStop(2);
+    EXPECT_EQ(world.log, c.log) << c.steps;
+    EXPECT_EQ(world.child("bar").frame(), c.lastFrame) << c.steps;
+    EXPECT_EQ(static_cast<bool>(world.child("stepper")), !c.knockOut);
+  }
+}
+
+// Stepping back runs each entered frame's script too, ends at the first frame, and stops when the
+// stepper goes.
+TEST(FrameBar, EachStepBackRunsItsFrameAndTheStepsStopWhenTheStepperGoes) {
+  struct Case {
+    bool knockOut;
+    int steps;
+    Log log;
+    int lastFrame;
+  };
+  for (const Case& c : std::vector<Case>{
+           {false, 3, {"Bar 5", "Bar 4", "Bar 3"}, 3},
+           {false, 9, {"Bar 5", "Bar 4", "Bar 3", "Bar 2", "Bar 1"}, 1},
+           {true, 4, {"Bar 5", "Bar 4"}, 4},
+       }) {
+    World world(c.knockOut, -c.steps);
+    world.child("bar").gotoAndStop(6);
+    world.log.clear();
     world.child("stepper").gotoAndStop(2);
     EXPECT_EQ(world.log, c.log) << c.steps;
     EXPECT_EQ(world.child("bar").frame(), c.lastFrame) << c.steps;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "brawler/stage/ButtonStates.h"
+#include "brawler/stage/ButtonTables.h"
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
@@ -19,8 +19,6 @@ using engine::ClassBuilder;
 
 constexpr const char* kLifeBarClass = "Life_InterfaceP1_660";
 constexpr const char* kStaminaBarClass = "StaminaBar_661";
-constexpr const char* kHealButtonClass = "AttactSQUIREBtnMove2_662";
-constexpr const char* kHealTarget = "BrawlerHealTarget";
 constexpr const char* kStaminaBar = "staminaBar";
 constexpr const char* kHealButton = "helathBtn";
 
@@ -34,8 +32,8 @@ constexpr int kWeakOffer = 22;
 constexpr int kStrongOffer = 33;
 constexpr int kStaminaOver = 35;
 
-constexpr int kWeakHealState = 5;
-constexpr int kStrongHealState = 6;
+constexpr int kWeakHealState = kHealStates[0].frame;
+constexpr int kStrongHealState = kHealStates[1].frame;
 constexpr int kWeakHealSteps = 5;
 constexpr int kStrongHealSteps = 10;
 
@@ -66,27 +64,14 @@ void heal(ClipRef button, int lifeSteps) {
   clipkit::stepBarBack(button, lifeBar, lifeSteps);
 }
 
-void weakHeal(ClipRef button) {
-  heal(button, kWeakHealSteps);
-}
-void strongHeal(ClipRef button) {
-  heal(button, kStrongHealSteps);
-}
-
-// Heal button `helathBtn`.
-constexpr std::array<StateRow, 2> kHealStates{{
-    // frame  label   target         a tap
-    {kWeakHealState, nullptr, "selectBTN1", tapDoes(weakHeal)},
-    {kStrongHealState, nullptr, "selectBTN2", tapDoes(strongHeal)},
-}};
-
 engine::ClipClass lifeBarClass() {
   using namespace layout;
   ClassBuilder bar(kLifeBarClass);
   bar.frames(kLifeFrames)
       .box(0, 0, kLifeBar.width, kLifeBar.height)
       .child(kStaminaBar, kStaminaBarClass, 1, kLifeFrames, kStaminaBarSpot.x, kStaminaBarSpot.y)
-      .child(kHealButton, kHealButtonClass, 1, kLifeFrames, kHealButtonSpot.x, kHealButtonSpot.y);
+      .child(kHealButton, kHealButtonSpec.className, 1, kLifeFrames, kHealButtonSpot.x,
+             kHealButtonSpot.y);
   for (int frame = 1; frame < kKnockOut; ++frame) {
     bar.script(frame, clipkit::rest);
   }
@@ -128,10 +113,17 @@ engine::ClipClass staminaBarClass() {
 
 }  // namespace
 
+void weakHeal(ClipRef button) {
+  heal(button, kWeakHealSteps);
+}
+void strongHeal(ClipRef button) {
+  heal(button, kStrongHealSteps);
+}
+
 void registerBars(engine::Registry& registry) {
   registry.add(
       targetClass(kHealTarget, layout::kHealButtonSpot.width, layout::kHealButtonSpot.height));
-  registry.add(buttonClass({kHealButtonClass, kHealTarget, kHealStates}));
+  registry.add(buttonClass(kHealButtonSpec));
   registry.add(lifeBarClass());
   registry.add(staminaBarClass());
 }

@@ -3,10 +3,8 @@
 // during a shot it fires again, in a combo it only picks the side of the next step. Each button
 // holds its hold timer `runPlay`, its dash tap counter `flyKickBtn1` and its reset window
 // `flyKickPlay`.
-#include <array>
-
 #include "brawler/Names.h"
-#include "brawler/stage/ButtonStates.h"
+#include "brawler/stage/ButtonTables.h"
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
@@ -20,93 +18,10 @@ using engine::ClassBuilder;
 using engine::PointerEvent;
 using engine::Text;
 
-struct DirectionTwin {
-  const char* buttonClass;
-  const char* timerClass;
-  const char* counterClass;
-  const char* targetClass;
-  const char* normalTarget;   // state 5: press and release
-  const char* comboTarget;    // state 6: press only
-  const char* stealthTarget;  // state 9: tap
-  const char* sideWord;       // written to ComboRightLeft
-  const char* repeatShot;
-  const char* stance;
-  const char* walkShotWord;  // tested in JumpOnOff
-  const char* walkShotEnd;
-  const char* ownRun;
-  const char* otherRun;
-  double runJumpWord;  // RightLeftJump at the run start
-  const char* runLabel;
-  const char* dashLabel;
-  const char* stealthStep;
-  // The stealth walk: the timer's frame 10 rests (left) or plays on (right); the walk starts on
-  // frame 14 (left, which frame 11 would play on to) or 13 (right).
-  bool stealthRestsOnTen;
-  int stealthWalkFrame;
-  const char* stealthWalkLabel;
-  const char* ownSlowWalk;
-  const char* otherSlowWalk;
-};
+using clipkit::Facing;
 
-// The twin table: the left button, then the right one.
-constexpr std::array<DirectionTwin, 2> kDirectionTwins{{
-    {.buttonClass = "LeftBtnMove1_638",
-     .timerClass = "RunBtnControlRunLeft_641",
-     .counterClass = "FlykickBtnControlLeft_639",
-     .targetClass = kRunLeftTarget,
-     .normalTarget = "RunLeft",
-     .comboTarget = "RunLeft2",
-     .stealthTarget = "RunLeft3",
-     .sideWord = "Left",
-     .repeatShot = "LeftShot2",
-     .stance = "LeftStance1",
-     .walkShotWord = "walkshotLeft",
-     .walkShotEnd = "LeftShot7",
-     .ownRun = "RunLeftControl",
-     .otherRun = "RunRightControl",
-     .runJumpWord = 2,
-     .runLabel = "RunLeft1",
-     .dashLabel = "LeftDash2",
-     .stealthStep = "StealthMoveLeft",
-     .stealthRestsOnTen = true,
-     .stealthWalkFrame = 14,
-     .stealthWalkLabel = "RunLeft2",
-     .ownSlowWalk = "WalkLeftControl2",
-     .otherSlowWalk = "WalkRightControl2"},
-    {.buttonClass = "RightBtnMove1_650",
-     .timerClass = "RunBtnControlRunRight_652",
-     .counterClass = "FlykickBtnControlRight_651",
-     .targetClass = kRunRightTarget,
-     .normalTarget = "RunRight",
-     .comboTarget = "RunRight2",
-     .stealthTarget = "RunRight3",
-     .sideWord = "Right",
-     .repeatShot = "RightShot2",
-     .stance = "RightStance1",
-     .walkShotWord = "walkshotRight",
-     .walkShotEnd = "RightShot7",
-     .ownRun = "RunRightControl",
-     .otherRun = "RunLeftControl",
-     .runJumpWord = 1,
-     .runLabel = "RunRight1",
-     .dashLabel = "RightDash2",
-     .stealthStep = "StealthMoveRight",
-     .stealthRestsOnTen = false,
-     .stealthWalkFrame = 13,
-     .stealthWalkLabel = "RunRight2",
-     .ownSlowWalk = "WalkRightControl2",
-     .otherSlowWalk = "WalkLeftControl2"},
-}};
-
-constexpr const char* kResetWindowClass = "FlykickBtnControl_640";
-constexpr const char* kHoldTimer = "runPlay";
-constexpr const char* kTapCounter = "flyKickBtn1";
-constexpr const char* kResetWindow = "flyKickPlay";
-
-constexpr int kButtonFrames = 9;
-constexpr int kNormalState = 5;
-constexpr int kComboState = 6;
-constexpr int kStealthState = 9;
+// The twin table, read one item at a time for the side of the button at hand.
+constexpr const DirectionTwins& twin = kDirectionTwins;
 
 constexpr int kTimerFrames = 14;
 constexpr int kTimerCounting = 6;
@@ -137,117 +52,120 @@ void afterRelease(ClipRef button) {
   button.child(kResetWindow).gotoAndPlay(kWindowOpen);
 }
 
-void pressNormal(const DirectionTwin& twin, ClipRef button) {
+void pressNormal(Facing side, ClipRef button) {
   const ClipRef values = holder(button);
-  values.setText(kComboRightLeft, twin.sideWord);
+  values.setText(kComboRightLeft, twin.sideWord.of(side));
   const Text jumpOnOff = values.text(kJumpOnOff);
   if (shooting(button)) {
-    fighter(button).gotoAndPlay(twin.repeatShot);
+    fighter(button).gotoAndPlay(twin.repeatShot.of(side));
   } else if (jumpOnOff.equals(0)) {
     button.child(kHoldTimer).gotoAndPlay(kTimerCounting);
     button.child(kTapCounter).nextFrame();
   } else if (jumpOnOff.equals(1)) {
-    fighter(button).child(twin.ownRun).play();
+    fighter(button).child(twin.runController.of(side)).play();
   }
 }
 
-void releaseNormal(const DirectionTwin& twin, ClipRef button) {
+void releaseNormal(Facing side, ClipRef button) {
   const ClipRef values = holder(button);
   const Text jumpOnOff = values.text(kJumpOnOff);
   const ClipRef player = fighter(button);
   if (shooting(button)) {
-    player.gotoAndPlay(twin.repeatShot);
+    player.gotoAndPlay(twin.repeatShot.of(side));
   } else if (jumpOnOff.equals(0)) {
-    halt(player.child(twin.ownRun));
+    halt(player.child(twin.runController.of(side)));
     values.setNumber(kRightLeftJump, 0);
-    player.gotoAndPlay(twin.stance);
+    player.gotoAndPlay(twin.stance.of(side));
     afterRelease(button);
   } else if (jumpOnOff.equals(1)) {
     values.setNumber(kRightLeftJump, 3);
-    halt(player.child(twin.ownRun));
+    halt(player.child(twin.runController.of(side)));
     afterRelease(button);
-  } else if (jumpOnOff.is(twin.walkShotWord)) {
-    player.gotoAndPlay(twin.walkShotEnd);
+  } else if (jumpOnOff.is(twin.walkShotWord.of(side))) {
+    player.gotoAndPlay(twin.walkShotEnd.of(side));
     afterRelease(button);
   }
 }
 
-engine::ClipClass buttonClass(const DirectionTwin& twin) {
-  const DirectionTwin* side = &twin;
-  return ClassBuilder(twin.buttonClass)
-      .frames(kButtonFrames)
-      .child(kHoldTimer, twin.timerClass, 1, kButtonFrames)
-      .child(kTapCounter, twin.counterClass, 1, kButtonFrames)
-      .child(kResetWindow, kResetWindowClass, 1, kButtonFrames)
-      .child(twin.normalTarget, twin.targetClass, kNormalState, kNormalState)
-      .child(twin.comboTarget, twin.targetClass, kComboState, kComboState)
-      .child(twin.stealthTarget, twin.targetClass, kStealthState, kStealthState)
+engine::ClipClass buttonClass(Facing side) {
+  return ClassBuilder(twin.button.of(side))
+      .frames(kDirectionButtonFrames)
+      .child(kHoldTimer, twin.holdTimer.of(side), 1, kDirectionButtonFrames)
+      .child(kTapCounter, twin.tapCounter.of(side), 1, kDirectionButtonFrames)
+      .child(kResetWindow, kResetWindowClass, 1, kDirectionButtonFrames)
+      .child(twin.normalTarget.of(side), twin.targetClass.of(side), kDirectionNormalState,
+             kDirectionNormalState)
+      .child(twin.comboTarget.of(side), twin.targetClass.of(side), kDirectionComboState,
+             kDirectionComboState)
+      .child(twin.stealthTarget.of(side), twin.targetClass.of(side), kDirectionStealthState,
+             kDirectionStealthState)
       .script(1, clipkit::playOn)
-      .script(kNormalState,
+      .script(kDirectionNormalState,
               [side](ClipRef self) {
                 self.stop();
-                armTarget(self, side->normalTarget, PointerEvent::Press,
-                          [side](ClipRef button) { pressNormal(*side, button); });
-                armTarget(self, side->normalTarget, PointerEvent::Release,
-                          [side](ClipRef button) { releaseNormal(*side, button); });
+                armTarget(self, twin.normalTarget.of(side), PointerEvent::Press,
+                          [side](ClipRef button) { pressNormal(side, button); });
+                armTarget(self, twin.normalTarget.of(side), PointerEvent::Release,
+                          [side](ClipRef button) { releaseNormal(side, button); });
               })
       // Only ever sent here to rest, so the frame itself does not stop.
-      .script(kComboState,
+      .script(kDirectionComboState,
               [side](ClipRef self) {
-                armTarget(self, side->comboTarget, PointerEvent::Press, [side](ClipRef button) {
-                  holder(button).setText(kComboRightLeft, side->sideWord);
-                });
+                armTarget(self, twin.comboTarget.of(side), PointerEvent::Press,
+                          [side](ClipRef button) {
+                            holder(button).setText(kComboRightLeft, twin.sideWord.of(side));
+                          });
               })
-      .script(kStealthState,
+      .script(kDirectionStealthState,
               [side](ClipRef self) {
                 self.stop();
-                armTarget(self, side->stealthTarget, PointerEvent::Tap, [side](ClipRef button) {
-                  fighter(button).gotoAndPlay(side->stealthStep);
-                });
+                armTarget(self, twin.stealthTarget.of(side), PointerEvent::Tap,
+                          [side](ClipRef button) {
+                            fighter(button).gotoAndPlay(twin.stealthStep.of(side));
+                          });
               })
       .build();
 }
 
 // Frame 9, reached on the third tick of a held press: the run starts.
-void startRun(const DirectionTwin& twin, ClipRef timer) {
+void startRun(Facing side, ClipRef timer) {
   const ClipRef player = fighter(timer);
   halt(player.child("WalkRightControl2"));
   halt(player.child("WalkLeftControl2"));
-  holder(timer).setNumber(kRightLeftJump, twin.runJumpWord);
-  player.gotoAndPlay(twin.runLabel);
-  halt(player.child(twin.otherRun));
-  player.child(twin.ownRun).play();
+  holder(timer).setNumber(kRightLeftJump, twin.runJumpWord.of(side));
+  player.gotoAndPlay(twin.runLabel.of(side));
+  halt(player.child(twin.runController.other(side)));
+  player.child(twin.runController.of(side)).play();
   panel(timer).child("BtnCircle").gotoAndStop("fly5Kick");
 }
 
 // The slow walk of the stealth layout, which no part of the game opens.
-void startStealthWalk(const DirectionTwin& twin, ClipRef timer) {
+void startStealthWalk(Facing side, ClipRef timer) {
   const ClipRef player = fighter(timer);
-  holder(timer).setNumber(kRightLeftJump, twin.runJumpWord);
-  player.gotoAndPlay(twin.stealthWalkLabel);
+  holder(timer).setNumber(kRightLeftJump, twin.runJumpWord.of(side));
+  player.gotoAndPlay(twin.stealthWalk.of(side));
   for (const char* controller : {"RunLeftControl", "RunRightControl", "WalkLeftControl",
-                                 "WalkRightControl", twin.otherSlowWalk}) {
+                                 "WalkRightControl", twin.slowWalk.other(side)}) {
     halt(player.child(controller));
   }
-  player.child(twin.ownSlowWalk).play();
+  player.child(twin.slowWalk.of(side)).play();
 }
 
-engine::ClipClass holdTimerClass(const DirectionTwin& twin) {
-  const DirectionTwin* side = &twin;
-  ClassBuilder timer(twin.timerClass);
+engine::ClipClass holdTimerClass(Facing side) {
+  ClassBuilder timer(twin.holdTimer.of(side));
   timer.frames(kTimerFrames)
       .script(kIdleFrame, clipkit::rest)
       .script(kTimerCounting, clipkit::playOn)
       .script(kTimerRun,
               [side](ClipRef self) {
                 self.stop();
-                startRun(*side, self);
+                startRun(side, self);
               })
-      .script(side->stealthWalkFrame, [side](ClipRef self) {
+      .script(twin.stealthWalkFrame.of(side), [side](ClipRef self) {
         self.stop();
-        startStealthWalk(*side, self);
+        startStealthWalk(side, self);
       });
-  if (twin.stealthRestsOnTen) {
+  if (twin.stealthRestsOnTen.of(side)) {
     timer.script(kTimerStealthWalk, clipkit::rest).script(kTimerStealthPlaysOn, clipkit::playOn);
   } else {
     timer.script(kTimerStealthWalk, clipkit::playOn);
@@ -256,16 +174,15 @@ engine::ClipClass holdTimerClass(const DirectionTwin& twin) {
 }
 
 // Frames 5 to 7 count the presses; the third press enters frame 8, which dashes.
-engine::ClipClass tapCounterClass(const DirectionTwin& twin) {
-  const DirectionTwin* side = &twin;
-  ClassBuilder counter(twin.counterClass);
+engine::ClipClass tapCounterClass(Facing side) {
+  ClassBuilder counter(twin.tapCounter.of(side));
   counter.frames(kCounterFrames);
   for (int frame = kIdleFrame; frame < kCounterDash; ++frame) {
     counter.script(frame, clipkit::rest);
   }
   counter.script(kCounterDash, [side](ClipRef self) {
     self.stop();
-    fighter(self).gotoAndPlay(side->dashLabel);
+    fighter(self).gotoAndPlay(twin.dashLabel.of(side));
     halt(kButtonOfTimer.of(self).child(kHoldTimer));
     self.gotoAndStop(kIdleFrame);
   });
@@ -303,10 +220,10 @@ void registerMoveButtons(engine::Registry& registry) {
       targetClass(kRunLeftTarget, layout::kRunLeftButton.width, layout::kRunLeftButton.height));
   registry.add(
       targetClass(kRunRightTarget, layout::kRunRightButton.width, layout::kRunRightButton.height));
-  for (const DirectionTwin& twin : kDirectionTwins) {
-    registry.add(buttonClass(twin));
-    registry.add(holdTimerClass(twin));
-    registry.add(tapCounterClass(twin));
+  for (const Facing side : {Facing::Left, Facing::Right}) {
+    registry.add(buttonClass(side));
+    registry.add(holdTimerClass(side));
+    registry.add(tapCounterClass(side));
   }
   registry.add(resetWindowClass());
 }

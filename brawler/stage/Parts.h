@@ -11,14 +11,4 @@ void registerMoveButtons(engine::Registry& registry);    // direction buttons an
 void registerPause(engine::Registry& registry);          // pause and combo list
 void registerBars(engine::Registry& registry);           // life bar, stamina bar, heal button
 
-// The touch targets' classes, one per button (each state's target is one of them).
-inline constexpr const char* kPunchTarget = "BrawlerPunchTarget";
-inline constexpr const char* kKickTarget = "BrawlerKickTarget";
-inline constexpr const char* kGunTarget = "BrawlerGunTarget";
-inline constexpr const char* kCounterTarget = "BrawlerCounterTarget";
-inline constexpr const char* kJumpTarget = "BrawlerJumpTarget";
-inline constexpr const char* kDashTarget = "BrawlerDashTarget";
-inline constexpr const char* kRunLeftTarget = "BrawlerRunLeftTarget";
-inline constexpr const char* kRunRightTarget = "BrawlerRunRightTarget";
-
 }  // namespace brawler::stage

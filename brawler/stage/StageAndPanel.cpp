@@ -4,6 +4,7 @@
 #include <string>
 
 #include "brawler/Names.h"
+#include "brawler/stage/ButtonTables.h"
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
@@ -154,14 +155,14 @@ struct PanelChild {
 constexpr std::array<PanelChild, 13> kPanelChildren{{
     {"LeftWall", kLeftWallClass, layout::kLeftWall},
     {"RightWall", kRightWallClass, layout::kRightWall},
-    {"runLeftbtn", "LeftBtnMove1_638", layout::kRunLeftButton},
-    {"runRightbtn", "RightBtnMove1_650", layout::kRunRightButton},
-    {"BtnArrows", "JumpAttackBtnMove_648", layout::kGunButton},
-    {"BtnCircle", "AttactSQBtnMove_654", layout::kKickButton},
-    {"xButton", "AttackXBtnControl_656", layout::kPunchButton},
-    {"stealthBtn", "AttactBlockBtnMove_645", layout::kCounterButton},
-    {"dashBtn", "RollBtnMove_636", layout::kDashButton},
-    {"jumpButton", "JumpBtnMove_643", layout::kJumpButton},
+    {"runLeftbtn", kDirectionTwins.button.left, layout::kRunLeftButton},
+    {"runRightbtn", kDirectionTwins.button.right, layout::kRunRightButton},
+    {"BtnArrows", kGunButtonSpec.className, layout::kGunButton},
+    {"BtnCircle", kKickButtonSpec.className, layout::kKickButton},
+    {"xButton", kPunchButtonSpec.className, layout::kPunchButton},
+    {"stealthBtn", kCounterButtonSpec.className, layout::kCounterButton},
+    {"dashBtn", kDashButtonSpec.className, layout::kDashButton},
+    {"jumpButton", kJumpButtonSpec.className, layout::kJumpButton},
     {"Player1Health", "Life_InterfaceP1_660", layout::kLifeBar},
     {"hideButtons", kShieldHolderClass, {0, 0, 0, 0}},
     {screen::kPause, "GamePauseMovie_664", layout::kPause},

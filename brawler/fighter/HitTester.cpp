@@ -17,7 +17,6 @@ ClipRef fighterOf(ClipRef hitTester) {
 }
 
 constexpr int kBlockLength = 5;
-constexpr int kShotTestDelay = 2;  // the shot test waits two ticks for the bullet
 constexpr int kCounterTests = 4;   // the counter tests on four ticks in a row
 constexpr double kFallPush = 15;
 constexpr double kWalkShotPush = 5;

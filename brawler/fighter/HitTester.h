@@ -7,6 +7,9 @@
 
 namespace brawler::fighter {
 
+// The shot test waits this many ticks for the bullet it tests.
+inline constexpr int kShotTestDelay = 2;
+
 void registerHitTester(engine::Registry& registry);
 
 }  // namespace brawler::fighter

@@ -1,7 +1,9 @@
 // The manoeuvre clips: dash, short dash, jump, jump attack, fly kick, counter, armour and the
-// dormant hides, each in a right and a left twin, as one template and a table of its members.
+// dormant hides, each in a right and a left twin, as one template over the member table of
+// brawler/fighter/MoveTables.h.
 #include "brawler/fighter/MotionControllers.h"
 #include "brawler/fighter/MoveClips.h"
+#include "brawler/fighter/MoveTables.h"
 #include "shell/Sounds.h"
 
 namespace brawler::fighter {
@@ -9,63 +11,6 @@ namespace brawler::fighter {
 namespace {
 
 using engine::ClassBuilder;
-
-// How a clip ends on its last frame, after resting there.
-enum class Ending {
-  Stance,       // the stance of the clip's side
-  RunOrStance,  // the run of the side while its run button is held (`RightLeftJump`), else stance
-  None,         // rests and sends nothing (hide 1)
-};
-
-struct ManoeuvreRow {
-  const char* move;
-  const char* stateRight;
-  const char* stateLeft;
-  const char* classRight;
-  const char* classLeft;
-  bool dodgeCue;   // "sfxDodge" on frame 1
-  int startFrame;  // the frame that starts the controller; 0: none
-  const char* controllerRight;
-  const char* controllerLeft;
-  int tallyFrame;  // `totalFlyKicks` plus 1; 0: none
-  int hitFrame;    // 0: none
-  const char* hitLabel;
-  int jumpButtonFrame;  // sends `jumpButton` to rest on its state 5; 0: none
-  bool hidesShield;     // on the last frame, and when the clip is cut short (dashes)
-  int lastRight;
-  int lastLeft;
-  Ending ending;
-};
-
-// clang-format off
-constexpr ManoeuvreRow kManoeuvres[] = {
-    {"dash", "RightDash", "LeftDash", "RightDash_761", "LeftDash_793",
-     true, 2, "DashRightControl", "DashLefttControl", 0, 0, nullptr, 0, true, 27, 27,
-     Ending::Stance},
-    {"short dash", "RightDash2", "LeftDash2", "RightDashStealth_757", "LeftDashStealth_789",
-     true, 2, "DashRightControl2", "DashLefttControl2", 0, 10, "runFLYKICKHIT", 0, true, 16, 16,
-     Ending::Stance},
-    {"jump", "jumpRight", "jumpLeft", "RightJump_762", "LeftJump_794",
-     true, 5, "JUMPControl", "JUMPControl", 0, 0, nullptr, 20, false, 24, 24,
-     Ending::RunOrStance},
-    {"jump attack", "jumpRightAttack1", "jumpLeftAttack1",
-     "RightJumpAttack_763", "LeftJumpAttackStealth_795",
-     false, 5, "JUMPKickControl", "JUMPKickControl", 13, 13, "flyKICKHIT", 0, false, 20, 20,
-     Ending::RunOrStance},
-    {"fly kick", "FlyKickRight", "FlyKickLeft", "RightFlyKick_764", "LeftFlyKick_796",
-     false, 0, nullptr, nullptr, 7, 8, "runFLYKICKHIT", 0, false, 16, 16,
-     Ending::RunOrStance},
-    {"counter", "RightCounter", "LeftCounter", "RightCounter_758", "LeftCounter_790",
-     true, 0, nullptr, nullptr, 0, 0, nullptr, 0, false, 15, 15, Ending::Stance},
-    {"armour", "RightArmour", "LeftArmour", "RightArmourMovie_754", "LeftArmourMovie_786",
-     false, 0, nullptr, nullptr, 0, 0, nullptr, 0, false, 29, 29, Ending::Stance},
-    // One class serves both hide-1 states; it never ends by itself.
-    {"hide 1 (dormant)", "RightHide1", "LeftHide1", nullptr, "LeftHide1Stealth_787",
-     true, 0, nullptr, nullptr, 0, 0, nullptr, 0, false, 10, 10, Ending::None},
-    {"hide 2 (dormant)", "RightHide2", "LeftHide2", "RightHide2Stealth_756", "LeftHide2Stealth_788",
-     true, 0, nullptr, nullptr, 0, 0, nullptr, 0, false, 11, 14, Ending::Stance},
-};
-// clang-format on
 
 const char* runLabel(Facing own) {
   return pick(own, "RunRight1", "RunLeft1");

@@ -1,9 +1,8 @@
 // The shot clips: the single, repeat, sweep and walking shots and the walking-shot end, each in
-// a right and a left twin, and the dormant left stealth shot, as one template and a member table.
-#include <array>
-#include <span>
-
+// a right and a left twin, and the dormant left stealth shot, as one template over the member
+// table of brawler/fighter/MoveTables.h.
 #include "brawler/fighter/MoveClips.h"
+#include "brawler/fighter/MoveTables.h"
 #include "shell/Sounds.h"
 
 namespace brawler::fighter {
@@ -11,71 +10,6 @@ namespace brawler::fighter {
 namespace {
 
 using engine::ClassBuilder;
-
-// A chain to the next move of the clip's own side: when `field` holds `word` on `frame`, first
-// `gunShot` is written `gunShotFirst` (if any), then the fighter goes to the next move.
-struct ShotChain {
-  int frame = 0;
-  const char* field = nullptr;
-  const char* word = nullptr;
-  const char* nextRight = nullptr;
-  const char* nextLeft = nullptr;
-  const char* gunShotFirst = nullptr;
-};
-
-// A clip that fires again for each gun press: its burst test on `test`, its labels on frame 1
-// (the state's own name) and on `endLabelFrame` ("EndShot2"), which writes `gunShot` "shot0".
-struct Burst {
-  int test = 0;
-  int endLabelFrame = 0;
-};
-
-// The walking shot's end poll frames and its loop: `loopFrom` rests and polls, then goes back to
-// `loopTo` and plays.
-struct WalkingLoop {
-  std::array<int, 5> polls{};
-  int loopFrom = 0;
-  int loopTo = 0;
-};
-
-struct ShotRow {
-  const char* move;
-  const char* stateRight;  // nullptr: no twin on that side
-  const char* stateLeft;
-  const char* classRight;
-  const char* classLeft;
-  int cueFrame;  // "sfxPowerShot"; 0: cued on each fire frame itself
-  std::array<int, 2> fireFrames;
-  bool countsBurst;  // `BulletShots` plus 1 on each bullet
-  std::array<ShotChain, 2> chains;
-  Burst burst;
-  WalkingLoop walking;
-  int endRight;  // 0: the clip never ends by itself
-  int endLeft;
-  const char* endLabelRight;  // nullptr: the stance of the side
-  const char* endLabelLeft;
-};
-
-// clang-format off
-constexpr ShotRow kShots[] = {
-    {"single shot (shot 1)", "RightShot1", "LeftShot1", "RightShot1_765", "LeftShot1_798",
-     12, {13}, false,
-     {{{13, kGunShot, "shot2", "RightShot2", "LeftShot2"},
-       {16, kRightKicks, "Kick0", "RightKick1", "LeftKick1", "shot0"}}},
-     {}, {}, 20, 22, nullptr, nullptr},
-    {"repeat shot (shot 2)", "RightShot2", "LeftShot2", "RightShot2_766", "LeftShot2_799",
-     0, {8}, true, {}, {15, 16}, {}, 23, 23, nullptr, nullptr},
-    {"sweep shot (shot 5)", "RightShot5", "LeftShot5", "RightShot5_767", "LeftShot5_800",
-     9, {10}, false, {{{17, kRightKicks, "Kick4", "RightKick4", "LeftKick4"}}},
-     {}, {}, 21, 21, nullptr, nullptr},
-    {"walking shot (shot 6)", "RightShot6", "LeftShot6", "RightShot6_768", "LeftShot6_801",
-     0, {15, 40}, false, {}, {}, {{12, 24, 31, 36, 43}, 48, 25}, 0, 0, nullptr, nullptr},
-    {"walking-shot end (shot 7)", "RightShot7", "LeftShot7", "RightShot7_769", "LeftShot7_802",
-     0, {}, false, {}, {}, {}, 9, 10, nullptr, nullptr},
-    {"stealth shot (dormant, left only)", nullptr, "stlealthShotLeft", nullptr,
-     "LeftShot2Stealth_797", 0, {11}, true, {}, {21, 22}, {}, 0, 31, nullptr, "LeftStance3"},
-};
-// clang-format on
 
 // The label a burst clip restarts on: its state's own name ("LeftShot2" in the stealth shot).
 const char* burstLabel(Facing own) {
@@ -100,7 +34,7 @@ void runChain(ClipRef self, Facing own, const ShotChain& chain) {
 // Each press before the test fires once more; the burst ends when a test sees exactly five
 // counted bullets, which overrides a pending press.
 void burstTest(ClipRef self, Facing own) {
-  if (held(self, kGunShot).is("shot2")) {
+  if (held(self, kGunShot).is(kBurstWord)) {
     hold(self, kGunShot, "shot1");
     self.gotoAndPlay(burstLabel(own));
   }

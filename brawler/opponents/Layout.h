@@ -5,36 +5,42 @@
 // and height meet the player's fighter's (its feet at y 204 of the stage, 150 px tall). The
 // controllers, deciders, movies, choosers, actions and reactions have no place on screen: the
 // looks pose the figure by them, from the tables.
+#include "engine/ClipClass.h"
+
 namespace brawler::opponents::layout {
 
-struct Rect {
-  double x, y, width, height;
-};
-
 // The figure itself: the opponent clip's own box.
-inline constexpr Rect kFigure{-30, -119, 60, 150};
+inline constexpr engine::Box kFigure{-30, -119, 60, 150};
 
 // Zones, each at its origin in the opponent clip; the y that switches them on and off is in the
 // tables. Live at y -174, the hurt and counter zones cover the figure's body as the fighter's do.
-inline constexpr Rect kHurtZone{-35, 66, 70, 140};
-inline constexpr Rect kCounterZone{-35, 66, 70, 140};
+inline constexpr engine::Box kHurtZone{-35, 66, 70, 140};
+inline constexpr engine::Box kCounterZone{-35, 66, 70, 140};
 // Armed at y -121, the attack zone reaches 97 px from its x at the height of the fighter's own
 // attack box; the bites put its x at -120 (reaching to the figure's left) or 23.1 (to its right).
-inline constexpr Rect kAttackZone{0, 42, 97, 90};
+inline constexpr engine::Box kAttackZone{0, 42, 97, 90};
 inline constexpr double kAttackZoneStartX = 0;
 
 // The bullet: a 160 px tracer at gun height, for twelve frames. Its head flies 60 px a frame from
 // 40 px in front of the figure, its tail staying at the muzzle until the whole tracer is out;
 // three ticks after the shot, when the hit master tests it, it covers 120 to 280 px in front.
 // At rest the bullet clip holds no tracer and takes no room.
-inline constexpr Rect kTracer{0, -69, 160, 8};
+inline constexpr engine::Box kTracer{0, -69, 160, 8};
 inline constexpr double kMuzzle = 40;
 inline constexpr double kBulletSpeed = 60;
 inline constexpr int kFlightFrames = 12;
 
-// The life bar, placed below the feet by the hit master's first frame.
+// The figure's feet, 31 px below the origin.
+inline constexpr double kFeetY = kFigure.y + kFigure.height;
+
+// The life bar, placed by the hit master's first frame at x -88, y 180 of the opponent clip,
+// which is down in the control strip. Its box (the looks draw into it) stands that much higher,
+// so that the bar is drawn on the street just under the figure's feet, clear of the buttons, and
+// moves with its opponent. Its width keeps its place in the opponent's bounds, which the run and
+// step-back wall tests take, so the box reaches 88 px to either side of the origin as placed.
 inline constexpr double kLifeBarX = -88;
 inline constexpr double kLifeBarY = 180;
-inline constexpr Rect kLifeBar{0, 0, 176, 14};
+inline constexpr double kLifeBarBelowFeet = 8;
+inline constexpr engine::Box kLifeBar{0, kFeetY + kLifeBarBelowFeet - kLifeBarY, 176, 14};
 
 }  // namespace brawler::opponents::layout

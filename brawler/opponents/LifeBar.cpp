@@ -54,7 +54,7 @@ void addSection(ClassBuilder& builder, const LifeLevelRow& row) {
 
 engine::ClipClass lifeBarClass() {
   ClassBuilder builder("SpecialBarAI_687");
-  const layout::Rect& box = layout::kLifeBar;
+  const engine::Box& box = layout::kLifeBar;
   builder.frames(kLifeBarFrames).box(box.x, box.y, box.width, box.height);
   builder.script(1, chooseSection);
   for (const LifeLevelRow& row : kLifeLevels) addSection(builder, row);

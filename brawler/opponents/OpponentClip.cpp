@@ -231,7 +231,7 @@ engine::Admission takesLabel(const OpponentClassRow& opponentClass) {
 
 engine::ClipClass opponentClip(const OpponentClassRow& opponentClass) {
   ClassBuilder builder(opponentClass.className);
-  const layout::Rect& figure = layout::kFigure;
+  const engine::Box& figure = layout::kFigure;
   builder.box(figure.x, figure.y, figure.width, figure.height).admits(takesLabel(opponentClass));
   addSupportChildren(builder, opponentClass);
   sectionTable(opponentClass).addTo(builder);
@@ -267,7 +267,7 @@ engine::ClipClass reactionHolder(const SectionRow& section, Facing facing) {
   return builder.build();
 }
 
-engine::ClipClass zoneClass(const char* name, const layout::Rect& box) {
+engine::ClipClass zoneClass(const char* name, const engine::Box& box) {
   return ClassBuilder(name).box(box.x, box.y, box.width, box.height).build();
 }
 

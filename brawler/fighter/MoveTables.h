@@ -3,6 +3,7 @@
 // manoeuvres, each member a right and a left twin. The clips are built from them, and the looks
 // time the fighter's poses by them.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "brawler/Names.h"
@@ -98,12 +99,17 @@ inline constexpr std::array<ComboWindowRow, 9> kComboWindows{{
 }};
 // clang-format on
 
-// The window of a strike; nullptr for a strike without one.
-constexpr const ComboWindowRow* comboWindowOf(const StrikeRow& strike) {
-  for (const ComboWindowRow& window : kComboWindows) {
-    if (std::string_view(window.move) == strike.stateRight) return &window;
+// The row of a strike's window in kComboWindows; kComboWindows.size() for a strike without one.
+constexpr std::size_t comboWindowIndex(const StrikeRow& strike) {
+  for (std::size_t i = 0; i < kComboWindows.size(); ++i) {
+    if (std::string_view(kComboWindows[i].move) == strike.stateRight) return i;
   }
-  return nullptr;
+  return kComboWindows.size();
+}
+// The window of a strike; nullptr for a strike without one.
+inline const ComboWindowRow* comboWindowOf(const StrikeRow& strike) {
+  const std::size_t index = comboWindowIndex(strike);
+  return index < kComboWindows.size() ? &kComboWindows[index] : nullptr;
 }
 
 // Every strike with a window frame has its window, and every window is a strike's.
@@ -111,7 +117,7 @@ constexpr bool comboWindowsMatchTheStrikes() {
   std::size_t windows = 0;
   for (const StrikeRow& strike : kStrikes) {
     const bool hasFrames = strike.windowRight != 0 || strike.windowLeft != 0;
-    if (hasFrames != (comboWindowOf(strike) != nullptr)) return false;
+    if (hasFrames != (comboWindowIndex(strike) < kComboWindows.size())) return false;
     if (hasFrames) ++windows;
   }
   return windows == kComboWindows.size();

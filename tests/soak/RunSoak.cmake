@@ -2,7 +2,8 @@
 # on anything the game writes to stderr (an engine warning, a sanitizer report), on a `framerate`
 # line other than the base BASE_RATE or one slow-down (16) below it, and on a frame rate still
 # lowered when the main menu is entered: the brawler is left only for the main menu, whose first
-# frame stops every sound (`stopall`), and nothing in the brawler stops every sound.
+# frame stops every sound (`stopall`), and nothing in the brawler stops every sound. It must also
+# reach the brawler's slow-motion knock-outs.
 #   cmake -DGAME=fightgame -DTICKS=N -DSEED=S -DBASE_RATE=R -DWORK_DIR=dir -P this
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/data)
@@ -43,5 +44,8 @@ foreach(line IN LISTS lines)
     endif()
   endif()
 endforeach()
+if(slowdowns EQUAL 0)
+  message(FATAL_ERROR "the soak of seed ${SEED} never reached a slow-motion knock-out")
+endif()
 message(STATUS "${TICKS} ticks of seed ${SEED}: the game was started again ${relaunches} times, "
                "all sound stopped ${menu_entries} times, ${slowdowns} slow-motion knock-outs")

@@ -2,6 +2,8 @@
 // What the brawler's looks share (internal to art/brawler): where the street's ground lies, the
 // figure heights the game's boxes give, the move table of the player's fighter and the icons of
 // the control panel.
+#include <map>
+#include <span>
 #include <string_view>
 
 #include "art/Figures.h"
@@ -10,6 +12,7 @@
 #include "art/Widgets.h"
 #include "brawler/fighter/Fighter.h"
 #include "brawler/fighter/Layout.h"
+#include "brawler/fighter/MoveTables.h"
 #include "brawler/opponents/Layout.h"
 #include "brawler/stage/Layout.h"
 #include "engine/Runtime.h"
@@ -61,6 +64,31 @@ struct MoveLook {
   Act act;
   Prop prop;
 };
+
+// When a move clip of the fighter is fully out and when it starts to draw back, by the fighter's
+// move tables: a strike is out on its hit frame and holds to its combo window (to its hit frame
+// when it has none later), a manoeuvre that hits is out on its hit frame, a shot's gun is up on
+// its first bullet and lowered after its last. A clip without a row is timed by its length.
+struct MoveBeats {
+  int out = 1;
+  int back = 1;
+};
+class FighterBeats {
+ public:
+  FighterBeats(std::span<const ::brawler::fighter::StrikeRow> strikes,
+               std::span<const ::brawler::fighter::ManoeuvreRow> manoeuvres,
+               std::span<const ::brawler::fighter::ShotRow> shots);
+  const MoveBeats* find(std::string_view moveClass) const;
+
+ private:
+  std::map<std::string_view, MoveBeats, std::less<>> beats_;
+};
+// Those of the game's own tables.
+const FighterBeats& gameFighterBeats();
+
+// How far the fighter is into the pose of its move now, 0 (its stance) to 1 (fully out); below
+// 0 for a clip that is not the fighter.
+double poseAmountOf(const engine::ClipRef& fighter, const FighterBeats& beats = gameFighterBeats());
 
 // The move the fighter shows now (its stance for a frame between states); nullptr for a clip
 // that is not the fighter.

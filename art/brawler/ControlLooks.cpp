@@ -14,12 +14,20 @@
 #include "art/TextFit.h"
 #include "art/brawler/BrawlerParts.h"
 #include "brawler/Names.h"
+#include "brawler/fighter/MoveClips.h"
+#include "brawler/fighter/MoveTables.h"
+#include "brawler/stage/ButtonTables.h"
+#include "brawler/stage/Stage.h"
+#include "clipkit/StateBlock.h"
 
 namespace art::brawl {
 
 namespace {
 
 using engine::ClipRef;
+
+namespace stage = ::brawler::stage;
+namespace fighter = ::brawler::fighter;
 
 // --- what each state of a button does ---
 
@@ -31,107 +39,101 @@ enum class Role {
   Inert,  // no target: a tap does nothing
 };
 
-// A button state by its frame: its role, the move a tap starts or chains (its right twin's
-// label), or words of its own. A chain that only one move reads names that move in `during`.
-struct StateFace {
-  int frame;
-  Role role;
-  const char* move = nullptr;
-  std::string_view caption = {};
-  std::string_view detail = {};
-  std::array<const char*, 2> during = {};
-};
-
-// clang-format off
-constexpr std::array<StateFace, 10> kPunchFaces{{
-    {5,  Role::Start, "RightPunch1"},
-    {6,  Role::Chain, "RightPunch2"},
-    {7,  Role::Chain, "RightPunch3"},
-    {8,  Role::Chain, "RightPunch4"},
-    {9,  Role::Idle},
-    {12, Role::Chain, "RightSWPunch"},
-    {15, Role::Chain, "RightRHPunch"},
-    {19, Role::Chain, "RightRHBladePunch", {}, {}, {"RightRHPunch"}},
-    {25, Role::Start, "stlealthShotRight"},
-    {30, Role::Chain, "RightShot2"},
-}};
-constexpr std::array<StateFace, 12> kKickFaces{{
-    {5,  Role::Start, "RightKick1"},
-    {6,  Role::Chain, "RightKick2"},
-    {7,  Role::Chain, "RightKick3"},
-    {8,  Role::Chain, "RightKick2", {}, {}, {"RightRHPunch"}},
-    {9,  Role::Chain, "RightKick5"},
-    {10, Role::Chain, "RightKick1"},
-    {11, Role::Chain, "RightPunch1Kick"},
-    {15, Role::Chain, "RightPunch2Kick"},
-    {19, Role::Chain, "RightPunch3Kick"},
-    {23, Role::Chain, "RightKick4"},
-    {27, Role::Start, "FlyKickRight"},
-    {31, Role::Inert},
-}};
-constexpr std::array<StateFace, 11> kGunFaces{{
-    {4,  Role::Inert},
-    {5,  Role::Start, "RightShot1"},
-    {6,  Role::Chain, "RightShot2"},
-    {7,  Role::Chain, "RightShot1"},
-    {8,  Role::Idle},
-    {9,  Role::Chain, "RightShot5"},
-    {10, Role::Hold,  "RightShot6"},
-    {15, Role::Start, "jumpRightAttack1"},
-    {21, Role::Start, "stlealthShotRight"},
-    {26, Role::Chain, "RightShot2"},
-    {31, Role::Inert},
-}};
-constexpr std::array<StateFace, 4> kCounterFaces{{
-    {5, Role::Start, "RightCounter"},
-    {6, Role::Start, "RightHide1"},
-    {7, Role::Start, "RightHide2"},
-    {8, Role::Inert},
-}};
-constexpr std::array<StateFace, 3> kJumpFaces{{
-    {5, Role::Start, "jumpRight"},
-    {6, Role::Start, "jumpRight"},
-    {7, Role::Inert},
-}};
-constexpr std::array<StateFace, 2> kDashFaces{{
-    {5, Role::Start, "RightDash"},
-    {6, Role::Inert},
-}};
-// The direction buttons: normal (a tap turns, a hold runs), combo side (the next combo step's
-// side) and the dormant stealth step.
-constexpr std::array<StateFace, 3> kDirectionFaces{{
-    {5, Role::Start, nullptr, "TURN", "hold: run"},
-    {6, Role::Chain, nullptr, "SIDE", "next step"},
-    {9, Role::Start, "StealthMoveRight"},
-}};
-// clang-format on
-
 struct ButtonRow {
   const char* className;
   std::string_view name;
   Icon icon;
-  std::span<const StateFace> faces;
+  std::span<const stage::StateRow> states;  // the button's state table; empty: a direction button
 };
 
 const std::array<ButtonRow, 8>& buttonRows() {
   static const std::array<ButtonRow, 8> rows{{
-      {"AttackXBtnControl_656", "PUNCH", Icon::Fist, kPunchFaces},
-      {"AttactSQBtnMove_654", "KICK", Icon::Boot, kKickFaces},
-      {"JumpAttackBtnMove_648", "GUN", Icon::Gun, kGunFaces},
-      {"AttactBlockBtnMove_645", "COUNTER", Icon::Shield, kCounterFaces},
-      {"JumpBtnMove_643", "JUMP", Icon::Jump, kJumpFaces},
-      {"RollBtnMove_636", "DASH", Icon::Dash, kDashFaces},
-      {"LeftBtnMove1_638", "LEFT", Icon::ArrowLeft, kDirectionFaces},
-      {"RightBtnMove1_650", "RIGHT", Icon::ArrowRight, kDirectionFaces},
+      {stage::kPunchButtonSpec.className, "PUNCH", Icon::Fist, stage::kPunchButtonSpec.states},
+      {stage::kKickButtonSpec.className, "KICK", Icon::Boot, stage::kKickButtonSpec.states},
+      {stage::kGunButtonSpec.className, "GUN", Icon::Gun, stage::kGunButtonSpec.states},
+      {stage::kCounterButtonSpec.className, "COUNTER", Icon::Shield,
+       stage::kCounterButtonSpec.states},
+      {stage::kJumpButtonSpec.className, "JUMP", Icon::Jump, stage::kJumpButtonSpec.states},
+      {stage::kDashButtonSpec.className, "DASH", Icon::Dash, stage::kDashButtonSpec.states},
+      {stage::kDirectionTwins.button.left, "LEFT", Icon::ArrowLeft, {}},
+      {stage::kDirectionTwins.button.right, "RIGHT", Icon::ArrowRight, {}},
   }};
   return rows;
 }
 
-const StateFace* faceOn(const ButtonRow& row, int frame) {
-  for (const StateFace& face : row.faces) {
-    if (face.frame == frame) return &face;
+bool isDirection(const ButtonRow& row) {
+  return row.states.empty();
+}
+
+const stage::StateRow* stateOn(const ButtonRow& row, int frame) {
+  for (const stage::StateRow& state : row.states) {
+    if (state.frame == frame) return &state;
   }
   return nullptr;
+}
+
+bool reads(const char* field, const char* word, const stage::Word& written) {
+  return field != nullptr && std::string_view(field) == written.field &&
+         std::string_view(word) == written.text;
+}
+
+// The move (its right twin's label) that the move clip `moveClass` chains when it finds the
+// written word: by its combo window (a strike) or its chains and burst (a shot); none when it
+// does not read the word.
+const char* chainedBy(std::string_view moveClass, const stage::Word& written) {
+  for (const fighter::StrikeRow& strike : fighter::kStrikes) {
+    if (moveClass != strike.classRight && moveClass != strike.classLeft) continue;
+    const fighter::ComboWindowRow* window = fighter::comboWindowOf(strike);
+    if (window == nullptr) return nullptr;
+    for (const fighter::ComboTest& test : window->tests) {
+      if (reads(test.field, test.word, written)) return test.nextRight;
+    }
+    return nullptr;
+  }
+  for (const fighter::ShotRow& shot : fighter::kShots) {
+    const bool isThis = (shot.classRight != nullptr && moveClass == shot.classRight) ||
+                        (shot.classLeft != nullptr && moveClass == shot.classLeft);
+    if (!isThis) continue;
+    for (const fighter::ShotChain& chain : shot.chains) {
+      if (reads(chain.field, chain.word, written)) return chain.nextRight;
+    }
+    if (shot.burst.test != 0 && reads(::brawler::kGunShot, fighter::kBurstWord, written)) {
+      return fighter::kBurstLabelRight;
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// Every move a written word can chain, whichever move reads it.
+std::vector<const char*> everyChainOf(const stage::Word& written) {
+  std::vector<const char*> moves;
+  for (const fighter::StrikeRow& strike : fighter::kStrikes) {
+    if (const char* next = chainedBy(strike.classRight, written)) moves.push_back(next);
+  }
+  for (const fighter::ShotRow& shot : fighter::kShots) {
+    const char* shotClass = shot.classRight != nullptr ? shot.classRight : shot.classLeft;
+    if (const char* next = chainedBy(shotClass, written)) moves.push_back(next);
+  }
+  return moves;
+}
+
+// What a button's state does now: its role and the move a tap starts, holds or chains.
+struct Face {
+  Role role = Role::Inert;
+  const char* move = nullptr;
+};
+
+Face faceOf(const stage::StateRow& state, const ClipRef& fighterClip) {
+  if (state.target == nullptr) return {};
+  const stage::Action& action = state.action;
+  if (action.move.right != nullptr) {
+    return {action.input == stage::Input::Hold ? Role::Hold : Role::Start, action.move.right};
+  }
+  if (action.word.field == nullptr) return {Role::Idle};
+  const ClipRef move = fighterClip ? fighterClip.optionalChild(fighter::kMoveInstance) : ClipRef();
+  const char* next = move ? chainedBy(move.clipClass()->name, action.word) : nullptr;
+  return next != nullptr ? Face{Role::Chain, next} : Face{Role::Idle};
 }
 
 // The touch target the current state shows, if any: the button's only boxed child.
@@ -163,32 +165,39 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-bool fighterShows(const ClipRef& from, const char* rightLabel) {
-  const MoveLook* now = fighterMove(brawlerFighter(from));
-  return now != nullptr && std::string_view(now->right) == rightLabel;
+std::string shortNameOf(const char* move) {
+  return std::string(moveNamed(move).shortName);
 }
 
-Reading readingOf(const ButtonRow& row, const StateFace& face, const ClipRef& button) {
-  Reading reading{std::string(row.name), "", face.role};
-  if (face.during[0] != nullptr && !fighterShows(button, face.during[0])) {
-    reading.role = Role::Idle;
-    return reading;
+// A direction button: normal (a tap turns, a hold runs), combo side (the next combo step's side)
+// and the dormant stealth step.
+Reading directionFace(const ButtonRow& row, int frame) {
+  if (frame == stage::kDirectionNormalState) return {"TURN", "hold: run", Role::Start};
+  if (frame == stage::kDirectionComboState) return {"SIDE", "next step", Role::Chain};
+  if (frame == stage::kDirectionStealthState) {
+    return {std::string(row.name), lower(shortNameOf(stage::kDirectionTwins.stealthStep.right)),
+            Role::Start};
   }
+  return {std::string(row.name), "", Role::Inert};
+}
+
+Reading readingOf(const ButtonRow& row, const ClipRef& button) {
+  if (isDirection(row)) return directionFace(row, button.frame());
+  const stage::StateRow* state = stateOn(row, button.frame());
+  const Face face = state != nullptr ? faceOf(*state, brawlerFighter(button)) : Face{};
+  Reading reading{std::string(row.name), "", face.role};
   switch (face.role) {
     case Role::Start:
-      if (!face.caption.empty()) reading.caption = face.caption;
-      reading.detail =
-          face.move != nullptr ? lower(moveNamed(face.move).shortName) : std::string(face.detail);
+      reading.detail = lower(shortNameOf(face.move));
       if (reading.detail == lower(reading.caption)) reading.detail.clear();
       break;
     case Role::Chain:
-      reading.caption = face.move != nullptr ? std::string(moveNamed(face.move).shortName)
-                                             : std::string(face.caption);
-      reading.detail = face.move != nullptr ? "combo" : std::string(face.detail);
+      reading.caption = shortNameOf(face.move);
+      reading.detail = "combo";
       break;
     case Role::Hold:
       reading.caption = "HOLD";
-      reading.detail = lower(moveNamed(face.move).shortName);
+      reading.detail = lower(shortNameOf(face.move));
       break;
     case Role::Idle:
     case Role::Inert:
@@ -206,12 +215,17 @@ const FaceSizes& faceSizes() {
   static const FaceSizes sizes = [] {
     std::vector<std::string> captions{"TURN", "SIDE", "RUN", "FIRE", "STEER", "HOLD"};
     std::vector<std::string> details{"hold: run", "next step", "turn & fire", "in the air"};
+    const auto addMove = [&](const char* move) {
+      captions.push_back(shortNameOf(move));
+      details.push_back(lower(shortNameOf(move)));
+    };
+    addMove(stage::kDirectionTwins.stealthStep.right);
     for (const ButtonRow& row : buttonRows()) {
       captions.emplace_back(row.name);
-      for (const StateFace& face : row.faces) {
-        if (face.move == nullptr) continue;
-        captions.emplace_back(moveNamed(face.move).shortName);
-        details.push_back(lower(moveNamed(face.move).shortName));
+      for (const stage::StateRow& state : row.states) {
+        if (state.action.move.right != nullptr) addMove(state.action.move.right);
+        if (state.action.word.field == nullptr) continue;
+        for (const char* next : everyChainOf(state.action.word)) addMove(next);
       }
     }
     details.emplace_back("combo");
@@ -265,7 +279,7 @@ engine::Text held(const ClipRef& from, std::string_view name) {
 
 // A direction button also tells what a press does in a shot, in the air and in its run.
 void directionReading(const ClipRef& button, Facing side, Reading& reading) {
-  if (reading.role != Role::Start || button.frame() != kDirectionFaces.front().frame) return;
+  if (reading.role != Role::Start || button.frame() != stage::kDirectionNormalState) return;
   const engine::Text shot = held(button, ::brawler::kGunShot);
   const ClipRef fighter = brawlerFighter(button);
   const MoveLook* move = fighterMove(fighter);
@@ -287,21 +301,19 @@ void buttonLook(const LookContext& c, const ButtonRow& row) {
     const engine::Box& b = *target.clipClass()->box;
     rect = {target.rootX() - c.clip.rootX() + b.x, target.rootY() - c.clip.rootY() + b.y, b.width,
             b.height};
-  } else if (row.icon == Icon::ArrowLeft || row.icon == Icon::ArrowRight) {
+  } else if (isDirection(row)) {
     rect = {0, 0, ::brawler::stage::layout::kRunLeftButton.width,
             ::brawler::stage::layout::kRunLeftButton.height};
   } else {
     rect = {0, 0, ::brawler::stage::layout::kGunButton.width,
             ::brawler::stage::layout::kGunButton.height};
   }
-  const StateFace* face = faceOn(row, c.clip.frame());
-  Reading reading = face != nullptr ? readingOf(row, *face, c.clip)
-                                    : Reading{std::string(row.name), "", Role::Inert};
+  Reading reading = readingOf(row, c.clip);
   double taps = 0;
-  if (row.icon == Icon::ArrowLeft || row.icon == Icon::ArrowRight) {
+  if (isDirection(row)) {
     directionReading(c.clip, row.icon == Icon::ArrowLeft ? Facing::Left : Facing::Right, reading);
-    if (const ClipRef counter = c.clip.optionalChild("flyKickBtn1")) {
-      taps = std::clamp(counter.frame() - 5, 0, 2);
+    if (const ClipRef counter = c.clip.optionalChild(stage::kTapCounter)) {
+      taps = std::clamp(counter.frame() - clipkit::kIdleFrame, 0, 2);
     }
   }
   buttonFace(c.pen, rect, row.icon, reading, armed(target), taps);
@@ -382,7 +394,7 @@ void healLook(const LookContext& c) {
             b.height};
   }
   // The first state is the weak heal, the second the strong one.
-  const bool strong = c.clip.frame() > 5;
+  const bool strong = c.clip.frame() == stage::kHealStates.back().frame;
   const bool live = armed(target);
   const Color tone = strong ? palette::kGold : palette::kJade;
   const Pen& pen = c.pen;
@@ -497,15 +509,15 @@ void drawIcon(const Pen& pen, Icon icon, Point c, double size, Color color) {
 }
 
 void addControlLooks(Looks& looks) {
-  looks.add("_1MainGameButtons_631", panelLook);
+  looks.add(stage::kPanelClass, panelLook);
   for (const ButtonRow& row : buttonRows()) {
     looks.add(row.className, [&row](const LookContext& c) { buttonLook(c, row); });
   }
-  looks.add("BrawlerInputShield", shieldLook);
-  looks.add("BrawlerShieldMark", markLook);
-  looks.add("Life_InterfaceP1_660", lifeBarLook);
-  looks.add("StaminaBar_661", staminaBarLook);
-  looks.add("AttactSQUIREBtnMove2_662", healLook);
+  looks.add(stage::kShieldClass, shieldLook);
+  looks.add(stage::kMarkClass, markLook);
+  looks.add(stage::kLifeBarClass, lifeBarLook);
+  looks.add(stage::kStaminaBarClass, staminaBarLook);
+  looks.add(stage::kHealButtonSpec.className, healLook);
 }
 
 }  // namespace art::brawl

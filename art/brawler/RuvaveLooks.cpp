@@ -13,6 +13,9 @@
 #include "art/TextFit.h"
 #include "art/brawler/BrawlerParts.h"
 #include "brawler/Names.h"
+#include "brawler/fighter/HitTester.h"
+#include "brawler/fighter/MoveClips.h"
+#include "brawler/fighter/MoveTables.h"
 
 namespace art::brawl {
 
@@ -106,11 +109,30 @@ const FigureBuild& ruvave() {
 
 // --- the move over its clip ---
 
+ClipRef moveClipOf(const ClipRef& fighter) {
+  return fighter.optionalChild(::brawler::fighter::kMoveInstance);
+}
+
 // How far the move clip is, 0 on its first frame to 1 on its last; 0 without a clip.
 double progressOf(const ClipRef& fighter) {
-  const ClipRef move = fighter.optionalChild("move");
+  const ClipRef move = moveClipOf(fighter);
   if (!move || move.frameCount() < 2) return 0;
   return static_cast<double>(move.frame() - 1) / (move.frameCount() - 1);
+}
+
+// The beats of the move clip shown now; none without a clip or a row.
+const MoveBeats* beatsOf(const ClipRef& fighter, const FighterBeats& beats) {
+  const ClipRef move = moveClipOf(fighter);
+  return move ? beats.find(move.clipClass()->name) : nullptr;
+}
+
+// Out by the beat's `out` frame, held to its `back` frame, then drawn back by the clip's last
+// frame (`lag` frames after `back` at the earliest).
+double onTheBeats(const ClipRef& move, const MoveBeats& beats, int lag) {
+  const int frame = move.frame();
+  if (frame <= beats.out) return ease(ramp(frame, 1, beats.out));
+  if (frame <= beats.back) return 1;
+  return 1 - ease(ramp(frame, beats.back + lag, move.frameCount()));
 }
 
 struct Shape {
@@ -133,8 +155,10 @@ constexpr double kRunStride = 56;
 constexpr double kWalkStride = 36;
 constexpr double kScreenMiddle = 400;
 
-Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& fighter) {
+Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& fighter,
+              const FighterBeats& table) {
   Shape shape;
+  const MoveBeats* beats = beatsOf(fighter, table);
   switch (move.act) {
     case Act::Still:
       shape.pose = {move.pose, move.second, ease(t)};
@@ -146,6 +170,14 @@ Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& figh
       return shape;
     }
     case Act::Strike: {
+      // Fully out on the hit frame (a counter, which has none, a little before the middle).
+      if (beats != nullptr) {
+        const ClipRef clip = moveClipOf(fighter);
+        const int sinceHit = clip.frame() - beats->out;
+        shape.pose = {Pose::Stance, move.pose, onTheBeats(clip, *beats, 0)};
+        shape.swing = sinceHit >= 0 ? 1 - ramp(sinceHit, 0, 4) : 0;
+        return shape;
+      }
       const double amount = envelope(t, 0.45, 0.72);
       shape.pose = {Pose::Stance, move.pose, amount};
       shape.swing = ramp(amount, 0.8, 1) * (1 - ramp(t, 0.6, 0.75));
@@ -159,6 +191,11 @@ Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& figh
       shape.pose = {Pose::Stance, move.pose, std::sin(std::numbers::pi * t)};
       return shape;
     case Act::Shot:
+      // The gun up on the first bullet and lowered after the last.
+      if (beats != nullptr) {
+        shape.pose = {Pose::Stance, move.pose, onTheBeats(moveClipOf(fighter), *beats, 2)};
+        return shape;
+      }
       shape.pose = {Pose::Stance, move.pose, envelope(t, 0.15, 0.88)};
       return shape;
     case Act::Recoil:
@@ -293,6 +330,19 @@ std::optional<int> intoBlock(const ClipRef& clip, std::string_view label, int& l
   return frame - *first;
 }
 
+// The shot clip fires on `frame`, by its row of the shot table.
+bool firedOn(const ClipRef& shot, int frame) {
+  const std::string_view shotClass = shot.clipClass()->name;
+  for (const ::brawler::fighter::ShotRow& row : ::brawler::fighter::kShots) {
+    if ((row.classRight == nullptr || shotClass != row.classRight) &&
+        (row.classLeft == nullptr || shotClass != row.classLeft)) {
+      continue;
+    }
+    return std::ranges::find(row.fireFrames, frame) != row.fireFrames.end() && frame > 0;
+  }
+  return false;
+}
+
 // The fighter's bullet box plays one flight after the other without rest, so a flight is the
 // fighter's bullet only while the hit tester's latest test is the shot test of the same tick.
 std::optional<Flight> flightOf(const ClipRef& fighter, const MoveLook& move, Facing facing) {
@@ -308,12 +358,14 @@ std::optional<Flight> flightOf(const ClipRef& fighter, const MoveLook& move, Fac
   if (!tick || !sinceTest) return std::nullopt;
   const bool resting = *sinceTest == testLength - 1;
   if (resting ? *tick < *sinceTest : *tick != *sinceTest) return std::nullopt;
-  const ClipRef clip = fighter.optionalChild("move");
-  if (clip && clip.frame() <= *tick) return std::nullopt;
+  // A flight of this shot: fired on one of the shot's fire frames.
+  const ClipRef clip = moveClipOf(fighter);
+  if (clip && !firedOn(clip, clip.frame() - *tick)) return std::nullopt;
   return Flight{facing, *tick};
 }
 
-constexpr int kBulletReachTick = 2;  // the shot's test: the line is crossed by then
+// The shot's test: the line is crossed by then.
+constexpr int kBulletReachTick = ::brawler::fighter::kShotTestDelay;
 constexpr int kBulletGoneTick = 5;
 
 // The near edge of the first opponent that the line of fire meets, if any.
@@ -384,7 +436,7 @@ void fighterLook(const LookContext& c) {
   const Point feet{c.clip.rootX(), c.clip.rootY()};
   const Pen screen = screenPen(c.pen);
   const double ground = forwardOf(facing) * (c.clip.parent().rootX() - kScreenMiddle);
-  const Shape shape = shapeOf(*move, t, ground, c.clip);
+  const Shape shape = shapeOf(*move, t, ground, c.clip, gameFighterBeats());
   const Paint& paint = ruvave().paint;
   if (shape.aura > 0) aura(screen, feet, shape.aura, t * 3);
   if (move->act != Act::KnockOut)
@@ -447,6 +499,53 @@ void hitFlashLook(const LookContext& c) {
 }
 
 }  // namespace
+
+FighterBeats::FighterBeats(std::span<const ::brawler::fighter::StrikeRow> strikes,
+                           std::span<const ::brawler::fighter::ManoeuvreRow> manoeuvres,
+                           std::span<const ::brawler::fighter::ShotRow> shots) {
+  for (const ::brawler::fighter::StrikeRow& row : strikes) {
+    beats_.emplace(row.classRight,
+                   MoveBeats{row.hitFrame, std::max(row.hitFrame, row.windowRight)});
+    beats_.emplace(row.classLeft, MoveBeats{row.hitFrame, std::max(row.hitFrame, row.windowLeft)});
+  }
+  for (const ::brawler::fighter::ManoeuvreRow& row : manoeuvres) {
+    if (row.hitFrame == 0) continue;
+    for (const char* className : {row.classRight, row.classLeft}) {
+      if (className != nullptr) beats_.emplace(className, MoveBeats{row.hitFrame, row.hitFrame});
+    }
+  }
+  for (const ::brawler::fighter::ShotRow& row : shots) {
+    int first = 0;
+    int last = 0;
+    for (const int frame : row.fireFrames) {
+      if (frame == 0) continue;
+      first = first == 0 ? frame : std::min(first, frame);
+      last = std::max(last, frame);
+    }
+    if (first == 0) continue;
+    for (const char* className : {row.classRight, row.classLeft}) {
+      if (className != nullptr) beats_.emplace(className, MoveBeats{first, last});
+    }
+  }
+}
+
+const MoveBeats* FighterBeats::find(std::string_view moveClass) const {
+  const auto found = beats_.find(moveClass);
+  return found == beats_.end() ? nullptr : &found->second;
+}
+
+const FighterBeats& gameFighterBeats() {
+  static const FighterBeats beats(::brawler::fighter::kStrikes, ::brawler::fighter::kManoeuvres,
+                                  ::brawler::fighter::kShots);
+  return beats;
+}
+
+double poseAmountOf(const ClipRef& fighter, const FighterBeats& beats) {
+  const MoveLook* move = fighterMove(fighter);
+  if (move == nullptr) return -1;
+  const double ground = 0;
+  return shapeOf(*move, progressOf(fighter), ground, fighter, beats).pose.amount;
+}
 
 const MoveLook* fighterMove(const ClipRef& fighter) {
   const engine::ClipClass* clipClass = fighter ? fighter.clipClass() : nullptr;

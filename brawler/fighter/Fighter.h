@@ -21,6 +21,9 @@ namespace brawler::fighter {
 
 inline constexpr const char* kFighterClass = "RuvaveCharacterCombat_735";
 inline constexpr const char* kWrapperClass = "Player1FullMovie_734";
+// The fighter's two art marks: the counter ward `counterBlock` and the hit flash `CharHit`.
+inline constexpr const char* kCounterBlockClass = "BrawlerPlayerCounterBlock";
+inline constexpr const char* kCharHitClass = "BrawlerPlayerCharHit";
 
 // What the fighter shows on a frame, for its looks.
 enum class Pose {

@@ -536,8 +536,8 @@ constexpr ChildRow kChildren[] = {
     {"JUMPKickControl", "JUMPControl2_749", 0, 0},
     {"AttackMove5Right", "AttackMove5Right_752", 0, 0},
     {"AttackMove5Left", "AttackMove5Left_751", 0, 0},
-    {"counterBlock", "BrawlerPlayerCounterBlock", 0, 0},
-    {"CharHit", "BrawlerPlayerCharHit", 0, 0},
+    {"counterBlock", kCounterBlockClass, 0, 0},
+    {"CharHit", kCharHitClass, 0, 0},
 };
 
 engine::ClipClass boxClass(const char* name, const engine::Box& box) {
@@ -613,8 +613,8 @@ void registerClasses(engine::Registry& registry) {
   registry.add(boxClass("BrawlerPlayerHurtZone", layout::kHurtZone));
   registry.add(boxClass("BrawlerPlayerCounterZone", layout::kCounterZone));
   registry.add(boxClass("BrawlerPlayerBulletFlight", layout::kBulletFlight));
-  registry.add(boxClass("BrawlerPlayerCounterBlock", layout::kCounterBlockMark));
-  registry.add(boxClass("BrawlerPlayerCharHit", layout::kCharHitMark));
+  registry.add(boxClass(kCounterBlockClass, layout::kCounterBlockMark));
+  registry.add(boxClass(kCharHitClass, layout::kCharHitMark));
   registry.add(bulletBox());
   registerHitTester(registry);
   registerMotionControllers(registry);

@@ -145,6 +145,10 @@ struct Burst {
   int endLabelFrame = 0;
 };
 inline constexpr const char* kBurstWord = "shot2";
+// A burst clip fires again by restarting itself on its frame 1, labelled with the repeat shot's
+// state name whatever its own state (the stealth shot's too).
+inline constexpr const char* kBurstLabelRight = "RightShot2";
+inline constexpr const char* kBurstLabelLeft = "LeftShot2";
 
 // The walking shot's end poll frames and its loop: `loopFrom` rests and polls, then goes back to
 // `loopTo` and plays.

@@ -13,7 +13,7 @@ using engine::ClassBuilder;
 
 // The label a burst clip restarts on: its state's own name ("LeftShot2" in the stealth shot).
 const char* burstLabel(Facing own) {
-  return pick(own, "RightShot2", "LeftShot2");
+  return pick(own, kBurstLabelRight, kBurstLabelLeft);
 }
 
 // One bullet: counted, sent flying, tested two frames later by the hit tester, and heard.

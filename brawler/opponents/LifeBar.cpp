@@ -2,6 +2,7 @@
 // shows; its knock-out frame sends the opponent its knock-out, facing away from the player.
 #include "brawler/opponents/Common.h"
 #include "brawler/opponents/Layout.h"
+#include "brawler/opponents/Opponents.h"
 #include "brawler/opponents/Parts.h"
 #include "clipkit/StateBlock.h"
 
@@ -53,7 +54,7 @@ void addSection(ClassBuilder& builder, const LifeLevelRow& row) {
 }
 
 engine::ClipClass lifeBarClass() {
-  ClassBuilder builder("SpecialBarAI_687");
+  ClassBuilder builder(kLifeBarClass);
   const engine::Box& box = layout::kLifeBar;
   builder.frames(kLifeBarFrames).box(box.x, box.y, box.width, box.height);
   builder.script(1, chooseSection);

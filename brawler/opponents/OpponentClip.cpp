@@ -7,6 +7,7 @@
 
 #include "brawler/opponents/Common.h"
 #include "brawler/opponents/Layout.h"
+#include "brawler/opponents/Opponents.h"
 #include "brawler/opponents/Parts.h"
 #include "clipkit/StateBlock.h"
 #include "clipkit/StateTable.h"
@@ -19,7 +20,6 @@ using engine::ClassBuilder;
 
 constexpr const char* kSlowMotionClass = "BrawlerOpponentSlowMotion";
 constexpr const char* kBulletClass = "BrawlerOpponentBullet";
-constexpr const char* kTracerClass = "BrawlerOpponentTracer";
 constexpr const char* kHurtZoneClass = "BrawlerOpponentHurtZone";
 constexpr const char* kCounterZoneClass = "BrawlerOpponentCounterZone";
 constexpr const char* kAttackZoneClass = "BrawlerOpponentAttackZone";
@@ -196,7 +196,7 @@ void addSupportChildren(ClassBuilder& builder, const OpponentClassRow& opponentC
   for (const auto& [instance, className] : controllers) {
     builder.child(instance, className, 1, frames);
   }
-  builder.child(kLifeBar, "SpecialBarAI_687", 1, frames, layout::kLifeBarX, layout::kLifeBarY)
+  builder.child(kLifeBar, kLifeBarClass, 1, frames, layout::kLifeBarX, layout::kLifeBarY)
       .child(kBullet, kBulletClass, 1, frames)
       .child(kHurtZone, kHurtZoneClass, 1, frames, 0, kHurtLive)
       .child(kAttackZone, kAttackZoneClass, 1, frames, layout::kAttackZoneStartX, kAttackBoxParked)

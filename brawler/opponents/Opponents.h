@@ -12,6 +12,10 @@ namespace brawler::opponents {
 
 void registerClasses(engine::Registry& registry);
 
+// The classes of an opponent's parts that a person sees: its life bar and its bullet's tracer.
+inline constexpr const char* kLifeBarClass = "SpecialBarAI_687";
+inline constexpr const char* kTracerClass = "BrawlerOpponentTracer";
+
 // What an opponent clip shows now and which way it faces, for the looks: its section, and in a
 // stance the walk, stance or turn of its movie with the action drawn; a hop in the air wins.
 struct OpponentPose {

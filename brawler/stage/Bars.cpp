@@ -8,6 +8,7 @@
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
+#include "brawler/stage/Stage.h"
 #include "clipkit/Ancestors.h"
 #include "clipkit/FrameBar.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 using engine::ClassBuilder;
 
-constexpr const char* kLifeBarClass = "Life_InterfaceP1_660";
-constexpr const char* kStaminaBarClass = "StaminaBar_661";
 constexpr const char* kStaminaBar = "staminaBar";
 constexpr const char* kHealButton = "helathBtn";
 

@@ -10,6 +10,7 @@
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
+#include "brawler/stage/PauseTable.h"
 #include "clipkit/Ancestors.h"
 
 namespace brawler::stage {
@@ -19,44 +20,15 @@ namespace {
 using engine::ClassBuilder;
 using engine::PointerEvent;
 
-constexpr const char* kPauseClass = "GamePauseMovie_664";
-constexpr const char* kTabsClass = "CombosBtnMov_627";
-constexpr const char* kBackClass = "ExitCombos_669";
-constexpr const char* kPauseTarget = "BrawlerPauseTarget";
-constexpr const char* kMenuTarget = "BrawlerPauseMenuTarget";
-constexpr const char* kTabTarget = "BrawlerComboTabTarget";
-constexpr const char* kBackTarget = "BrawlerComboBackTarget";
-// The tabs and the back button are unnamed on the combo pages; these are the names they get.
-constexpr const char* kTabsInstance = "comboTabs";
-constexpr const char* kBackInstance = "comboBack";
+constexpr const char* kPauseTargetClass = "BrawlerPauseTarget";
+constexpr const char* kMenuTargetClass = "BrawlerPauseMenuTarget";
+constexpr const char* kTabTargetClass = "BrawlerComboTabTarget";
+constexpr const char* kBackTargetClass = "BrawlerComboBackTarget";
 
-constexpr int kPauseFrames = 45;
-constexpr int kIdle = 5;
-constexpr int kPausing = 6;
-constexpr int kMenu = 10;
-constexpr int kResuming = 11;
-constexpr int kFirstPage = 16;
-constexpr int kPageLength = 5;
 constexpr int kTabsFrames = 5;
-// The fighters and opponents take no label but the pause's own while it stands on these frames.
-static_assert(kPausing == screen::kPauseOpenFirst && kPauseFrames == screen::kPauseOpenLast);
 
 constexpr std::array<const char*, 2> kOpponentSlots{kOpponentSlot1, kOpponentSlot4};
 constexpr std::array<const char*, 2> kRunButtons{"runLeftbtn", "runRightbtn"};
-
-// The combo pages, one per tab: each starts at its label and rests on its last frame.
-struct ComboPage {
-  const char* tab;
-  const char* label;
-};
-constexpr std::array<ComboPage, 6> kComboPages{{
-    {"btn1", "basicMoves"},
-    {"btn2", "KickMoves"},
-    {"btn3", "PunchMoves"},
-    {"btn4", "shootingMoves"},
-    {"btn5", "flyKickMoves"},
-    {"btn6", "PowerUps"},
-}};
 
 // The side the fighter is paused from. The walking shot's words count as their side: paused
 // there, the fighter goes to its pause state like any other fighter, and the resume brings back
@@ -112,41 +84,41 @@ engine::Handler goesTo(int frame) {
 
 void addPauseFrames(ClassBuilder& pauseClass) {
   pauseClass.script(1, clipkit::playOn)
-      .script(kIdle,
+      .script(kPauseIdle,
               [](ClipRef self) {
                 self.stop();
                 shield(self).setVisible(false);
-                armTarget(self, "PauseBtn", PointerEvent::Tap, goesTo(kPausing));
+                armTarget(self, kPauseButtonTarget, PointerEvent::Tap, goesTo(kPausePausing));
               })
-      .script(kPausing, pauseFighters)
-      .script(kMenu,
+      .script(kPausePausing, pauseFighters)
+      .script(kPauseMenu,
               [](ClipRef self) {
                 self.stop();
-                armTarget(self, "selectBtn", PointerEvent::Tap,
+                armTarget(self, kMainMenuTarget, PointerEvent::Tap,
                           [](ClipRef pauseClip) { pauseClip.root().gotoAndPlay("MainMenu"); });
-                armTarget(self, "play2Btn", PointerEvent::Tap, goesTo(kResuming));
-                armTarget(self, "CombosBtn", PointerEvent::Tap, goesTo(kFirstPage));
+                armTarget(self, kResumeTarget, PointerEvent::Tap, goesTo(kPauseResuming));
+                armTarget(self, kCombosTarget, PointerEvent::Tap, goesTo(kFirstComboPage));
               })
-      .script(kResuming, [](ClipRef self) {
+      .script(kPauseResuming, [](ClipRef self) {
         resumeFighters(self);
-        self.gotoAndStop(kIdle);
+        self.gotoAndStop(kPauseIdle);
       });
   for (std::size_t page = 0; page < kComboPages.size(); ++page) {
-    const int first = kFirstPage + static_cast<int>(page) * kPageLength;
+    const int first = kFirstComboPage + static_cast<int>(page) * kComboPageLength;
     pauseClass.label(kComboPages[page].label, first);
-    pauseClass.script(first + kPageLength - 1, clipkit::rest);
+    pauseClass.script(first + kComboPageLength - 1, clipkit::rest);
   }
-  pauseClass.script(kFirstPage, [](ClipRef self) { stage(self).setVisible(false); });
+  pauseClass.script(kFirstComboPage, [](ClipRef self) { stage(self).setVisible(false); });
 }
 
 void registerComboList(engine::Registry& registry) {
   using namespace layout;
-  registry.add(targetClass(kTabTarget, kComboTab.width, kComboTab.height));
-  registry.add(targetClass(kBackTarget, kComboBack.width, kComboBack.height));
+  registry.add(targetClass(kTabTargetClass, kComboTab.width, kComboTab.height));
+  registry.add(targetClass(kBackTargetClass, kComboBack.width, kComboBack.height));
   ClassBuilder tabs(kTabsClass);
   tabs.frames(kTabsFrames);
   for (std::size_t i = 0; i < kComboPages.size(); ++i) {
-    tabs.child(kComboPages[i].tab, kTabTarget, kTabsFrames, kTabsFrames,
+    tabs.child(kComboPages[i].tab, kTabTargetClass, kTabsFrames, kTabsFrames,
                static_cast<double>(i) * kComboTabPitch, 0);
   }
   tabs.script(1, clipkit::playOn);
@@ -160,13 +132,13 @@ void registerComboList(engine::Registry& registry) {
   });
   registry.add(tabs.build());
   registry.add(ClassBuilder(kBackClass)
-                   .child("CombosShowBtn", kBackTarget, 1, 1)
+                   .child(kComboBackTarget, kBackTargetClass, 1, 1)
                    .script(1,
                            [](ClipRef self) {
                              self.stop();
-                             armTarget(self, "CombosShowBtn", PointerEvent::Tap, [](ClipRef back) {
+                             armTarget(self, kComboBackTarget, PointerEvent::Tap, [](ClipRef back) {
                                stage(back).setVisible(true);
-                               kPauseOfComboPart.of(back).gotoAndStop(kMenu);
+                               kPauseOfComboPart.of(back).gotoAndStop(kPauseMenu);
                              });
                            })
                    .build());
@@ -177,18 +149,22 @@ void registerComboList(engine::Registry& registry) {
 void registerPause(engine::Registry& registry) {
   using namespace layout;
   registerComboList(registry);
-  registry.add(targetClass(kPauseTarget, kPauseButton.width, kPauseButton.height));
-  registry.add(targetClass(kMenuTarget, kMenuMainButton.width, kMenuMainButton.height));
+  registry.add(targetClass(kPauseTargetClass, kPauseButton.width, kPauseButton.height));
+  registry.add(targetClass(kMenuTargetClass, kMenuMainButton.width, kMenuMainButton.height));
   // Each target is shown only on the frame that arms it; the tabs and the back button live on
   // every combo page, so switching pages keeps them.
   ClassBuilder pauseClass(kPauseClass);
   pauseClass.frames(kPauseFrames)
-      .child("PauseBtn", kPauseTarget, kIdle, kIdle, kPauseButton.x, kPauseButton.y)
-      .child("selectBtn", kMenuTarget, kMenu, kMenu, kMenuMainButton.x, kMenuMainButton.y)
-      .child("play2Btn", kMenuTarget, kMenu, kMenu, kMenuResumeButton.x, kMenuResumeButton.y)
-      .child("CombosBtn", kMenuTarget, kMenu, kMenu, kMenuCombosButton.x, kMenuCombosButton.y)
-      .child(kTabsInstance, kTabsClass, kFirstPage, kPauseFrames, kComboTabs.x, kComboTabs.y)
-      .child(kBackInstance, kBackClass, kFirstPage, kPauseFrames, kComboBack.x, kComboBack.y);
+      .child(kPauseButtonTarget, kPauseTargetClass, kPauseIdle, kPauseIdle, kPauseButton.x,
+             kPauseButton.y)
+      .child(kMainMenuTarget, kMenuTargetClass, kPauseMenu, kPauseMenu, kMenuMainButton.x,
+             kMenuMainButton.y)
+      .child(kResumeTarget, kMenuTargetClass, kPauseMenu, kPauseMenu, kMenuResumeButton.x,
+             kMenuResumeButton.y)
+      .child(kCombosTarget, kMenuTargetClass, kPauseMenu, kPauseMenu, kMenuCombosButton.x,
+             kMenuCombosButton.y)
+      .child(kTabsInstance, kTabsClass, kFirstComboPage, kPauseFrames, kComboTabs.x, kComboTabs.y)
+      .child(kBackInstance, kBackClass, kFirstComboPage, kPauseFrames, kComboBack.x, kComboBack.y);
   addPauseFrames(pauseClass);
   registry.add(pauseClass.build());
 }

@@ -5,6 +5,16 @@
 
 namespace brawler::stage {
 
+// The classes of the stage and the panel that a person sees (the buttons' are in
+// brawler/stage/ButtonTables.h, the pause's in brawler/stage/PauseTable.h), and the stage's score.
+inline constexpr const char* kStageClass = "Game_Level2_671";
+inline constexpr const char* kScore = "Score";
+inline constexpr const char* kPanelClass = "_1MainGameButtons_631";
+inline constexpr const char* kShieldClass = "BrawlerInputShield";
+inline constexpr const char* kMarkClass = "BrawlerShieldMark";
+inline constexpr const char* kLifeBarClass = "Life_InterfaceP1_660";
+inline constexpr const char* kStaminaBarClass = "StaminaBar_661";
+
 void registerClasses(engine::Registry& registry);
 
 }  // namespace brawler::stage

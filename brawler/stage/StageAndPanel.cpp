@@ -8,6 +8,8 @@
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
+#include "brawler/stage/PauseTable.h"
+#include "brawler/stage/Stage.h"
 
 namespace brawler::stage {
 
@@ -17,12 +19,10 @@ using engine::ClassBuilder;
 
 // --- the stage ---
 
-constexpr const char* kStageClass = "Game_Level2_671";
 constexpr const char* kStageTextsClass = "BrawlerStageTexts";
 constexpr const char* kPlayerClass = "Player1FullMovie_734";
 constexpr const char* kGroundLine = "aiYposition";
 constexpr const char* kLevel = "healthLevel";
-constexpr const char* kScore = "Score";
 
 constexpr int kStageFrames = 11;
 constexpr double kCycleStartY = 5;
@@ -126,10 +126,7 @@ void registerStage(engine::Registry& registry) {
 
 // --- the panel ---
 
-constexpr const char* kPanelClass = "_1MainGameButtons_631";
 constexpr const char* kShieldHolderClass = "BrawlerButtonsHide";
-constexpr const char* kShieldClass = "BrawlerInputShield";
-constexpr const char* kMarkClass = "BrawlerShieldMark";
 constexpr const char* kLeftWallClass = "BrawlerLeftWall";
 constexpr const char* kRightWallClass = "BrawlerRightWall";
 
@@ -163,9 +160,9 @@ constexpr std::array<PanelChild, 13> kPanelChildren{{
     {"stealthBtn", kCounterButtonSpec.className, layout::kCounterButton},
     {"dashBtn", kDashButtonSpec.className, layout::kDashButton},
     {"jumpButton", kJumpButtonSpec.className, layout::kJumpButton},
-    {"Player1Health", "Life_InterfaceP1_660", layout::kLifeBar},
+    {"Player1Health", kLifeBarClass, layout::kLifeBar},
     {"hideButtons", kShieldHolderClass, {0, 0, 0, 0}},
-    {screen::kPause, "GamePauseMovie_664", layout::kPause},
+    {screen::kPause, kPauseClass, layout::kPause},
 }};
 
 // The buttons that only the normal layout shows.

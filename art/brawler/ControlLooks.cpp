@@ -283,7 +283,8 @@ void directionReading(const ClipRef& button, Facing side, Reading& reading) {
   const engine::Text shot = held(button, ::brawler::kGunShot);
   const ClipRef fighter = brawlerFighter(button);
   const MoveLook* move = fighterMove(fighter);
-  if (shot.is("shot1") || shot.is("shot2")) {
+  if (std::ranges::any_of(stage::kFiringWords,
+                          [&shot](const char* word) { return shot.is(word); })) {
     reading = {"FIRE", "turn & fire", Role::Chain};
   } else if (held(button, ::brawler::kJumpOnOff).equals(1)) {
     reading = {"STEER", "in the air", Role::Start};
@@ -351,9 +352,7 @@ void markLook(const LookContext& c) {
 
 void lifeBarLook(const LookContext& c) {
   const Rect box = c.boxOr({0, 0, 240, 20});
-  // The last two frames are past the knock-out.
-  const int knockOut = std::max(2, c.clip.frameCount() - 2);
-  const double life = 1 - ramp(c.clip.frame(), 1, knockOut);
+  const double life = 1 - ramp(c.clip.frame(), 1, stage::kLifeBarKnockOut);
   const Pen& pen = c.pen;
   pen.fillRoundRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, 6,
                     palette::kInk.withAlpha(230));
@@ -373,8 +372,7 @@ void lifeBarLook(const LookContext& c) {
 
 void staminaBarLook(const LookContext& c) {
   const Rect box = c.boxOr({0, 0, 180, 10});
-  // The highest frame it rests on is the one before its last.
-  const double stamina = ramp(c.clip.frame(), 1, std::max(2, c.clip.frameCount() - 1));
+  const double stamina = ramp(c.clip.frame(), 1, stage::kStaminaBarFull);
   const Pen& pen = c.pen;
   pen.fillRoundRect({box.x - 2, box.y - 2, box.width + 4, box.height + 4}, 4,
                     palette::kInk.withAlpha(220));

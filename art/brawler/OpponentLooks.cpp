@@ -13,6 +13,7 @@
 
 #include "art/TextFit.h"
 #include "art/brawler/BrawlerParts.h"
+#include "brawler/Names.h"
 #include "brawler/opponents/Opponents.h"
 #include "brawler/opponents/Tables.h"
 
@@ -30,8 +31,8 @@ struct OpponentBuild {
   Build build;
 };
 constexpr std::array<OpponentBuild, 2> kBuilds{{
-    {"AiPlayer4", Build::Brute},
-    {"AiPlayer1", Build::Stalker},
+    {::brawler::kOpponentSlot4, Build::Brute},
+    {::brawler::kOpponentSlot1, Build::Stalker},
 }};
 
 Build buildOfClass(std::string_view className) {
@@ -84,6 +85,13 @@ ClipRef workClip(const ClipRef& clip, int depth) {
     }
   }
   return {};
+}
+
+// The hop, which lifts the opponent off the street when a fall knocks it up.
+const opp::ControllerRow& hopController() {
+  const auto hop =
+      std::ranges::find(opp::kControllers, opp::Motion::Hop, &opp::ControllerRow::motion);
+  return hop != opp::kControllers.end() ? *hop : opp::kControllers.front();
 }
 
 // How far a clip is, 0 on its first frame to 1 on its last.
@@ -212,8 +220,8 @@ Shape shapeOf(const opp::OpponentPose& now, const ClipRef& opponent) {
       shape.headHit = 1;
       break;
     case OpPose::Hop: {
-      const ClipRef hop = opponent.optionalChild("AiDropFall");
-      const double h = hop ? ramp(hop.frame(), clipkit::kStartFrame, 13) : 0;
+      const ClipRef hop = opponent.optionalChild(hopController().instance);
+      const double h = hop ? ramp(hop.frame(), clipkit::kStartFrame, hopController().lastFrame) : 0;
       shape.pose = {Pose::Hit, Pose::Jump, std::sin(std::numbers::pi * h)};
       break;
     }
@@ -364,8 +372,8 @@ void addOpponentLooks(Looks& looks) {
     const Build build = buildOfClass(row.className);
     looks.add(row.className, [build](const LookContext& c) { opponentLook(c, build); });
   }
-  looks.add("BrawlerOpponentTracer", tracerLook);
-  looks.add("SpecialBarAI_687", lifeBarLook);
+  looks.add(opp::kTracerClass, tracerLook);
+  looks.add(opp::kLifeBarClass, lifeBarLook);
 }
 
 }  // namespace art::brawl

@@ -2,6 +2,7 @@
 // pages, each listing its kind of moves as the player performs them with the buttons.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,6 +10,10 @@
 
 #include "art/TextFit.h"
 #include "art/brawler/BrawlerParts.h"
+#include "brawler/Names.h"
+#include "brawler/fighter/MoveTables.h"
+#include "brawler/stage/ButtonTables.h"
+#include "brawler/stage/PauseTable.h"
 
 namespace art::brawl {
 
@@ -16,10 +21,8 @@ namespace {
 
 using engine::ClipRef;
 
-// The pause clip's frames: idle on its button, the menu's opening, the menu, the combo pages.
-constexpr int kIdleFrame = 5;
-constexpr int kMenuFrame = 10;
-constexpr int kFirstPageFrame = 16;
+namespace stage = ::brawler::stage;
+namespace fighter = ::brawler::fighter;
 
 // --- the combo pages ---
 
@@ -32,14 +35,14 @@ struct Chip {
 };
 
 struct ComboEntry {
-  std::array<Chip, 5> chips;
-  int count;
-  std::string_view name;
-  std::string_view note;
+  std::vector<Chip> chips;
+  std::string name;
+  std::string note;
 };
 
+// A page of the pause's combo list (the pause table's page of the same place) as it reads.
 struct ComboPage {
-  const char* label;  // the pause clip's label of the page
+  const char* label;
   std::string_view tab;
   std::string_view heading;
   std::string_view hint;
@@ -51,83 +54,264 @@ constexpr Chip kKick{Icon::Boot};
 constexpr Chip kGun{Icon::Gun};
 constexpr Chip kArrow{Icon::ArrowRight};
 
-const std::array<ComboPage, 6>& comboPages() {
-  static const std::array<ComboPage, 6> pages{{
-      {"basicMoves",
-       "BASICS",
-       "Moving about",
-       "the arrows and the buttons above the attacks",
-       {{{{kArrow}}, 1, "TURN", "tap an arrow to face that way"},
-        {{{{Icon::ArrowRight, "hold"}}}, 1, "RUN", "hold an arrow"},
-        {{{{Icon::ArrowRight, "x3"}}}, 1, "SHORT DASH", "three quick taps of an arrow"},
-        {{{{Icon::Dash}}}, 1, "DASH", "a long slip past; the buttons wait"},
-        {{{{Icon::Jump}}}, 1, "JUMP", "steer it with the arrows"},
-        {{{{Icon::Shield}}}, 1, "COUNTER", "stands ready to turn a bite back"}}},
-      {"KickMoves",
-       "KICKS",
-       "Kick chains",
-       "a tap during a move chains the next",
-       {{{{kKick}}, 1, "ROUNDHOUSE KICK", "starts every kick chain"},
-        {{{kKick, kKick}}, 2, "SWEEP KICK", "kick again during the roundhouse"},
-        {{{kKick, kKick, kKick}}, 3, "FLYING ROUNDHOUSE", "ends the chain"},
-        {{{kKick, kPunch}}, 2, "ROUNDHOUSE PUNCH", "punch during the roundhouse"},
-        {{{kKick, kPunch, kPunch}}, 3, "BLADE PUNCH", "punch again for the blade"},
-        {{{kKick, kPunch, kKick}}, 3, "SWEEP KICK", "kick after the roundhouse punch"},
-        {{{kKick, kKick, kPunch}}, 3, "SWEEP PUNCH", "punch during the sweep kick"},
-        {{{kKick, kKick, kPunch, kKick}}, 4, "SIDE KICK", "kick after the sweep punch"}}},
-      {"PunchMoves",
-       "PUNCHES",
-       "Punch chains",
-       "a tap during a move chains the next",
-       {{{{kPunch}}, 1, "JAB", "starts every punch chain"},
-        {{{kPunch, kPunch}}, 2, "CROSS", "punch again during the jab"},
-        {{{kPunch, kPunch, kPunch}}, 3, "BODY HOOK", "one punch more"},
-        {{{kPunch, kPunch, kPunch, kPunch}}, 4, "UPPERCUT", "the last punch of the chain"},
-        {{{kPunch, kKick}}, 2, "KNEE STRIKE", "kick during the jab"},
-        {{{kPunch, kPunch, kKick}}, 3, "LOW KICK", "kick during the cross"},
-        {{{kPunch, kPunch, kPunch, kKick}}, 4, "HEEL KICK", "kick during the body hook"},
-        {{{kPunch, kPunch, kPunch, kPunch, kKick}},
-         5,
-         "FLYING ROUNDHOUSE 2",
-         "kick during the uppercut"}}},
-      {"shootingMoves",
-       "SHOOTING",
-       "The gun",
-       "a tap during a move chains the next",
-       {{{{kGun}}, 1, "SHOT", "one bullet straight ahead"},
-        {{{kGun, {Icon::Gun, "x5"}}}, 2, "REPEAT SHOT", "keep tapping: up to five bullets"},
-        {{{kGun, kKick}}, 2, "ROUNDHOUSE KICK", "kick during the shot"},
-        {{{kPunch, kGun}}, 2, "SHOT", "gun during a jab, cross or hook"},
-        {{{kKick, kGun}}, 2, "SHOT", "gun in a roundhouse or side kick"},
-        {{{kKick, kKick, kGun}}, 3, "SWEEP SHOT", "gun during the sweep kick"},
-        {{{kKick, kKick, kGun, kKick}}, 4, "FLYING ROUNDHOUSE 2", "kick during the sweep shot"},
-        {{{{Icon::ArrowRight, "hold"}, {Icon::Gun, "hold"}}},
-         2,
-         "WALKING SHOT",
-         "hold the gun in a run; let go"},
-        {{{kGun, {Icon::ArrowLeft}}}, 2, "TURN AND FIRE", "an arrow during a shot"}}},
-      {"flyKickMoves",
-       "FLY KICKS",
-       "In the air",
-       "kicks that leave the ground",
-       {{{{{Icon::ArrowRight, "hold"}, kKick}}, 2, "FLY KICK", "kick while running"},
-        {{{{Icon::Jump}, kGun}}, 2, "JUMP KICK", "gun during a jump"},
-        {{{{Icon::ArrowRight, "x3"}}}, 1, "SHORT DASH", "knocks down what it runs into"},
-        {{{kKick, kKick, kKick}}, 3, "FLYING ROUNDHOUSE", "out of the sweep kick"},
-        {{{kPunch, kPunch, kPunch, kPunch, kKick}},
-         5,
-         "FLYING ROUNDHOUSE 2",
-         "out of the uppercut"}}},
-      {"PowerUps",
-       "POWER-UPS",
-       "Stamina and heals",
-       "the bars at the top left",
-       {{{{kPunch, kKick, kGun}}, 3, "STAMINA", "each landed hit fills the blue bar"},
-        {{{{Icon::Heal}}}, 1, "HEAL", "mends a little, puts on armour"},
-        {{{{Icon::Heal, {}, true}}}, 1, "HEAL+", "mends twice as much, with armour"},
-        {{{{Icon::Shield}}}, 1, "COUNTER HIT", "a countered bite fills two steps"},
-        {{{kPunch}}, 1, "BLOCKED", "a blocked punch costs a step"}}},
+// The attack buttons whose presses the combo windows read, each with the word that names it in
+// a note. The gun's words are written by the punch button only in its dormant stealth states,
+// so the gun is asked first.
+struct Press {
+  const stage::ButtonSpec* button;
+  Chip chip;
+  std::string_view word;
+};
+const std::array<Press, 3>& presses() {
+  static const std::array<Press, 3> all{{
+      {&stage::kGunButtonSpec, kGun, "gun"},
+      {&stage::kKickButtonSpec, kKick, "kick"},
+      {&stage::kPunchButtonSpec, kPunch, "punch"},
   }};
+  return all;
+}
+const Press& gunPress() {
+  return presses()[0];
+}
+
+// The press that writes `word` into `field`: the first button whose state table writes it.
+const Press* pressWriting(const char* field, const char* word) {
+  for (const Press& press : presses()) {
+    for (const stage::StateRow& state : press.button->states) {
+      const stage::Word& written = state.action.word;
+      if (written.field != nullptr && std::string_view(written.field) == field &&
+          std::string_view(written.text) == word) {
+        return &press;
+      }
+    }
+  }
+  return nullptr;
+}
+
+// The move a button's first live state starts: where its chains begin.
+const char* startOf(const Press& press) {
+  for (const stage::StateRow& state : press.button->states) {
+    if (state.action.move.right != nullptr) return state.action.move.right;
+  }
+  return nullptr;
+}
+
+// A chain step out of a move (its right twin's label): the press and the move it leads to.
+struct Edge {
+  const Press* press;
+  const char* next;
+};
+
+bool isShot(std::string_view move) {
+  return std::ranges::any_of(fighter::kShots, [move](const fighter::ShotRow& row) {
+    return row.stateRight != nullptr && move == row.stateRight;
+  });
+}
+
+// The chains out of a move: its combo window's tests (a strike), or its chains and its burst (a
+// shot), in the order it tries them.
+std::vector<Edge> edgesOf(std::string_view move) {
+  std::vector<Edge> edges;
+  const auto add = [&edges](const char* field, const char* word, const char* next) {
+    if (field == nullptr) return;
+    if (const Press* press = pressWriting(field, word)) edges.push_back({press, next});
+  };
+  for (const fighter::StrikeRow& strike : fighter::kStrikes) {
+    if (move != strike.stateRight) continue;
+    if (const fighter::ComboWindowRow* window = fighter::comboWindowOf(strike)) {
+      for (const fighter::ComboTest& test : window->tests)
+        add(test.field, test.word, test.nextRight);
+    }
+  }
+  for (const fighter::ShotRow& shot : fighter::kShots) {
+    if (shot.stateRight == nullptr || move != shot.stateRight) continue;
+    for (const fighter::ShotChain& chain : shot.chains)
+      add(chain.field, chain.word, chain.nextRight);
+    if (shot.burst.test != 0)
+      add(::brawler::kGunShot, fighter::kBurstWord, fighter::kBurstLabelRight);
+  }
+  return edges;
+}
+
+// A move a chain reaches: the presses from its button's start, and the move before it.
+struct Step {
+  const char* move;
+  std::vector<const Press*> presses;
+  const char* from = nullptr;
+};
+
+// The chains from `start` by presses of which `allowed` approves, breadth first, each move once.
+template <typename Allowed>
+std::vector<Step> walk(const Press& start, Allowed allowed) {
+  std::vector<Step> steps{{startOf(start), {&start}}};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (const Edge& edge : edgesOf(steps[i].move)) {
+      if (!allowed(steps[i], edge)) continue;
+      const bool seen = std::ranges::any_of(
+          steps, [&edge](const Step& step) { return std::string_view(step.move) == edge.next; });
+      if (seen) continue;
+      Step next{edge.next, steps[i].presses, steps[i].move};
+      next.presses.push_back(edge.press);
+      steps.push_back(std::move(next));
+    }
+  }
+  return steps;
+}
+
+std::string lowerName(const char* move) {
+  std::string name(moveNamed(move).name);
+  std::ranges::transform(name, name.begin(),
+                         [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return name;
+}
+
+ComboEntry entryOf(const Step& step, std::string_view startNote) {
+  ComboEntry entry;
+  for (const Press* press : step.presses) entry.chips.push_back(press->chip);
+  entry.name = std::string(moveNamed(step.move).name);
+  entry.note = step.from == nullptr
+                   ? std::string(startNote)
+                   : std::string(step.presses.back()->word) + " during the " + lowerName(step.from);
+  return entry;
+}
+
+// The punch and kick chains of a button's start.
+std::vector<Step> strikeChains(const Press& start) {
+  return walk(start,
+              [](const Step& /*from*/, const Edge& edge) { return edge.press != &gunPress(); });
+}
+
+std::vector<ComboEntry> chainEntries(const std::vector<Step>& steps, std::string_view startNote) {
+  std::vector<ComboEntry> entries;
+  entries.reserve(steps.size());
+  for (const Step& step : steps) entries.push_back(entryOf(step, startNote));
+  return entries;
+}
+
+// The gun's own chains (a shot chains on from a shot, by gun or kick), then every gun press that
+// a punch or kick chain takes, one entry for the same start and the same shot.
+std::vector<ComboEntry> shootingEntries(const std::vector<Step>& kicks,
+                                        const std::vector<Step>& punches) {
+  const std::vector<Step> shots =
+      walk(gunPress(), [](const Step& from, const Edge& /*edge*/) { return isShot(from.move); });
+  std::vector<ComboEntry> entries = chainEntries(shots, "one bullet straight ahead");
+  struct Merged {
+    const Press* first;
+    const char* next;
+    ComboEntry entry;
+    std::vector<std::string> during;
+  };
+  std::vector<Merged> merged;
+  for (const std::vector<Step>* chains : {&punches, &kicks}) {
+    for (const Step& step : *chains) {
+      for (const Edge& edge : edgesOf(step.move)) {
+        if (edge.press != &gunPress()) continue;
+        const auto same = std::ranges::find_if(merged, [&](const Merged& m) {
+          return m.first == step.presses.front() && std::string_view(m.next) == edge.next;
+        });
+        if (same != merged.end()) {
+          same->during.push_back(lowerName(step.move));
+          continue;
+        }
+        Step shot{edge.next, step.presses, step.move};
+        shot.presses.push_back(edge.press);
+        merged.push_back(
+            {step.presses.front(), edge.next, entryOf(shot, ""), {lowerName(step.move)}});
+        // A shot that only a chain reaches chains on by its own presses.
+        const bool gunsOwn = std::ranges::any_of(
+            shots, [&edge](const Step& own) { return std::string_view(own.move) == edge.next; });
+        if (gunsOwn) continue;
+        for (const Edge& onward : edgesOf(edge.next)) {
+          if (onward.press == &gunPress()) continue;
+          Step next{onward.next, shot.presses, edge.next};
+          next.presses.push_back(onward.press);
+          merged.push_back({nullptr, onward.next, entryOf(next, ""), {}});
+        }
+      }
+    }
+  }
+  for (Merged& m : merged) {
+    if (m.during.size() > 1) {
+      std::string list;
+      for (std::size_t i = 0; i < m.during.size(); ++i) {
+        list += (i == 0 ? "" : (i + 1 == m.during.size() ? " or " : ", ")) + m.during[i];
+      }
+      m.entry.note = "gun during the " + list;
+    }
+    entries.push_back(std::move(m.entry));
+  }
+  return entries;
+}
+
+// The chains of the three pages whose moves leave the ground.
+std::vector<ComboEntry> airborneEntries(const std::vector<Step>& kicks,
+                                        const std::vector<Step>& punches) {
+  std::vector<ComboEntry> entries;
+  std::vector<std::string_view> listed;
+  for (const std::vector<Step>* chains : {&kicks, &punches}) {
+    for (const Step& step : *chains) {
+      const Pose pose = moveNamed(step.move).pose;
+      if (step.from == nullptr || (pose != Pose::JumpKick && pose != Pose::FlyKick)) continue;
+      if (std::ranges::find(listed, std::string_view(step.move)) != listed.end()) continue;
+      listed.emplace_back(step.move);
+      ComboEntry entry = entryOf(step, "");
+      entry.note = "out of the " + lowerName(step.from);
+      entries.push_back(std::move(entry));
+    }
+  }
+  return entries;
+}
+
+std::vector<ComboEntry> joined(std::vector<ComboEntry> first, std::vector<ComboEntry> then) {
+  for (ComboEntry& entry : then) first.push_back(std::move(entry));
+  return first;
+}
+
+const char* pageLabel(std::size_t page) {
+  return stage::kComboPages.at(page).label;
+}
+
+const std::array<ComboPage, 6>& comboPages() {
+  static const std::array<ComboPage, 6> pages = [] {
+    const std::vector<Step> kicks = strikeChains(presses()[1]);
+    const std::vector<Step> punches = strikeChains(presses()[2]);
+    return std::array<ComboPage, 6>{{
+        {pageLabel(0),
+         "BASICS",
+         "Moving about",
+         "the arrows and the buttons above the attacks",
+         {{{kArrow}, "TURN", "tap an arrow to face that way"},
+          {{{Icon::ArrowRight, "hold"}}, "RUN", "hold an arrow"},
+          {{{Icon::ArrowRight, "x3"}}, "SHORT DASH", "three quick taps of an arrow"},
+          {{{Icon::Dash}}, "DASH", "a long slip past; the buttons wait"},
+          {{{Icon::Jump}}, "JUMP", "steer it with the arrows"},
+          {{{Icon::Shield}}, "COUNTER", "stands ready to turn a bite back"}}},
+        {pageLabel(1), "KICKS", "Kick chains", "a tap during a move chains the next",
+         chainEntries(kicks, "starts every kick chain")},
+        {pageLabel(2), "PUNCHES", "Punch chains", "a tap during a move chains the next",
+         chainEntries(punches, "starts every punch chain")},
+        {pageLabel(3), "SHOOTING", "The gun", "a tap during a move chains the next",
+         joined(shootingEntries(kicks, punches),
+                {{{{Icon::ArrowRight, "hold"}, {Icon::Gun, "hold"}},
+                  "WALKING SHOT",
+                  "hold the gun in a run; let go"},
+                 {{kGun, {Icon::ArrowLeft}}, "TURN AND FIRE", "an arrow during a shot"}})},
+        {pageLabel(4), "FLY KICKS", "In the air", "kicks that leave the ground",
+         joined({{{{Icon::ArrowRight, "hold"}, kKick}, "FLY KICK", "kick while running"},
+                 {{{Icon::Jump}, kGun}, "JUMP KICK", "gun during a jump"},
+                 {{{Icon::ArrowRight, "x3"}}, "SHORT DASH", "knocks down what it runs into"}},
+                airborneEntries(kicks, punches))},
+        {pageLabel(5),
+         "POWER-UPS",
+         "Stamina and heals",
+         "the bars at the top left",
+         {{{kPunch, kKick, kGun}, "STAMINA", "each landed hit fills the blue bar"},
+          {{{Icon::Heal}}, "HEAL", "mends a little, puts on armour"},
+          {{{Icon::Heal, {}, true}}, "HEAL+", "mends twice as much, with armour"},
+          {{{Icon::Shield}}, "COUNTER HIT", "a countered bite fills two steps"},
+          {{kPunch}, "BLOCKED", "a blocked punch costs a step"}}},
+    }};
+  }();
   return pages;
 }
 
@@ -186,8 +370,8 @@ const PageSizes& pageSizes() {
 void drawEntry(const Pen& pen, const ComboEntry& entry, Point at, double width, double alpha) {
   const auto a = [alpha](double value) { return static_cast<std::uint8_t>(value * alpha); };
   double left = at.x;
-  for (int i = 0; i < entry.count; ++i) {
-    const Chip& chip = entry.chips.at(static_cast<std::size_t>(i));
+  for (std::size_t i = 0; i < entry.chips.size(); ++i) {
+    const Chip& chip = entry.chips[i];
     if (i > 0) {
       // One tap after the other.
       const double mid = at.y + kChip / 2;
@@ -251,7 +435,8 @@ const std::array<ButtonFace, 3>& menuFaces() {
   }};
   return faces;
 }
-constexpr std::array<const char*, 3> kMenuTargets{"selectBtn", "play2Btn", "CombosBtn"};
+constexpr std::array<const char*, 3> kMenuTargets{stage::kMainMenuTarget, stage::kResumeTarget,
+                                                  stage::kCombosTarget};
 
 void pauseButton(const LookContext& c, bool live) {
   const Rect rect = c.boxOr({0, 0, ::brawler::stage::layout::kPauseButton.width,
@@ -264,7 +449,7 @@ void pauseButton(const LookContext& c, bool live) {
 void pauseLook(const LookContext& c) {
   const int frame = c.clip.frame();
   const Pen screen = screenPen(c.pen);
-  if (frame >= kFirstPageFrame) {
+  if (frame >= stage::kFirstComboPage) {
     if (const ComboPage* page = pageOf(c.clip.label())) {
       const std::optional<int> first = c.clip.clipClass()->frameOf(page->label);
       drawPage(screen, *page,
@@ -272,12 +457,12 @@ void pauseLook(const LookContext& c) {
     }
     return;
   }
-  const double shown = ramp(frame, kIdleFrame, kMenuFrame);
+  const double shown = ramp(frame, stage::kPauseIdle, stage::kPauseMenu);
   if (shown > 0) {
     screen.fillRect({0, 0, 800, 480}, Color{4, 4, 16, static_cast<std::uint8_t>(170 * shown)});
   }
-  pauseButton(c, frame == kIdleFrame && armedTarget(c, "PauseBtn"));
-  if (frame != kMenuFrame) return;
+  pauseButton(c, frame == stage::kPauseIdle && armedTarget(c, stage::kPauseButtonTarget));
+  if (frame != stage::kPauseMenu) return;
   std::vector<Rect> boxes;
   for (const char* target : kMenuTargets) {
     if (const std::optional<Rect> box = targetBox(c, target)) boxes.push_back(*box);
@@ -302,8 +487,7 @@ void tabsLook(const LookContext& c) {
     faces.push_back({std::string(page.tab), "", ButtonTone::Primary});
   std::optional<Rect> first;
   for (std::size_t i = 0; i < comboPages().size(); ++i) {
-    const std::string tab = "btn" + std::to_string(i + 1);
-    if (const std::optional<Rect> box = targetBox(c, tab.c_str())) {
+    if (const std::optional<Rect> box = targetBox(c, stage::kComboPages.at(i).tab)) {
       first = box;
       break;
     }
@@ -311,8 +495,8 @@ void tabsLook(const LookContext& c) {
   if (!first) return;
   const CaptionSizes sizes = captionSizes(faces, *first);
   for (std::size_t i = 0; i < comboPages().size(); ++i) {
-    const std::string tab = "btn" + std::to_string(i + 1);
-    const std::optional<Rect> box = targetBox(c, tab.c_str());
+    const char* tab = stage::kComboPages.at(i).tab;
+    const std::optional<Rect> box = targetBox(c, tab);
     if (!box) continue;
     const bool current = label == comboPages().at(i).label;
     ButtonFace face = faces.at(i);
@@ -321,23 +505,23 @@ void tabsLook(const LookContext& c) {
       c.pen.fillRoundRect({box->x - 3, box->y - 3, box->width + 6, box->height + 6}, 16,
                           palette::kGold);
     }
-    drawButton(c.pen, *box, face, armedTarget(c, tab.c_str()), sizes);
+    drawButton(c.pen, *box, face, armedTarget(c, tab), sizes);
   }
 }
 
 void backLook(const LookContext& c) {
-  const std::optional<Rect> box = targetBox(c, "CombosShowBtn");
+  const std::optional<Rect> box = targetBox(c, stage::kComboBackTarget);
   if (!box) return;
   drawButton(c.pen, *box, {"\u25C0 BACK", "", ButtonTone::Secondary},
-             armedTarget(c, "CombosShowBtn"));
+             armedTarget(c, stage::kComboBackTarget));
 }
 
 }  // namespace
 
 void addPauseLooks(Looks& looks) {
-  looks.add("GamePauseMovie_664", pauseLook);
-  looks.add("CombosBtnMov_627", tabsLook);
-  looks.add("ExitCombos_669", backLook);
+  looks.add(stage::kPauseClass, pauseLook);
+  looks.add(stage::kTabsClass, tabsLook);
+  looks.add(stage::kBackClass, backLook);
 }
 
 }  // namespace art::brawl

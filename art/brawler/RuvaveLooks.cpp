@@ -568,8 +568,8 @@ const MoveLook& moveNamed(std::string_view rightLabel) {
 
 void addRuvaveLooks(Looks& looks) {
   looks.add(::brawler::fighter::kFighterClass, fighterLook);
-  looks.add("BrawlerPlayerCounterBlock", counterWardLook);
-  looks.add("BrawlerPlayerCharHit", hitFlashLook);
+  looks.add(::brawler::fighter::kCounterBlockClass, counterWardLook);
+  looks.add(::brawler::fighter::kCharHitClass, hitFlashLook);
 }
 
 }  // namespace art::brawl

@@ -7,6 +7,7 @@
 #include "art/TextFit.h"
 #include "art/Widgets.h"
 #include "art/brawler/BrawlerParts.h"
+#include "brawler/stage/Stage.h"
 
 namespace art::brawl {
 
@@ -135,14 +136,14 @@ void stageLook(const LookContext& c) {
   shopfronts(screen);
   lamps(screen);
   street(screen);
-  plate(screen, rectOf(stageLayout::kScoreText), "SCORE", c.clip.text("Score").str(),
-        palette::kGold);
+  plate(screen, rectOf(stageLayout::kScoreText), "SCORE",
+        c.clip.text(::brawler::stage::kScore).str(), palette::kGold);
 }
 
 }  // namespace
 
 void addStreetLooks(Looks& looks) {
-  looks.add("Game_Level2_671", stageLook);
+  looks.add(::brawler::stage::kStageClass, stageLook);
 }
 
 }  // namespace art::brawl

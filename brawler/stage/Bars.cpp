@@ -21,15 +21,17 @@ using engine::ClassBuilder;
 constexpr const char* kStaminaBar = "staminaBar";
 constexpr const char* kHealButton = "helathBtn";
 
-constexpr int kLifeFrames = 20;
-constexpr int kKnockOut = 18;
-constexpr int kPastKnockOut = 19;
-constexpr int kLifeLast = 20;
+constexpr int kLifeFrames = kLifeBarFrames;
+constexpr int kKnockOut = kLifeBarKnockOut;
+constexpr int kPastKnockOut = kKnockOut + 1;
+constexpr int kLifeLast = kLifeFrames;
+static_assert(kPastKnockOut + 1 == kLifeLast);
 
-constexpr int kStaminaFrames = 35;
+constexpr int kStaminaFrames = kStaminaBarFrames;
 constexpr int kWeakOffer = 22;
 constexpr int kStrongOffer = 33;
-constexpr int kStaminaOver = 35;
+constexpr int kStaminaOver = kStaminaBarFull + 1;
+static_assert(kStaminaOver == kStaminaFrames);
 
 constexpr int kWeakHealState = kHealStates[0].frame;
 constexpr int kStrongHealState = kHealStates[1].frame;

@@ -197,6 +197,10 @@ inline constexpr DirectionTwins kDirectionTwins{
 };
 // clang-format on
 
+// While `gunShot` holds one of these words a press or release of a direction button turns the
+// fighter and fires a repeat shot.
+inline constexpr std::array<const char*, 2> kFiringWords{"shot1", "shot2"};
+
 // The reset window, one clip for both buttons, and the instances of the three timing clips.
 inline constexpr const char* kResetWindowClass = "FlykickBtnControl_640";
 inline constexpr const char* kHoldTimer = "runPlay";

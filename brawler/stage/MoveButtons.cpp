@@ -3,6 +3,8 @@
 // during a shot it fires again, in a combo it only picks the side of the next step. Each button
 // holds its hold timer `runPlay`, its dash tap counter `flyKickBtn1` and its reset window
 // `flyKickPlay`.
+#include <algorithm>
+
 #include "brawler/Names.h"
 #include "brawler/stage/ButtonTables.h"
 #include "brawler/stage/Common.h"
@@ -43,7 +45,7 @@ constexpr clipkit::Ancestor kButtonOfTimer{1};
 
 bool shooting(ClipRef from) {
   const Text gun = holder(from).text(kGunShot);
-  return gun.is("shot1") || gun.is("shot2");
+  return std::ranges::any_of(kFiringWords, [&gun](const char* word) { return gun.is(word); });
 }
 
 // After a release the hold timer plays back to its idle frame and the reset window opens.

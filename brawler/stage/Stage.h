@@ -15,6 +15,13 @@ inline constexpr const char* kMarkClass = "BrawlerShieldMark";
 inline constexpr const char* kLifeBarClass = "Life_InterfaceP1_660";
 inline constexpr const char* kStaminaBarClass = "StaminaBar_661";
 
+// The player's bars: the life bar's frame is the damage taken, its knock-out on frame 18 of 20
+// (the two after it guard it); the stamina bar fills as far as frame 34 of 35.
+inline constexpr int kLifeBarFrames = 20;
+inline constexpr int kLifeBarKnockOut = 18;
+inline constexpr int kStaminaBarFrames = 35;
+inline constexpr int kStaminaBarFull = 34;
+
 void registerClasses(engine::Registry& registry);
 
 }  // namespace brawler::stage

@@ -48,13 +48,17 @@ struct ButtonRow {
 
 const std::array<ButtonRow, 8>& buttonRows() {
   static const std::array<ButtonRow, 8> rows{{
-      {stage::kPunchButtonSpec.className, "PUNCH", Icon::Fist, stage::kPunchButtonSpec.states},
-      {stage::kKickButtonSpec.className, "KICK", Icon::Boot, stage::kKickButtonSpec.states},
-      {stage::kGunButtonSpec.className, "GUN", Icon::Gun, stage::kGunButtonSpec.states},
-      {stage::kCounterButtonSpec.className, "COUNTER", Icon::Shield,
-       stage::kCounterButtonSpec.states},
-      {stage::kJumpButtonSpec.className, "JUMP", Icon::Jump, stage::kJumpButtonSpec.states},
-      {stage::kDashButtonSpec.className, "DASH", Icon::Dash, stage::kDashButtonSpec.states},
+      {stage::kPunchButtonDefinition.className, "PUNCH", Icon::Fist,
+       stage::kPunchButtonDefinition.states},
+      {stage::kKickButtonDefinition.className, "KICK", Icon::Boot,
+       stage::kKickButtonDefinition.states},
+      {stage::kGunButtonDefinition.className, "GUN", Icon::Gun, stage::kGunButtonDefinition.states},
+      {stage::kCounterButtonDefinition.className, "COUNTER", Icon::Shield,
+       stage::kCounterButtonDefinition.states},
+      {stage::kJumpButtonDefinition.className, "JUMP", Icon::Jump,
+       stage::kJumpButtonDefinition.states},
+      {stage::kDashButtonDefinition.className, "DASH", Icon::Dash,
+       stage::kDashButtonDefinition.states},
       {stage::kDirectionTwins.button.left, "LEFT", Icon::ArrowLeft, {}},
       {stage::kDirectionTwins.button.right, "RIGHT", Icon::ArrowRight, {}},
   }};
@@ -515,7 +519,7 @@ void addControlLooks(Looks& looks) {
   looks.add(stage::kMarkClass, markLook);
   looks.add(stage::kLifeBarClass, lifeBarLook);
   looks.add(stage::kStaminaBarClass, staminaBarLook);
-  looks.add(stage::kHealButtonSpec.className, healLook);
+  looks.add(stage::kHealButtonDefinition.className, healLook);
 }
 
 }  // namespace art::brawl

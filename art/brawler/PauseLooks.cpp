@@ -58,15 +58,15 @@ constexpr Chip kArrow{Icon::ArrowRight};
 // a note. The gun's words are written by the punch button only in its dormant stealth states,
 // so the gun is asked first.
 struct Press {
-  const stage::ButtonSpec* button;
+  const stage::ButtonDefinition* button;
   Chip chip;
   std::string_view word;
 };
 const std::array<Press, 3>& presses() {
   static const std::array<Press, 3> all{{
-      {&stage::kGunButtonSpec, kGun, "gun"},
-      {&stage::kKickButtonSpec, kKick, "kick"},
-      {&stage::kPunchButtonSpec, kPunch, "punch"},
+      {&stage::kGunButtonDefinition, kGun, "gun"},
+      {&stage::kKickButtonDefinition, kKick, "kick"},
+      {&stage::kPunchButtonDefinition, kPunch, "punch"},
   }};
   return all;
 }

@@ -11,9 +11,9 @@ void registerActionButtons(engine::Registry& registry) {
   registry.add(targetClass(kCounterTarget, kCounterButton.width, kCounterButton.height));
   registry.add(targetClass(kJumpTarget, kJumpButton.width, kJumpButton.height));
   registry.add(targetClass(kDashTarget, kDashButton.width, kDashButton.height));
-  registry.add(buttonClass(kCounterButtonSpec));
-  registry.add(buttonClass(kJumpButtonSpec));
-  registry.add(buttonClass(kDashButtonSpec));
+  registry.add(buttonClass(kCounterButtonDefinition));
+  registry.add(buttonClass(kJumpButtonDefinition));
+  registry.add(buttonClass(kDashButtonDefinition));
 }
 
 }  // namespace brawler::stage

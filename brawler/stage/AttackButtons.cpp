@@ -26,9 +26,9 @@ void registerAttackButtons(engine::Registry& registry) {
   registry.add(targetClass(kPunchTarget, layout::kPunchButton.width, layout::kPunchButton.height));
   registry.add(targetClass(kKickTarget, layout::kKickButton.width, layout::kKickButton.height));
   registry.add(targetClass(kGunTarget, layout::kGunButton.width, layout::kGunButton.height));
-  registry.add(buttonClass(kPunchButtonSpec));
-  registry.add(buttonClass(kKickButtonSpec));
-  registry.add(buttonClass(kGunButtonSpec));
+  registry.add(buttonClass(kPunchButtonDefinition));
+  registry.add(buttonClass(kKickButtonDefinition));
+  registry.add(buttonClass(kGunButtonDefinition));
 }
 
 }  // namespace brawler::stage

@@ -71,7 +71,7 @@ engine::ClipClass lifeBarClass() {
   bar.frames(kLifeFrames)
       .box(0, 0, kLifeBar.width, kLifeBar.height)
       .child(kStaminaBar, kStaminaBarClass, 1, kLifeFrames, kStaminaBarSpot.x, kStaminaBarSpot.y)
-      .child(kHealButton, kHealButtonSpec.className, 1, kLifeFrames, kHealButtonSpot.x,
+      .child(kHealButton, kHealButtonDefinition.className, 1, kLifeFrames, kHealButtonSpot.x,
              kHealButtonSpot.y);
   for (int frame = 1; frame < kKnockOut; ++frame) {
     bar.script(frame, clipkit::rest);
@@ -124,7 +124,7 @@ void strongHeal(ClipRef button) {
 void registerBars(engine::Registry& registry) {
   registry.add(
       targetClass(kHealTarget, layout::kHealButtonSpot.width, layout::kHealButtonSpot.height));
-  registry.add(buttonClass(kHealButtonSpec));
+  registry.add(buttonClass(kHealButtonDefinition));
   registry.add(lifeBarClass());
   registry.add(staminaBarClass());
 }

@@ -49,14 +49,15 @@ void perform(const Action& action, ClipRef button) {
   if (action.then == Then::StepBack) button.prevFrame();
 }
 
-engine::ClipClass buttonClass(const ButtonSpec& spec) {
-  ClassBuilder button(spec.className);
+engine::ClipClass buttonClass(const ButtonDefinition& definition) {
+  ClassBuilder button(definition.className);
   int lastFrame = 1;
-  for (const StateRow& row : spec.states) lastFrame = std::max(lastFrame, row.frame);
+  for (const StateRow& row : definition.states) lastFrame = std::max(lastFrame, row.frame);
   button.frames(lastFrame).script(1, clipkit::playOn);
-  for (const StateRow& row : spec.states) {
+  for (const StateRow& row : definition.states) {
     if (row.label != nullptr) button.label(row.label, row.frame);
-    if (row.target != nullptr) button.child(row.target, spec.targetClass, row.frame, row.frame);
+    if (row.target != nullptr)
+      button.child(row.target, definition.targetClass, row.frame, row.frame);
     // The opening's frames carry no script: a state there (the gun's inert frame 4) is rested
     // by its sender, and the opening plays through it.
     if (row.frame < kFirstState) continue;

@@ -94,14 +94,14 @@ struct StateRow {
   Action action;
 };
 
-struct ButtonSpec {
+struct ButtonDefinition {
   const char* className;
   const char* targetClass;  // the class of every state's target (a button clip with a box)
   std::span<const StateRow> states;
 };
 
 // The button class: frame 1 plays, each state frame rests and arms its own target.
-engine::ClipClass buttonClass(const ButtonSpec& spec);
+engine::ClipClass buttonClass(const ButtonDefinition& definition);
 // The touch target class with the button's size.
 engine::ClipClass targetClass(const char* name, double width, double height);
 

@@ -121,14 +121,20 @@ inline constexpr const char* kRunLeftTarget = "BrawlerRunLeftTarget";
 inline constexpr const char* kRunRightTarget = "BrawlerRunRightTarget";
 
 // The tap buttons: their classes, their targets' classes and their state tables.
-inline constexpr ButtonSpec kPunchButtonSpec{"AttackXBtnControl_656", kPunchTarget, kPunchStates};
-inline constexpr ButtonSpec kKickButtonSpec{"AttactSQBtnMove_654", kKickTarget, kKickStates};
-inline constexpr ButtonSpec kGunButtonSpec{"JumpAttackBtnMove_648", kGunTarget, kGunStates};
-inline constexpr ButtonSpec kCounterButtonSpec{"AttactBlockBtnMove_645", kCounterTarget,
-                                               kCounterStates};
-inline constexpr ButtonSpec kJumpButtonSpec{"JumpBtnMove_643", kJumpTarget, kJumpStates};
-inline constexpr ButtonSpec kDashButtonSpec{"RollBtnMove_636", kDashTarget, kDashStates};
-inline constexpr ButtonSpec kHealButtonSpec{"AttactSQUIREBtnMove2_662", kHealTarget, kHealStates};
+inline constexpr ButtonDefinition kPunchButtonDefinition{"AttackXBtnControl_656", kPunchTarget,
+                                                         kPunchStates};
+inline constexpr ButtonDefinition kKickButtonDefinition{"AttactSQBtnMove_654", kKickTarget,
+                                                        kKickStates};
+inline constexpr ButtonDefinition kGunButtonDefinition{"JumpAttackBtnMove_648", kGunTarget,
+                                                       kGunStates};
+inline constexpr ButtonDefinition kCounterButtonDefinition{"AttactBlockBtnMove_645", kCounterTarget,
+                                                           kCounterStates};
+inline constexpr ButtonDefinition kJumpButtonDefinition{"JumpBtnMove_643", kJumpTarget,
+                                                        kJumpStates};
+inline constexpr ButtonDefinition kDashButtonDefinition{"RollBtnMove_636", kDashTarget,
+                                                        kDashStates};
+inline constexpr ButtonDefinition kHealButtonDefinition{"AttactSQUIREBtnMove2_662", kHealTarget,
+                                                        kHealStates};
 
 // --- the direction buttons ---
 

@@ -1130,8 +1130,14 @@ TEST_P(SpecialMove, StrikesOntoTheOtherSidesHurtLine) {
     EXPECT_TRUE(started(special.probe));
     EXPECT_EQ(x(special.probe), player ? zones::kOpponentHurtLine : zones::kPlayerHurtLine);
     EXPECT_EQ(started("BlockSpecialHitAttack"), !player);
+    EXPECT_EQ(cover(), player);
   }
-  EXPECT_EQ(cover(), player);
+  // The opponent form leaves the cover alone; the player's sequence that its landing starts
+  // covers the buttons from its first frame.
+  if (!player) {
+    EXPECT_EQ(at("Player1Controller.HitSpecial").frame(), 1);
+  }
+  EXPECT_TRUE(cover());
   if (player) {
     tickToFrame(special.lastStrike + kSpecialProbeBackAfter, special.lastStrike + 1);
     EXPECT_EQ(x(special.probe), zones::kPlayerProbeReady);

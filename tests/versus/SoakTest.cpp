@@ -1,6 +1,7 @@
 // A soak of one versus run: a seeded restless player presses, releases and taps for 200,000
 // ticks, never on a button that leaves the run, and after every move and every tick the run must
-// stand where the ladder allows. Meant to run under the sanitizers as well.
+// stand where the ladder allows; and a liveness check, in which every fight of a restless player
+// must end. Meant to run under the sanitizers as well.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,6 +232,66 @@ TEST_P(Soak, RestlessInputKeepsTheRunOnItsLadder) {
 INSTANTIATE_TEST_SUITE_P(EveryRun, Soak, testing::ValuesIn(kRuns),
                          [](const testing::TestParamInfo<RunRow>& info) {
                            return std::string(info.param.label);
+                         });
+
+// Liveness: a restless player who keeps out of the pause, from the first fight's Start click on.
+// Every fight must come to its result well within the bound (the longest seen last about 10,000
+// ticks); a fight that outlasts it is stuck, as when an opponent's special waits on its wait frame
+// for a release that never comes (seed 2 of the Ruvave run stuck so on its first fight).
+struct LivenessRow {
+  const char* fighterButton;
+  std::uint64_t seed;
+};
+
+void PrintTo(const LivenessRow& run, std::ostream* out) {
+  *out << run.fighterButton << " seed " << run.seed;
+}
+
+constexpr int kLivenessTicks = 40'000;
+constexpr int kMostFightTicks = 20'000;
+constexpr int kFightsEndedAtLeast = 2;
+
+constexpr std::array<LivenessRow, 8> kLivenessRuns{{
+    {"BtnRuvave", 1},
+    {"BtnRuvave", 2},
+    {"BtnRuvave", 3},
+    {"BtnRuvave", 4},
+    {"BtnBrax", 5},
+    {"BtnVector", 6},
+    {"BtnPanther", 7},
+    {"BtnOwl", 8},
+}};
+
+class FightLiveness : public testing::TestWithParam<LivenessRow> {};
+
+TEST_P(FightLiveness, EveryFightOfARestlessPlayerEnds) {
+  const LivenessRow& run = GetParam();
+  versustest::Harness game;
+  ASSERT_TRUE(versustest::enterRun(game, run.fighterButton));
+  ASSERT_TRUE(versustest::startFight(game));
+  versustest::RestlessPlayer player(game.runtime(), run.seed, versustest::leavesTheFight);
+  int fightTicks = 0;
+  int fightsEnded = 0;
+  for (int tick = 1; tick <= kLivenessTicks; ++tick) {
+    player.move();
+    game.tick();
+    ASSERT_TRUE(game.warnings.empty()) << "engine warning: " << game.warnings.front();
+    if (!isFightFrame(game.stage().frame())) {
+      if (fightTicks > 0) ++fightsEnded;
+      fightTicks = 0;
+      continue;
+    }
+    ++fightTicks;
+    ASSERT_LE(fightTicks, kMostFightTicks) << "fight " << fightsEnded + 1 << ", begun on tick "
+                                           << tick - fightTicks + 1 << ", never ends";
+  }
+  EXPECT_GE(fightsEnded, kFightsEndedAtLeast);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FightLiveness, testing::ValuesIn(kLivenessRuns),
+                         [](const testing::TestParamInfo<LivenessRow>& info) {
+                           return std::string(info.param.fighterButton).substr(3) + "Seed" +
+                                  std::to_string(info.param.seed);
                          });
 
 }  // namespace

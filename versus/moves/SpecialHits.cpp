@@ -39,7 +39,13 @@ const char* victimHealth(Side victim) {
   return victim == Side::Player ? "Player1Health" : "AIHealth";
 }
 
-void openingFrame(engine::ClassBuilder& clip, const SpecialHitRow& row) {
+// The player's sequences cover the buttons from the tick the special lands: a command tapped
+// before frame 2 would take the controller off the block, and the attacker's special would
+// wait on its wait frame for a release that never comes.
+void openingFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
+  if (row.victim == Side::Player) {
+    clip.script(1, [](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), true); });
+  }
   clip.script(2, [row](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
     if (row.cue != nullptr) shell::cue(self, row.cue);
@@ -94,7 +100,7 @@ void damageAndEndFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
 engine::ClipClass specialHit(const SpecialHitRow& row) {
   engine::ClassBuilder clip(row.className);
   clip.frames(row.end);
-  openingFrame(clip, row);
+  openingFrames(clip, row);
   if (row.shape == SpecialHitShape::Pausing) pauseFrames(clip, row);
   damageAndEndFrames(clip, row);
   return clip.build();

@@ -167,6 +167,18 @@ void drawSpeakerIcon(const Pen& pen, const Rect& rect, bool soundOn, Color color
   pen.line(p(0.86, 0.36), p(0.62, 0.64), 0.07 * s, Color{255, 110, 110});
 }
 
+void drawBarFrame(const Pen& pen, const Rect& trough) {
+  const Rect rim{trough.x - 3, trough.y - 3, trough.width + 6, trough.height + 6};
+  pen.fillRoundRect(rim, 6, palette::kInk.withAlpha(230));
+  pen.strokeRoundRect(rim, 6, 1.5, palette::kGold.withAlpha(200));
+  pen.fillRect(trough, Color{70, 18, 28});
+}
+
+void drawBarFill(const Pen& pen, const Rect& rect, Color fill) {
+  if (rect.width <= 0) return;
+  pen.gradient(rect, fill.mix(Color{255, 255, 255}, 0.35), fill.mix(Color{0, 0, 0}, 0.25));
+}
+
 bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_view> handlers) {
   return std::any_of(handlers.begin(), handlers.end(), [&](std::string_view name) {
     return button.hasHandler(engine::PointerEvent::Tap, name) ||
@@ -178,12 +190,15 @@ Pen screenPen(const Pen& pen) {
   return pen.moved(-pen.originX(), -pen.originY());
 }
 
-std::optional<Rect> childBox(const LookContext& c, std::string_view instance) {
-  const engine::ClipRef child = c.clip.child(instance);
+std::optional<Rect> boxOf(const LookContext& c, const engine::ClipRef& child) {
   if (!child || child.clipClass() == nullptr || !child.clipClass()->box) return std::nullopt;
   const engine::Box& box = *child.clipClass()->box;
   return Rect{child.rootX() - c.clip.rootX() + box.x, child.rootY() - c.clip.rootY() + box.y,
               box.width, box.height};
+}
+
+std::optional<Rect> childBox(const LookContext& c, std::string_view instance) {
+  return boxOf(c, c.clip.child(instance));
 }
 
 double ramp(double value, double from, double to) {

@@ -29,6 +29,8 @@ inline constexpr Color kIdleFill{62, 64, 84};
 inline constexpr Color kIdleEdge{100, 102, 124};
 inline constexpr Color kPanel{20, 22, 44};
 inline constexpr Color kPanelEdge{92, 96, 150};
+inline constexpr Color kLifeFull{90, 220, 110};
+inline constexpr Color kLifeLow{236, 60, 50};
 }  // namespace palette
 
 enum class ButtonTone { Primary, Secondary, Danger, Confirm };
@@ -75,6 +77,11 @@ void drawPanel(const Pen& pen, const Rect& rect, double radius = 10);
 void drawHeading(const Pen& pen, const Rect& box, const std::string& text, double size,
                  Color color);
 
+// A life bar's frame: an inked, gold-edged rounded rim 3px round `trough`, and the dark trough.
+void drawBarFrame(const Pen& pen, const Rect& trough);
+// A bar's glossy fill, lighter at the top and darker at the bottom; nothing when `rect` is empty.
+void drawBarFill(const Pen& pen, const Rect& rect, Color fill);
+
 void drawSpeakerIcon(const Pen& pen, const Rect& rect, bool soundOn, Color color);
 
 // True when the clip has a tap or press handler of one of these names installed: the game's
@@ -83,6 +90,8 @@ bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_
 
 // A pen at the screen's origin, for looks that draw in screen coordinates.
 Pen screenPen(const Pen& pen);
+// The box of a child clip in the looking clip's coordinates, if the child is there and boxed.
+std::optional<Rect> boxOf(const LookContext& c, const engine::ClipRef& child);
 // The box of a named child in the looking clip's coordinates, if the child is there and boxed.
 std::optional<Rect> childBox(const LookContext& c, std::string_view instance);
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -302,10 +303,8 @@ void directionReading(const ClipRef& button, Facing side, Reading& reading) {
 void buttonLook(const LookContext& c, const ButtonRow& row) {
   const ClipRef target = targetOf(c.clip);
   Rect rect = c.boxOr({0, 0, 80, 80});
-  if (target && target.clipClass()->box) {
-    const engine::Box& b = *target.clipClass()->box;
-    rect = {target.rootX() - c.clip.rootX() + b.x, target.rootY() - c.clip.rootY() + b.y, b.width,
-            b.height};
+  if (const std::optional<Rect> box = boxOf(c, target)) {
+    rect = *box;
   } else if (isDirection(row)) {
     rect = {0, 0, ::brawler::stage::layout::kRunLeftButton.width,
             ::brawler::stage::layout::kRunLeftButton.height};
@@ -358,18 +357,9 @@ void lifeBarLook(const LookContext& c) {
   const Rect box = c.boxOr({0, 0, 240, 20});
   const double life = 1 - ramp(c.clip.frame(), 1, stage::kLifeBarKnockOut);
   const Pen& pen = c.pen;
-  pen.fillRoundRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, 6,
-                    palette::kInk.withAlpha(230));
-  pen.strokeRoundRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, 6, 1.5,
-                      palette::kGold.withAlpha(200));
-  pen.fillRect(box, Color{70, 18, 28});
-  if (life > 0) {
-    constexpr Color kFull{90, 220, 110};
-    constexpr Color kLow{236, 60, 50};
-    const Color fill = kLow.mix(kFull, life);
-    pen.gradient({box.x, box.y, box.width * life, box.height}, fill.mix(Color{255, 255, 255}, 0.35),
-                 fill.mix(Color{0, 0, 0}, 0.25));
-  }
+  drawBarFrame(pen, box);
+  drawBarFill(pen, {box.x, box.y, box.width * life, box.height},
+              palette::kLifeLow.mix(palette::kLifeFull, life));
   pen.text({box.x + 6, box.y, box.width - 12, box.height}, "RUVAVE", 12,
            palette::kText.withAlpha(230), Align::Left, Weight::Bold);
 }
@@ -389,12 +379,7 @@ void staminaBarLook(const LookContext& c) {
 
 void healLook(const LookContext& c) {
   const ClipRef target = targetOf(c.clip);
-  Rect rect = c.boxOr({0, 0, 56, 44});
-  if (target && target.clipClass()->box) {
-    const engine::Box& b = *target.clipClass()->box;
-    rect = {target.rootX() - c.clip.rootX() + b.x, target.rootY() - c.clip.rootY() + b.y, b.width,
-            b.height};
-  }
+  const Rect rect = boxOf(c, target).value_or(c.boxOr({0, 0, 56, 44}));
   // The first state is the weak heal, the second the strong one.
   const bool strong = c.clip.frame() == stage::kHealStates.back().frame;
   const bool live = armed(target);

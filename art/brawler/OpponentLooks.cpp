@@ -352,10 +352,7 @@ void lifeBarLook(const LookContext& c) {
   const Rect tag{box.x, box.y, 34, box.height};
   const Rect bar{box.x + tag.width + 2, box.y + 2, box.width - tag.width - 4, box.height - 4};
   pen.fillRect(bar, Color{60, 16, 24});
-  if (left > 0) {
-    pen.gradient({bar.x, bar.y, bar.width * left, bar.height},
-                 color.mix(Color{255, 255, 255}, 0.35), color.mix(Color{0, 0, 0}, 0.25));
-  }
+  drawBarFill(pen, {bar.x, bar.y, bar.width * left, bar.height}, color);
   for (int step = 1; step < steps; ++step) {
     const double x = bar.x + bar.width * step / steps;
     pen.line({x, bar.y}, {x, bar.bottom()}, 1, Color{0, 0, 0, 60});

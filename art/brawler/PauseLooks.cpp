@@ -415,11 +415,7 @@ void drawPage(const Pen& screen, const ComboPage& page, double alpha) {
 // --- the pause clip ---
 
 std::optional<Rect> targetBox(const LookContext& c, const char* target) {
-  const ClipRef child = c.clip.optionalChild(target);
-  if (!child || child.clipClass() == nullptr || !child.clipClass()->box) return std::nullopt;
-  const engine::Box& b = *child.clipClass()->box;
-  return Rect{child.rootX() - c.clip.rootX() + b.x, child.rootY() - c.clip.rootY() + b.y, b.width,
-              b.height};
+  return boxOf(c, c.clip.optionalChild(target));
 }
 
 bool armedTarget(const LookContext& c, const char* target) {

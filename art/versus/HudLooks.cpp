@@ -64,10 +64,9 @@ Fighter fighterOf(const ClipRef& clip, Side side) {
 // --- health ---
 
 Color healthColor(double health) {
-  constexpr Color kFull{90, 220, 110};
   constexpr Color kHalf{250, 210, 60};
-  constexpr Color kLow{236, 60, 50};
-  return health > 0.5 ? kHalf.mix(kFull, (health - 0.5) * 2) : kLow.mix(kHalf, health * 2);
+  return health > 0.5 ? kHalf.mix(palette::kLifeFull, (health - 0.5) * 2)
+                      : palette::kLifeLow.mix(kHalf, health * 2);
 }
 
 void nameUnderBar(const LookContext& c, const Rect& bar, Side side);
@@ -77,18 +76,10 @@ void healthBar(const LookContext& c, Side side) {
   const double health =
       std::clamp(1.0 - static_cast<double>(c.clip.frame() - 1) / kKnockOutSteps, 0.0, 1.0);
   const Pen& pen = c.pen;
-  pen.fillRoundRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, 6,
-                    palette::kInk.withAlpha(230));
-  pen.strokeRoundRect({box.x - 3, box.y - 3, box.width + 6, box.height + 6}, 6, 1.5,
-                      palette::kGold.withAlpha(200));
-  pen.fillRect(box, Color{70, 18, 28});
+  drawBarFrame(pen, box);
   const double width = box.width * health;
   const double left = side == Side::Player ? box.x : box.right() - width;
-  if (width > 0) {
-    const Color fill = healthColor(health);
-    pen.gradient({left, box.y, width, box.height}, fill.mix(Color{255, 255, 255}, 0.35),
-                 fill.mix(Color{0, 0, 0}, 0.25));
-  }
+  drawBarFill(pen, {left, box.y, width, box.height}, healthColor(health));
   for (int step = 4; step < kKnockOutSteps; step += 4) {
     const double x = box.x + box.width * step / kKnockOutSteps;
     pen.line({x, box.y + 2}, {x, box.bottom() - 2}, 1, Color{0, 0, 0, 70});

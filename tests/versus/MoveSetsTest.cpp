@@ -300,7 +300,8 @@ std::vector<ZoneGroup> zoneGroups() {
       {{"AIHinteraction", "AIMinteraction", "AILinteraction", "AIPinteraction",
         "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3"},
        zones::kOpponentProbeReady},
-      {{kOpponentBlockZones.begin(), kOpponentBlockZones.end()}, zones::kOpponentBlockParked},
+      {{zones::kOpponentBlockZones.begin(), zones::kOpponentBlockZones.end()},
+       zones::kOpponentBlockParked},
       {{"CounterAIHitAttack"}, zones::kOpponentCounterParked},
   };
 }
@@ -1020,8 +1021,8 @@ TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
   tick();
   EXPECT_EQ(cued("sfxDodge"), row.dodgeCue);
   for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
-  for (std::size_t i = 0; i < kOpponentBlockZones.size(); ++i) {
-    const char* block = kOpponentBlockZones.at(i);
+  for (std::size_t i = 0; i < zones::kOpponentBlockZones.size(); ++i) {
+    const char* block = zones::kOpponentBlockZones.at(i);
     EXPECT_EQ(started(block), row.blockZones.at(i)) << block;
     EXPECT_EQ(x(block),
               row.blockZones.at(i) ? zones::kOpponentHurtLine : zones::kOpponentBlockParked)

@@ -343,7 +343,7 @@ TEST(TableRows, OpponentReactionsAndDefences) {
     ASSERT_NE(row, nullptr) << c.className;
     std::vector<std::string> live;
     for (std::size_t i = 0; i < row->blockZones.size(); ++i) {
-      if (row->blockZones.at(i)) live.emplace_back(kOpponentBlockZones.at(i));
+      if (row->blockZones.at(i)) live.emplace_back(versus::zones::kOpponentBlockZones.at(i));
     }
     EXPECT_EQ(live, c.liveBlocks) << c.className;
     EXPECT_EQ(row->counter, c.counter) << c.className;

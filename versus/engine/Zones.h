@@ -39,6 +39,7 @@ inline constexpr std::array<const char*, 10> kOpponentHurtZones{
 inline constexpr std::array<const char*, 7> kOpponentProbes{
     "AIHinteraction",        "AIMinteraction",        "AILinteraction",       "AIPinteraction",
     "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3"};
+// The opponent's block zones, in the order a defence's mask names them.
 inline constexpr std::array<const char*, 4> kOpponentBlockZones{
     "BlockrounhHousehit", "BlockSwipehit", "BlockPunchhit", "BlockBodyhit"};
 

@@ -60,10 +60,10 @@ engine::ClipClass opponentDefence(const OpponentDefenceRow& row) {
       clipkit::placeZoneX(stage, "CounterAIHitAttack", zones::kOpponentHurtLine);
     }
     closeOpponentZones(stage);
-    for (std::size_t i = 0; i < kOpponentBlockZones.size(); ++i) {
+    for (std::size_t i = 0; i < zones::kOpponentBlockZones.size(); ++i) {
       if (!row.blockZones.at(i)) continue;
-      clipkit::placeZoneX(stage, kOpponentBlockZones.at(i), zones::kOpponentHurtLine);
-      clipkit::startZone(stage.child(kOpponentBlockZones.at(i)));
+      clipkit::placeZoneX(stage, zones::kOpponentBlockZones.at(i), zones::kOpponentHurtLine);
+      clipkit::startZone(stage.child(zones::kOpponentBlockZones.at(i)));
     }
   });
   if (row.counter) {

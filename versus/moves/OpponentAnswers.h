@@ -74,16 +74,12 @@ inline constexpr std::array<OpponentReactionSetRow, 3> kOpponentReactionSets{{
 }};
 // clang-format on
 
-// The opponent's block zones, in the order a defence's mask names them.
-inline constexpr std::array<const char*, 4> kOpponentBlockZones{
-    "BlockrounhHousehit", "BlockSwipehit", "BlockPunchhit", "BlockBodyhit"};
-
 // One defence: the block zones it makes live and starts, whether it counters (and reopens its
 // hurt zones on frame 11) and whether it dodges with "sfxDodge".
 struct OpponentDefenceRow {
   OpponentAnswer defence;
   const char* className;
-  std::array<bool, 4> blockZones;  // by kOpponentBlockZones
+  std::array<bool, zones::kOpponentBlockZones.size()> blockZones;  // by zones::kOpponentBlockZones
   bool counter;
   bool dodgeCue;
   int end;

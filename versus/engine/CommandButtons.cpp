@@ -2,6 +2,7 @@
 // the cover's visibility is the one lock that keeps commands out while something else runs.
 #include <string>
 
+#include "clipkit/StateBlock.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
 #include "shell/Controls.h"
@@ -60,7 +61,7 @@ engine::ClipClass holdButtonClass(const CommandButtonRow& row) {
   return ClassBuilder(row.className)
       .frames(kHoldFrames)
       .child("selectBtn", kCommandSelectClass, 1, kHoldFrames)
-      .script(1, [](ClipRef self) { self.play(); })
+      .script(1, clipkit::playOn)
       .script(kHoldArmedFrame,
               [label = row.label, endsBlock](ClipRef self) {
                 self.stop();
@@ -83,11 +84,11 @@ engine::ClipClass holdButtonClass(const CommandButtonRow& row) {
 engine::ClipClass coverClass() {
   ClassBuilder cover(kCoverClass);
   cover.frames(kCoverFrames).box(0, 0, kCoverSpot.width, kCoverSpot.height).cover();
-  cover.script(kCoverIdleFrame, [](ClipRef self) { self.stop(); });
+  cover.script(kCoverIdleFrame, clipkit::rest);
   for (int frame = kCoverForcedFirst; frame <= kCoverForcedLast; ++frame) {
     cover.script(frame, [](ClipRef self) { self.setVisible(true); });
   }
-  cover.script(kCoverFrames, [](ClipRef self) { self.stop(); });
+  cover.script(kCoverFrames, clipkit::rest);
   return cover.build();
 }
 

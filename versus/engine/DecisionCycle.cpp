@@ -168,7 +168,7 @@ namespace {
 void addSection(engine::ClassBuilder& builder, const Section& section) {
   builder.label(section.label, section.first);
   if (section.playsOnEntry) {
-    builder.script(section.first, [](engine::ClipRef self) { self.play(); });
+    builder.script(section.first, clipkit::playOn);
   }
   const char* relay = section.relay;
   builder.script(section.rest, [relay](engine::ClipRef self) {

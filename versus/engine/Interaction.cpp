@@ -1,5 +1,6 @@
 #include "versus/engine/Interaction.h"
 
+#include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
 #include "shell/Sounds.h"
 #include "versus/engine/ControllerParts.h"
@@ -106,7 +107,7 @@ void deliver(engine::ClipRef self, engine::ClipRef stage, const Send& send) {
       shell::cue(self, "sfxBlock");
       return;
     case To::Marker:
-      stage.child(send.label).gotoAndPlay(kStartFrame);
+      clipkit::start(stage.child(send.label));
       return;
   }
 }
@@ -129,9 +130,7 @@ void test(engine::ClipRef self, const Member& member) {
 engine::ClipClass makeMember(const Member& member) {
   engine::ClassBuilder builder(member.className);
   // Two frames of run-out after the window, then round to the rest frame again.
-  builder.frames(member.lastTestFrame + 2).script(kRestFrame, [](engine::ClipRef self) {
-    self.stop();
-  });
+  builder.frames(member.lastTestFrame + 2).script(clipkit::kIdleFrame, clipkit::rest);
   for (int frame = kFirstTestFrame; frame <= member.lastTestFrame; ++frame) {
     builder.script(frame, [&member](engine::ClipRef self) { test(self, member); });
   }

@@ -35,8 +35,6 @@ struct Member {
   Send onNoContact;                    // when no target touches
 };
 
-inline constexpr int kRestFrame = 5;
-inline constexpr int kStartFrame = 6;
 inline constexpr int kFirstTestFrame = 7;
 
 // Every member of the family, the counter zones included.

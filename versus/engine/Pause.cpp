@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
 #include "shell/Controls.h"
 #include "shell/Sounds.h"
@@ -60,7 +61,7 @@ engine::ClipClass pauseClass() {
              layout::kPauseResumeButton.y)
       .child("selectBtn", "VersusPauseMenuButton", kPaused, kPaused, layout::kPauseMenuButton.x,
              layout::kPauseMenuButton.y)
-      .script(1, [](ClipRef self) { self.play(); })
+      .script(1, clipkit::playOn)
       .script(kPauseReady,
               [](ClipRef self) {
                 self.stop();
@@ -140,8 +141,8 @@ constexpr int kRepauseLast = 80;
 engine::ClipClass repauseClass() {
   ClassBuilder repause(kRepauseClass);
   repause.frames(kRepauseLast)
-      .script(kRepauseIdle, [](ClipRef self) { self.stop(); })
-      .script(kRepauseCount, [](ClipRef self) { self.play(); })
+      .script(kRepauseIdle, clipkit::rest)
+      .script(kRepauseCount, clipkit::playOn)
       .script(kRepauseLast, [](ClipRef self) {
         self.stop();
         silenceAndPause(self);
@@ -151,7 +152,7 @@ engine::ClipClass repauseClass() {
       self.play();
       silenceAndPause(self);
     });
-    repause.script(frame + 1, [](ClipRef self) { self.play(); });
+    repause.script(frame + 1, clipkit::playOn);
   }
   return repause.build();
 }

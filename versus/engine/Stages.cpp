@@ -148,7 +148,7 @@ engine::ClipClass stageClass(const StageRow& row) {
   stage.frames(row.frameCount)
       .box(screen.x, screen.y, screen.width, screen.height)
       .child("openingScreen", ladder::kOpeningScreenClass, 1, kOpeningFrames)
-      .script(1, [](ClipRef self) { self.play(); });
+      .script(1, clipkit::playOn);
   for (int fight = 1; fight <= kFights; ++fight) addFight(stage, row, fight);
   addEnding(stage, row);
   return stage.build();

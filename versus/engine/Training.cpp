@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "clipkit/StateBlock.h"
 #include "engine/Runtime.h"
 #include "shell/Controls.h"
 #include "shell/Layout.h"
@@ -146,15 +147,12 @@ engine::ClipClass lessonButtonClip(const Lesson& lesson) {
 engine::ClipClass lessonPanel() {
   engine::ClassBuilder builder(kPanelClass);
   const int frames = 2 * static_cast<int>(kLessons.size()) + 1;
-  builder.frames(frames).script(1, [](engine::ClipRef self) { self.stop(); });
+  builder.frames(frames).script(1, clipkit::rest);
   for (std::size_t i = 0; i < kLessons.size(); ++i) {
     const int pressed = 2 * static_cast<int>(i) + 2;
     builder.label(kLessons[i].panelLabel, pressed)
-        .script(pressed, [](engine::ClipRef self) { self.stop(); })
-        .script(pressed + 1, [](engine::ClipRef self) {
-          self.stop();
-          self.prevFrame();
-        });
+        .script(pressed, clipkit::rest)
+        .script(pressed + 1, clipkit::guard);
     builder.child(std::string("lessonBtn") + std::to_string(i + 1), kLessons[i].clipClass, 1,
                   frames, 0, kButtonPitch * static_cast<double>(i));
   }

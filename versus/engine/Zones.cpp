@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "clipkit/StateBlock.h"
 #include "clipkit/Zones.h"
 #include "versus/engine/ControllerParts.h"
-#include "versus/engine/Interaction.h"
 
 namespace versus::zones {
 
@@ -60,7 +60,7 @@ engine::ClipClass hurtZone(const char* name) {
 engine::ClipClass missMarker(const char* name) {
   return engine::ClassBuilder(name)
       .frames(kMarkerFrames)
-      .script(interaction::kRestFrame, [](engine::ClipRef self) { self.stop(); })
+      .script(clipkit::kIdleFrame, clipkit::rest)
       .build();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "clipkit/StateBlock.h"
 #include "shell/Sounds.h"
 #include "versus/engine/Zones.h"
 
@@ -68,9 +69,9 @@ void heldBlockFrames(engine::ClassBuilder& clip, const PlayerActionRow& row) {
       clipkit::placeZonesX(stage, kLowBlockLive, zones::kPlayerHurtLine);
     }
   });
-  clip.script(row.hold, [](ClipRef self) { self.stop(); });
+  clip.script(row.hold, clipkit::rest);
   clip.label("playCharacter", row.hold + 1);
-  clip.script(row.hold + 1, [](ClipRef self) { self.play(); });
+  clip.script(row.hold + 1, clipkit::playOn);
 }
 
 void jumpFrames(engine::ClassBuilder& clip) {

@@ -45,10 +45,9 @@ engine::ClipClass playerReaction(const PlayerReactionRow& row) {
   }
   clip.script(kind.end, [late = row.lateSteps](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
-    self.stop();
     clipkit::stepBar(self, fight::panelBar(stage, "Player1Health"), late);
     fight::setCover(stage, false);
-    self.parent().gotoAndPlay("Stance1");
+    clipkit::endMove(self, self.parent(), "Stance1");
   });
   return clip.build();
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "clipkit/StateBlock.h"
 #include "shell/Sounds.h"
 
 namespace versus::moves {
@@ -32,7 +33,7 @@ engine::ClipClass roundEnd(const RoundEndRow& row) {
   }
   // The pose holds on the last frame (the opponent's lost clip on its rest frame) rather than
   // wrapping into the banner and voice again.
-  clip.script(row.rest != 0 ? row.rest : row.frames, [](ClipRef self) { self.stop(); });
+  clip.script(row.rest != 0 ? row.rest : row.frames, clipkit::rest);
   return clip.build();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "clipkit/StateBlock.h"
 #include "shell/Sounds.h"
 #include "versus/engine/Zones.h"
 #include "versus/moves/MoveSets.h"
@@ -89,9 +90,8 @@ void damageAndEndFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
     clipkit::stepBar(self, fight::panelBar(stage, health), kSpecialHitSteps);
   });
   clip.script(row.end, [special1](ClipRef self) {
-    self.stop();
     if (special1) fight::setCover(kBlockClipToStage.of(self), false);
-    self.parent().gotoAndPlay("Stance1");
+    clipkit::endMove(self, self.parent(), "Stance1");
   });
 }
 
@@ -126,7 +126,7 @@ engine::ClipClass background() {
   int first = 1;
   for (const char* label : kBackgroundLabels) {
     clip.label(label, first);
-    clip.script(first + kBackgroundSegment - 1, [](ClipRef self) { self.stop(); });
+    clip.script(first + kBackgroundSegment - 1, clipkit::rest);
     first += kBackgroundSegment;
   }
   return clip.build();

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "clipkit/StateBlock.h"
 #include "shell/Sounds.h"
 #include "versus/engine/Zones.h"
 
@@ -40,7 +41,7 @@ void strikeFrames(engine::ClassBuilder& clip, const SpecialMoveRow& row) {
 engine::Script hitPathStep(SpecialStep step, Side side) {
   switch (step) {
     case SpecialStep::Rest:
-      return [](ClipRef self) { self.stop(); };
+      return clipkit::rest;
     case SpecialStep::HideCover:
       return [](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), false); };
     case SpecialStep::StepOpponentController:

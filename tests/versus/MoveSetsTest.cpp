@@ -289,13 +289,13 @@ struct ZoneGroup {
 
 std::vector<ZoneGroup> zoneGroups() {
   return {
-      {{fight::kPlayerHurtZones.begin(), fight::kPlayerHurtZones.end()}, zones::kPlayerHurtLine},
-      {{fight::kPlayerProbes.begin(), fight::kPlayerProbes.end()}, zones::kPlayerProbeReady},
+      {{zones::kPlayerHurtZones.begin(), zones::kPlayerHurtZones.end()}, zones::kPlayerHurtLine},
+      {{zones::kPlayerProbes.begin(), zones::kPlayerProbes.end()}, zones::kPlayerProbeReady},
       {{"BlockHighHitAttack", "BlockMidHitAttack", "BlockLowHitAttack", "BlockPowerHitAttack",
         "BlockSpecialHitAttack"},
        zones::kPlayerBlockParked},
       {{"CounterHitAttack"}, zones::kPlayerCounterParked},
-      {{fight::kOpponentHurtZones.begin(), fight::kOpponentHurtZones.end()},
+      {{zones::kOpponentHurtZones.begin(), zones::kOpponentHurtZones.end()},
        zones::kOpponentHurtLine},
       {{"AIHinteraction", "AIMinteraction", "AILinteraction", "AIPinteraction",
         "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3"},
@@ -770,13 +770,13 @@ TEST_F(MoveStage, CounterStanceClosesEverythingWhileItsZoneTestsAndReopensOnFram
   EXPECT_TRUE(cover());
   EXPECT_TRUE(started("CounterHitAttack"));
   EXPECT_EQ(x("CounterHitAttack"), zones::kPlayerHurtLine);
-  for (const char* zone : fight::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
-  for (const char* probe : fight::kPlayerProbes) EXPECT_EQ(x(probe), zones::kPlayerClosed) << probe;
+  for (const char* zone : zones::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerClosed) << zone;
+  for (const char* probe : zones::kPlayerProbes) EXPECT_EQ(x(probe), zones::kPlayerClosed) << probe;
   tickToFrame(10, 2);
   EXPECT_EQ(x("HighHitAttack"), zones::kPlayerClosed);
   tick();
   EXPECT_EQ(x("CounterHitAttack"), zones::kPlayerCounterParked);
-  for (const char* zone : fight::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerHurtLine);
+  for (const char* zone : zones::kPlayerHurtZones) EXPECT_EQ(x(zone), zones::kPlayerHurtLine);
   EXPECT_EQ(x("RHinteraction"), zones::kPlayerClosed);
   tickToFrame(16, 11);
   EXPECT_FALSE(cover());
@@ -992,8 +992,8 @@ TEST_P(OpponentReaction, StepsThePlayersMeterClosesTheZonesAndTakesItsHealthStep
     SCOPED_TRACE("frame " + std::to_string(frame));
     if (frame == 2) {
       EXPECT_TRUE(cued(kind.impactCue));
-      for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
-      for (const char* probe : fight::kOpponentStrikeProbes) {
+      for (const char* zone : zones::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+      for (const char* probe : zones::kOpponentStrikeProbes) {
         EXPECT_EQ(x(probe), zones::kOpponentClosed) << probe;
       }
       EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);
@@ -1020,7 +1020,7 @@ TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
   send("aiController", row.className);
   tick();
   EXPECT_EQ(cued("sfxDodge"), row.dodgeCue);
-  for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+  for (const char* zone : zones::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
   for (std::size_t i = 0; i < zones::kOpponentBlockZones.size(); ++i) {
     const char* block = zones::kOpponentBlockZones.at(i);
     EXPECT_EQ(started(block), row.blockZones.at(i)) << block;
@@ -1036,7 +1036,7 @@ TEST_P(OpponentDefence, ClosesTheHurtZonesStartsItsZonesAndMovesNoBar) {
     EXPECT_EQ(at("aiController.AIRandomAttack").frame(), 1);
     EXPECT_TRUE(at("aiController.AIRandomAttack").playing());
     EXPECT_EQ(x("CounterAIHitAttack"), zones::kOpponentCounterParked);
-    for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentHurtLine);
+    for (const char* zone : zones::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentHurtLine);
     tickToFrame(row.end - 1, kCounterDefenceReopenFrame);
   } else {
     tickToFrame(row.end - 1, 2);
@@ -1240,8 +1240,8 @@ TEST_P(SpecialHit, ClosesTheVictimsZonesOnItsSecondFrame) {
     EXPECT_EQ(x("LowHitAttack"), zones::kPlayerHurtLine);
     EXPECT_EQ(x("BlockLowHitAttack"), zones::kPlayerBlockParked);
   } else {
-    for (const char* zone : fight::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
-    for (const char* probe : fight::kOpponentStrikeProbes) {
+    for (const char* zone : zones::kOpponentHurtZones) EXPECT_EQ(x(zone), zones::kOpponentClosed);
+    for (const char* probe : zones::kOpponentStrikeProbes) {
       EXPECT_EQ(x(probe), zones::kOpponentClosed) << probe;
     }
     EXPECT_EQ(x("AIPinteraction"), zones::kOpponentProbeReady);

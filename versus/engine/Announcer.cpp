@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Runtime.h"
+#include "versus/engine/Panel.h"
 #include "versus/engine/StageLayout.h"
 
 namespace versus::announcer {
@@ -12,17 +13,14 @@ namespace {
 using engine::ClassBuilder;
 using engine::ClipRef;
 
-// Both are children of the stage and reach the rest of the scene as siblings.
-ClipRef cover(ClipRef self) {
-  return self.parent().at("gamrButtons.hideButtons");
-}
+// The announcer is a child of the stage and reaches the rest of the scene as its siblings.
 ClipRef pauseClip(ClipRef self) {
   return self.parent().at("gamrButtons.healthBarFull.gamePause");
 }
 
 // While an intro plays no command can start and the fight cannot be paused.
 void lockTheFight(ClipRef self) {
-  cover(self).setVisible(true);
+  panel::setCover(self.parent(), true);
   pauseClip(self).setVisible(false);
 }
 
@@ -34,7 +32,7 @@ void startTheRound(ClipRef self) {
   stage.at("aiController.AIRandomAttack").gotoAndPlay(1);
   stage.child("aiController").gotoAndPlay("Stance1");
   pauseClip(self).setVisible(true);
-  cover(self).setVisible(false);
+  panel::setCover(stage, false);
 }
 
 // The start of the second and third intros: fresh bars, both sides back to their pre-round
@@ -42,8 +40,8 @@ void startTheRound(ClipRef self) {
 void resetForTheNextRound(ClipRef self) {
   self.play();
   const ClipRef stage = self.parent();
-  stage.at("gamrButtons.healthBarFull.Player1Health").gotoAndStop(1);
-  stage.at("gamrButtons.healthBarFull.AIHealth").gotoAndStop(1);
+  panel::panelBar(stage, "Player1Health").gotoAndStop(1);
+  panel::panelBar(stage, "AIHealth").gotoAndStop(1);
   stage.child("Player1Controller").gotoAndPlay(1);
   stage.child("aiController").gotoAndPlay(1);
   stage.child("YouWinLose").gotoAndPlay(1);

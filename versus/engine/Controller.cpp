@@ -6,6 +6,7 @@
 #include "shell/Sounds.h"
 #include "versus/engine/ControllerParts.h"
 #include "versus/engine/DecisionCycle.h"
+#include "versus/engine/Panel.h"
 #include "versus/engine/Zones.h"
 #include "versus/moves/MoveSets.h"
 
@@ -237,7 +238,7 @@ clipkit::StateTable opponentTable(const OpponentControllerRow& row) {
   special.setUp = [](ClipRef self) { zones::applyOpponentClosing(stageOf(self)); };
   special.last = [](ClipRef self) {
     self.stop();
-    stageOf(self).at("gamrButtons.healthBarFull.SpecialBarAICtr").gotoAndStop(1);
+    panel::panelBar(stageOf(self), "SpecialBarAICtr").gotoAndStop(1);
     haltCycle(self);
   };
   table.row(std::move(special));

@@ -14,12 +14,23 @@
 // tutorial, which sends no label, places the panel of the fighter it gives the player.
 #include <string_view>
 
+#include "engine/Runtime.h"
 #include "shell/Layout.h"
 #include "versus/engine/Fight.h"
 
 namespace versus::panel {
 
 inline constexpr const char* kPanelInstance = "gamrButtons";
+
+// The input cover over the command and special buttons, shown or hidden.
+inline void setCover(engine::ClipRef stage, bool shown) {
+  stage.child(kPanelInstance).child("hideButtons").setVisible(shown);
+}
+
+// A bar or meter of the panel's HUD ("Player1Health", "SpecialBarAICtr").
+inline engine::ClipRef panelBar(engine::ClipRef stage, std::string_view bar) {
+  return stage.child(kPanelInstance).child("healthBarFull").child(bar);
+}
 
 // Where the stage places the panel (its origin is the screen's).
 inline constexpr double kPanelX = 0;

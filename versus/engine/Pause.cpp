@@ -7,6 +7,7 @@
 #include "shell/Controls.h"
 #include "shell/Sounds.h"
 #include "versus/engine/Fight.h"
+#include "versus/engine/Panel.h"
 #include "versus/engine/StageLayout.h"
 
 namespace versus::pause {
@@ -25,7 +26,7 @@ void pauseTheFight(ClipRef self) {
   opponent.child("AIRandomAttack").gotoAndStop("gamePause");
   opponent.gotoAndPlay("gamePause");
   player.gotoAndPlay("gamePause");
-  stage.at("gamrButtons.hideButtons").setVisible(true);
+  panel::setCover(stage, true);
   stage.child("BGStage").gotoAndPlay("noSpecial");
   opponent.setVisible(true);
   player.setVisible(true);
@@ -37,7 +38,7 @@ void resumeTheFight(ClipRef self) {
   const ClipRef stage = kHudClipToStage.of(self);
   stage.at("aiController.AIRandomAttack").gotoAndPlay(1);
   stage.child("Player1Controller").gotoAndPlay("Stance1");
-  stage.at("gamrButtons.hideButtons").setVisible(false);
+  panel::setCover(stage, false);
   self.play();
 }
 

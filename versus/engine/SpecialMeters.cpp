@@ -7,6 +7,7 @@
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
 #include "shell/Controls.h"
+#include "versus/engine/Panel.h"
 #include "versus/engine/PanelParts.h"
 
 namespace versus::panel {
@@ -76,8 +77,9 @@ engine::ClipClass meterClass(const MeterRow& row) {
 // player's meter emptied, and this button into its firing run.
 engine::Handler fireSpecial(const char* tapLabel) {
   return [tapLabel](ClipRef button) {
-    kButtonToStage.of(button).child("Player1Controller").gotoAndPlay(tapLabel);
-    button.parent().at("healthBarFull.SpecialBarP1Ctr").gotoAndStop(1);
+    const ClipRef stage = kButtonToStage.of(button);
+    stage.child("Player1Controller").gotoAndPlay(tapLabel);
+    panel::panelBar(stage, "SpecialBarP1Ctr").gotoAndStop(1);
     button.gotoAndPlay(kFiringFrame);
   };
 }

@@ -12,32 +12,29 @@ namespace {
 
 constexpr std::size_t kOpponentAttackProbeCount = 4;
 
-void placeAll(engine::ClipRef stage, std::span<const char* const> names, double x) {
-  clipkit::placeZonesX(stage, names, x);
-}
-
 }  // namespace
 
 void applyPlayerNeutralLayout(engine::ClipRef stage) {
-  placeAll(stage, kPlayerHurtZones, kPlayerHurtLine);
+  clipkit::placeZonesX(stage, kPlayerHurtZones, kPlayerHurtLine);
   clipkit::placeZoneX(stage, "CounterHitAttack", kPlayerCounterParked);
-  placeAll(stage, kPlayerProbes, kPlayerProbeReady);
-  placeAll(stage, kPlayerBlockZones, kPlayerBlockParked);
+  clipkit::placeZonesX(stage, kPlayerProbes, kPlayerProbeReady);
+  clipkit::placeZonesX(stage, kPlayerBlockZones, kPlayerBlockParked);
 }
 
 void applyOpponentNeutralLayout(engine::ClipRef stage) {
   applyOpponentLayoutWithoutBlocks(stage);
-  placeAll(stage, kOpponentBlockZones, kOpponentBlockParked);
+  clipkit::placeZonesX(stage, kOpponentBlockZones, kOpponentBlockParked);
 }
 
 void applyOpponentLayoutWithoutBlocks(engine::ClipRef stage) {
-  placeAll(stage, kOpponentHurtZones, kOpponentHurtLine);
-  placeAll(stage, kOpponentProbes, kOpponentProbeReady);
+  clipkit::placeZonesX(stage, kOpponentHurtZones, kOpponentHurtLine);
+  clipkit::placeZonesX(stage, kOpponentProbes, kOpponentProbeReady);
 }
 
 void applyOpponentClosing(engine::ClipRef stage) {
-  placeAll(stage, kOpponentHurtZones, kOpponentClosed);
-  placeAll(stage, std::span(kOpponentProbes).first(kOpponentAttackProbeCount), kOpponentClosed);
+  clipkit::placeZonesX(stage, kOpponentHurtZones, kOpponentClosed);
+  clipkit::placeZonesX(stage, std::span(kOpponentProbes).first(kOpponentAttackProbeCount),
+                       kOpponentClosed);
 }
 
 }  // namespace versus::zones

@@ -2,6 +2,7 @@
 // The 45 hit zones of a fight scene: their lines and the layouts the controllers restore.
 // A zone is switched on and off by its x alone; it is never hidden or resized.
 #include <array>
+#include <span>
 
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
@@ -39,6 +40,9 @@ inline constexpr std::array<const char*, 10> kOpponentHurtZones{
 inline constexpr std::array<const char*, 7> kOpponentProbes{
     "AIHinteraction",        "AIMinteraction",        "AILinteraction",       "AIPinteraction",
     "AISpecialinteraction1", "AISpecialinteraction2", "AISpecialinteraction3"};
+// The probes an opponent reaction parks: the three strike probes; the power and special probes
+// keep their place.
+inline constexpr auto kOpponentStrikeProbes = std::span(kOpponentProbes).first<3>();
 // The opponent's block zones, in the order a defence's mask names them.
 inline constexpr std::array<const char*, 4> kOpponentBlockZones{
     "BlockrounhHousehit", "BlockSwipehit", "BlockPunchhit", "BlockBodyhit"};

@@ -1,17 +1,14 @@
 #pragma once
-// What the move families share: the fighter sets of the member tables, timed cues, the zone
-// groups the moves open and close, and the panel parts the moves reach on their stage. Bars,
-// zones and move endings go through the clip kit.
-#include <array>
+// What the move families share: the fighter sets of the member tables, timed cues and sides,
+// with the stage's zone groups and panel parts the moves reach. Bars, zones and move endings go
+// through the clip kit.
 #include <initializer_list>
-#include <span>
-#include <string_view>
 
 #include "clipkit/FrameBar.h"
 #include "clipkit/Moves.h"
 #include "clipkit/Zones.h"
-#include "engine/Runtime.h"
 #include "versus/engine/Fight.h"
+#include "versus/engine/Panel.h"
 #include "versus/engine/Zones.h"
 
 namespace versus::moves {
@@ -49,26 +46,4 @@ struct TimedCue {
 // The side of the fight a move clip stands on.
 enum class Side { Player, Opponent };
 
-namespace fight {
-
-using engine::ClipRef;
-
-using zones::kOpponentHurtZones;
-using zones::kPlayerHurtZones;
-using zones::kPlayerProbes;
-// The probes an opponent reaction parks; the power and special probes keep their place.
-inline constexpr std::array<const char*, 3> kOpponentStrikeProbes{
-    "AIHinteraction", "AIMinteraction", "AILinteraction"};
-
-// The input cover over the command and special buttons.
-inline void setCover(ClipRef stage, bool shown) {
-  stage.child("gamrButtons").child("hideButtons").setVisible(shown);
-}
-
-// A bar or meter of the fight panel ("Player1Health", "SpecialBarAICtr").
-inline ClipRef panelBar(ClipRef stage, std::string_view bar) {
-  return stage.child("gamrButtons").child("healthBarFull").child(bar);
-}
-
-}  // namespace fight
 }  // namespace versus::moves

@@ -15,7 +15,7 @@ namespace zones = versus::zones;
 // The opponent's zones an answer closes on its frame 2; the power and special probes keep
 // their place.
 void closeOpponentZones(ClipRef stage) {
-  clipkit::placeZonesX(stage, fight::kOpponentHurtZones, zones::kOpponentClosed);
+  clipkit::placeZonesX(stage, zones::kOpponentHurtZones, zones::kOpponentClosed);
 }
 
 }  // namespace
@@ -30,10 +30,10 @@ engine::ClipClass opponentReaction(const OpponentReactionSetRow& set, std::size_
   clip.script(2, [impact = kind.impactCue, early = cell.earlySteps](ClipRef self) {
     const ClipRef stage = kAnswerToStage.of(self);
     shell::cue(self, impact);
-    clipkit::stepBar(self, fight::panelBar(stage, "AIHealth"), early);
-    clipkit::stepBar(self, fight::panelBar(stage, "SpecialBarP1Ctr"), 1);
+    clipkit::stepBar(self, panel::panelBar(stage, "AIHealth"), early);
+    clipkit::stepBar(self, panel::panelBar(stage, "SpecialBarP1Ctr"), 1);
     closeOpponentZones(stage);
-    clipkit::placeZonesX(stage, fight::kOpponentStrikeProbes, zones::kOpponentClosed);
+    clipkit::placeZonesX(stage, zones::kOpponentStrikeProbes, zones::kOpponentClosed);
   });
   for (int frame : cell.painFrames) {
     if (frame == 0) continue;
@@ -41,7 +41,7 @@ engine::ClipClass opponentReaction(const OpponentReactionSetRow& set, std::size_
   }
   clip.script(kind.end, [late = cell.lateSteps](ClipRef self) {
     self.stop();
-    clipkit::stepBar(self, fight::panelBar(kAnswerToStage.of(self), "AIHealth"), late);
+    clipkit::stepBar(self, panel::panelBar(kAnswerToStage.of(self), "AIHealth"), late);
     kAnswerToController.of(self).gotoAndPlay("Stance1");
   });
   return clip.build();
@@ -71,7 +71,7 @@ engine::ClipClass opponentDefence(const OpponentDefenceRow& row) {
       const ClipRef stage = kAnswerToStage.of(self);
       kAnswerToController.of(self).child("AIRandomAttack").gotoAndPlay(1);
       clipkit::placeZoneX(stage, "CounterAIHitAttack", zones::kOpponentCounterParked);
-      clipkit::placeZonesX(stage, fight::kOpponentHurtZones, zones::kOpponentHurtLine);
+      clipkit::placeZonesX(stage, zones::kOpponentHurtZones, zones::kOpponentHurtLine);
     });
   }
   clip.script(row.end, [](ClipRef self) {

@@ -17,7 +17,7 @@ namespace zones = versus::zones;
 
 void coverFrame(engine::ClassBuilder& clip, int frame, bool shown) {
   if (frame == 0) return;
-  clip.script(frame, [shown](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), shown); });
+  clip.script(frame, [shown](ClipRef self) { panel::setCover(kBlockClipToStage.of(self), shown); });
 }
 
 void endFrame(engine::ClassBuilder& clip, int frame) {
@@ -88,13 +88,13 @@ void counterStanceFrames(engine::ClassBuilder& clip) {
     const ClipRef stage = kBlockClipToStage.of(self);
     clipkit::startZone(stage.child("CounterHitAttack"));
     clipkit::placeZoneX(stage, "CounterHitAttack", zones::kPlayerHurtLine);
-    clipkit::placeZonesX(stage, fight::kPlayerHurtZones, zones::kPlayerClosed);
-    clipkit::placeZonesX(stage, fight::kPlayerProbes, zones::kPlayerClosed);
+    clipkit::placeZonesX(stage, zones::kPlayerHurtZones, zones::kPlayerClosed);
+    clipkit::placeZonesX(stage, zones::kPlayerProbes, zones::kPlayerClosed);
   });
   clip.script(kCounterReopenFrame, [](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
     clipkit::placeZoneX(stage, "CounterHitAttack", zones::kPlayerCounterParked);
-    clipkit::placeZonesX(stage, fight::kPlayerHurtZones, zones::kPlayerHurtLine);
+    clipkit::placeZonesX(stage, zones::kPlayerHurtZones, zones::kPlayerHurtLine);
   });
 }
 

@@ -28,9 +28,9 @@ engine::ClipClass playerReaction(const PlayerReactionRow& row) {
   clip.script(2, [cue = kind.impactCue](ClipRef self) { shell::cue(self, cue); });
   clip.script(kind.meter, [early = row.earlySteps](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
-    clipkit::stepBar(self, fight::panelBar(stage, "Player1Health"), early);
-    clipkit::stepBar(self, fight::panelBar(stage, "SpecialBarAICtr"), 1);
-    fight::setCover(stage, true);
+    clipkit::stepBar(self, panel::panelBar(stage, "Player1Health"), early);
+    clipkit::stepBar(self, panel::panelBar(stage, "SpecialBarAICtr"), 1);
+    panel::setCover(stage, true);
   });
   const bool ownPainFrames = row.painFrames[0] != 0;
   for (int frame : ownPainFrames ? row.painFrames : std::array<int, 2>{kind.pain, 0}) {
@@ -45,8 +45,8 @@ engine::ClipClass playerReaction(const PlayerReactionRow& row) {
   }
   clip.script(kind.end, [late = row.lateSteps](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
-    clipkit::stepBar(self, fight::panelBar(stage, "Player1Health"), late);
-    fight::setCover(stage, false);
+    clipkit::stepBar(self, panel::panelBar(stage, "Player1Health"), late);
+    panel::setCover(stage, false);
     clipkit::endMove(self, self.parent(), "Stance1");
   });
   return clip.build();

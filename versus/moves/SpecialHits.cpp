@@ -27,8 +27,8 @@ void closeVictimZones(ClipRef stage, Side victim) {
   if (victim == Side::Player) {
     clipkit::placeZonesX(stage, kPlayerSetClosed, zones::kPlayerClosed);
   } else {
-    clipkit::placeZonesX(stage, fight::kOpponentHurtZones, zones::kOpponentClosed);
-    clipkit::placeZonesX(stage, fight::kOpponentStrikeProbes, zones::kOpponentClosed);
+    clipkit::placeZonesX(stage, zones::kOpponentHurtZones, zones::kOpponentClosed);
+    clipkit::placeZonesX(stage, zones::kOpponentStrikeProbes, zones::kOpponentClosed);
   }
 }
 
@@ -45,19 +45,19 @@ const char* victimHealth(Side victim) {
 // wait on its wait frame for a release that never comes.
 void openingFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
   if (row.victim == Side::Player) {
-    clip.script(1, [](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), true); });
+    clip.script(1, [](ClipRef self) { panel::setCover(kBlockClipToStage.of(self), true); });
   }
   clip.script(2, [row](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
     if (row.cue != nullptr) shell::cue(self, row.cue);
     if (row.shape == SpecialHitShape::PlayerSpecial1) {
-      clipkit::stepBar(self, fight::panelBar(stage, "SpecialBarAICtr"), 1);
-      fight::setCover(stage, true);
+      clipkit::stepBar(self, panel::panelBar(stage, "SpecialBarAICtr"), 1);
+      panel::setCover(stage, true);
       stage.child("aiController").child("AIRandomAttack").stop();
       return;
     }
     closeVictimZones(stage, row.victim);
-    if (row.victim == Side::Player) fight::setCover(stage, true);
+    if (row.victim == Side::Player) panel::setCover(stage, true);
   });
 }
 
@@ -86,11 +86,11 @@ void damageAndEndFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
   const bool hideFirst = !special1 || row.coverOffBeforeDamage;
   clip.script(row.damage, [hideFirst, health = victimHealth(row.victim)](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
-    if (hideFirst) fight::setCover(stage, false);
-    clipkit::stepBar(self, fight::panelBar(stage, health), kSpecialHitSteps);
+    if (hideFirst) panel::setCover(stage, false);
+    clipkit::stepBar(self, panel::panelBar(stage, health), kSpecialHitSteps);
   });
   clip.script(row.end, [special1](ClipRef self) {
-    if (special1) fight::setCover(kBlockClipToStage.of(self), false);
+    if (special1) panel::setCover(kBlockClipToStage.of(self), false);
     clipkit::endMove(self, self.parent(), "Stance1");
   });
 }

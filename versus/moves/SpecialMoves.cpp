@@ -43,7 +43,7 @@ engine::Script hitPathStep(SpecialStep step, Side side) {
     case SpecialStep::Rest:
       return clipkit::rest;
     case SpecialStep::HideCover:
-      return [](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), false); };
+      return [](ClipRef self) { panel::setCover(kBlockClipToStage.of(self), false); };
     case SpecialStep::StepOpponentController:
       return [](ClipRef self) { kBlockClipToStage.of(self).child("aiController").nextFrame(); };
     case SpecialStep::PantherMov:
@@ -73,7 +73,7 @@ engine::ClipClass specialMove(const SpecialMoveRow& row) {
     clip.script(row.cover, [](ClipRef self) {
       const ClipRef stage = kBlockClipToStage.of(self);
       clipkit::placeZonesX(stage, kClosedByPlayerSpecial, zones::kPlayerClosed);
-      fight::setCover(stage, true);
+      panel::setCover(stage, true);
     });
   }
   strikeFrames(clip, row);
@@ -82,7 +82,7 @@ engine::ClipClass specialMove(const SpecialMoveRow& row) {
   }
   clip.label("missedSP", row.missedSp);
   if (player) {
-    clip.script(row.tail, [](ClipRef self) { fight::setCover(kBlockClipToStage.of(self), false); });
+    clip.script(row.tail, [](ClipRef self) { panel::setCover(kBlockClipToStage.of(self), false); });
   } else {
     clip.script(row.tail,
                 [](ClipRef self) { self.parent().child("AIRandomAttack").gotoAndPlay(1); });

@@ -207,9 +207,6 @@ void restAndStepForward(ClipRef self, Facing facing) {
 // ---------------------------------------------------------------------------------------------
 // Knock-out
 
-constexpr int kKnockOutFirst = 428;
-constexpr int kKnockOutLast = 437;
-
 void knockOut(ClipRef self, Facing facing) {
   self.stop();
   showShield(self, facing);
@@ -590,16 +587,16 @@ engine::ClipClass wrapperClass() {
 
 }  // namespace
 
-bool knockedOut(ClipRef fighterClip) {
-  const int frame = fighterClip.frame();
-  return frame >= kKnockOutFirst && frame <= kKnockOutLast;
-}
-
 FighterPose fighterPoseAt(int frame) {
   const FighterTable& table = fighterTable();
   const clipkit::PlacedState* state = table.layout.stateAt(frame);
   if (state == nullptr) return {Pose::Stance, Facing::Right};
   return {table.rows.at(state->row).pose, state->facing};
+}
+
+// The knock-out's frames are those of its rows in the table, both twins.
+bool knockedOut(ClipRef fighterClip) {
+  return fighterPoseAt(fighterClip.frame()).pose == Pose::KnockOut;
 }
 
 std::optional<int> fighterFrameOf(std::string_view label) {

@@ -8,7 +8,6 @@
 // first (a parent's new frame-1 script runs before its new child's), so a new run starts facing
 // as the held `RightLeft` says: the wrapper's stance label takes the fighter off frame 1 before
 // that frame's own set-up would run, and "RightStance1" (already shown) lets it run.
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -23,44 +22,35 @@ namespace brawler::fighter {
 
 namespace {
 
+using clipkit::rest;
 using clipkit::Side;
 using clipkit::StateRow;
+using clipkit::StateScript;
 using engine::ClassBuilder;
 
-using Piece = std::function<void(ClipRef fighter, Facing facing)>;
-
-// Pieces run one after the other, in the order given.
-Piece sequence(std::initializer_list<Piece> pieces) {
-  return [pieces = std::vector<Piece>(pieces)](ClipRef self, Facing facing) {
-    for (const Piece& piece : pieces) piece(self, facing);
+// Scripts run one after the other, in the order given.
+StateScript sequence(std::initializer_list<StateScript> pieces) {
+  return [pieces = std::vector<StateScript>(pieces)](ClipRef self, Facing facing) {
+    for (const StateScript& piece : pieces) piece(self, facing);
   };
-}
-// A set-up made of pieces.
-clipkit::StateScript steps(std::initializer_list<Piece> pieces) {
-  return sequence(pieces);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Set-up pieces
 
-void rest(ClipRef self, Facing /*facing*/) {
-  self.stop();
-}
 void writeFacing(ClipRef self, Facing facing) {
   hold(self, kFacing, pick(facing, "0", "1"));
 }
 // Every set-up but the walking shot's and the dormant stealth stances' begins so.
-Piece restAndFacing() {
-  return [](ClipRef self, Facing facing) {
-    rest(self, facing);
-    writeFacing(self, facing);
-  };
+void restAndFacing(ClipRef self, Facing facing) {
+  rest(self);
+  writeFacing(self, facing);
 }
 
-void haltAll(ClipRef self, Facing /*facing*/) {
+void haltAll(ClipRef self) {
   for (const char* controller : kRunAndWalkControllers) haltController(self.child(controller));
 }
-void walkHalt(ClipRef self, Facing /*facing*/) {
+void walkHalt(ClipRef self) {
   for (const char* controller : kWalkControllers) haltController(self.child(controller));
 }
 void forwardStep(ClipRef self, Facing facing) {
@@ -69,29 +59,30 @@ void forwardStep(ClipRef self, Facing facing) {
 void backwardStep(ClipRef self, Facing facing) {
   nudge(self.child(pick(facing, "AttackMove5Left", "AttackMove5Right")));
 }
-void liftHurtZone(ClipRef self, Facing /*facing*/) {
+void liftHurtZone(ClipRef self) {
   const ClipRef zone = self.child("hitArea1");
   zone.setY(zone.y() - layout::kZoneLift);
 }
-void guard(ClipRef self, Facing facing) {
-  liftHurtZone(self, facing);
+void guard(ClipRef self) {
+  liftHurtZone(self);
   self.child("hitArea2Counter").setY(layout::kZoneLiveY);
 }
-void counterTest(ClipRef self, Facing /*facing*/) {
+void counterTest(ClipRef self) {
   self.child("HitControl").gotoAndPlay("counterAttack");
 }
-void showShield(ClipRef self, Facing /*facing*/) {
+void showShield(ClipRef self) {
   shield(self).setVisible(true);
 }
-void comboSideOnly(ClipRef self, Facing /*facing*/) {
-  panelPart(self, "runRightbtn").gotoAndStop(6);
-  panelPart(self, "runLeftbtn").gotoAndStop(6);
+// Both run buttons sent to a state: normal, or combo side only while a strike runs.
+constexpr int kRunButtonsNormal = 5;
+constexpr int kRunButtonsComboSide = 6;
+StateScript runButtonsTo(int state) {
+  return [state](ClipRef self) {
+    panelPart(self, "runRightbtn").gotoAndStop(state);
+    panelPart(self, "runLeftbtn").gotoAndStop(state);
+  };
 }
-void runButtonsNormal(ClipRef self, Facing /*facing*/) {
-  panelPart(self, "runRightbtn").gotoAndStop(5);
-  panelPart(self, "runLeftbtn").gotoAndStop(5);
-}
-Piece attackBoxX(layout::AttackBoxX x) {
+StateScript attackBoxX(layout::AttackBoxX x) {
   return [x](ClipRef self, Facing facing) {
     self.child("hitBox").setX(facing == Facing::Right ? x.right : x.left);
   };
@@ -100,36 +91,34 @@ void runAttackBox(ClipRef self, Facing facing) {
   attackBoxX(layout::kRunBoxX)(self, facing);
   self.child("hitBox").setY(layout::kAttackBoxArmedY);
 }
-Piece write(const char* field, const char* value) {
-  return [field, value](ClipRef self, Facing /*facing*/) { hold(self, field, value); };
+StateScript write(const char* field, const char* value) {
+  return [field, value](ClipRef self) { hold(self, field, value); };
 }
 // A button sent to rest on a state frame or label: the gun `BtnArrows`, the kick `BtnCircle`,
 // the punch `xButton`.
-Piece button(const char* name, engine::FrameRef state) {
-  return [name, state = std::move(state)](ClipRef self, Facing /*facing*/) {
-    panelPart(self, name).gotoAndStop(state);
-  };
+StateScript button(const char* name, engine::FrameRef state) {
+  return
+      [name, state = std::move(state)](ClipRef self) { panelPart(self, name).gotoAndStop(state); };
 }
-Piece gun(engine::FrameRef state) {
+StateScript gun(engine::FrameRef state) {
   return button("BtnArrows", std::move(state));
 }
-Piece kick(engine::FrameRef state) {
+StateScript kick(engine::FrameRef state) {
   return button("BtnCircle", std::move(state));
 }
-Piece punch(engine::FrameRef state) {
+StateScript punch(engine::FrameRef state) {
   return button("xButton", std::move(state));
 }
-Piece startOwn(const char* right, const char* left) {
+StateScript startOwn(const char* right, const char* left) {
   return [right, left](ClipRef self, Facing facing) {
     startController(self.child(pick(facing, right, left)));
   };
 }
-Piece mark(const char* name, bool shown) {
-  return
-      [name, shown](ClipRef self, Facing /*facing*/) { overlayMark(self, name).setVisible(shown); };
+StateScript mark(const char* name, bool shown) {
+  return [name, shown](ClipRef self) { overlayMark(self, name).setVisible(shown); };
 }
 // A piece only one side's set-up has.
-Piece onlyOn(Facing side, Piece piece) {
+StateScript onlyOn(Facing side, StateScript piece) {
   return [side, piece = std::move(piece)](ClipRef self, Facing facing) {
     if (facing == side) piece(self, facing);
   };
@@ -156,8 +145,8 @@ void stanceReset(ClipRef self, Facing facing) {
   }
   for (const char* name : {"BtnArrows", "BtnCircle", "xButton"})
     panelPart(self, name).gotoAndStop(5);
-  haltAll(self, facing);
-  runButtonsNormal(self, facing);
+  haltAll(self);
+  runButtonsTo(kRunButtonsNormal)(self, facing);
   hold(self, kComboRightLeft, comboSide(facing));
   for (const char* name : {"Btn2", "Btn3", "Btn4"}) overlayMark(self, name).setVisible(false);
   self.play();
@@ -172,10 +161,11 @@ void idle(ClipRef self, Facing facing) {
 
 // The dormant stealth stance: punch button to "stealthShot1"; on the right `Btn3` hidden and
 // `Btn4` shown, on the left the other way round. It writes no facing.
-clipkit::StateScript stealthStance() {
-  return steps({rest, punch("stealthShot1"), onlyOn(Facing::Right, mark("Btn3", false)),
-                onlyOn(Facing::Right, mark("Btn4", true)), onlyOn(Facing::Left, mark("Btn3", true)),
-                onlyOn(Facing::Left, mark("Btn4", false))});
+StateScript stealthStance() {
+  return sequence({rest, punch("stealthShot1"), onlyOn(Facing::Right, mark("Btn3", false)),
+                   onlyOn(Facing::Right, mark("Btn4", true)),
+                   onlyOn(Facing::Left, mark("Btn3", true)),
+                   onlyOn(Facing::Left, mark("Btn4", false))});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,22 +175,22 @@ clipkit::StateScript stealthStance() {
 enum class Step { Forward, None };
 enum class RunButtons { ComboSide, LeftAsTheyAre };
 
-clipkit::StateScript strike(layout::AttackBoxX x, std::initializer_list<Piece> buttons,
-                            Step step = Step::Forward,
-                            RunButtons runButtons = RunButtons::ComboSide) {
-  return [x, buttons = std::vector<Piece>(buttons), step, runButtons](ClipRef self, Facing facing) {
-    restAndFacing()(self, facing);
-    haltAll(self, facing);
+StateScript strike(layout::AttackBoxX x, std::initializer_list<StateScript> buttons,
+                   Step step = Step::Forward, RunButtons runButtons = RunButtons::ComboSide) {
+  return [x, buttons = std::vector<StateScript>(buttons), step, runButtons](ClipRef self,
+                                                                            Facing facing) {
+    restAndFacing(self, facing);
+    haltAll(self);
     attackBoxX(x)(self, facing);
-    for (const Piece& piece : buttons) piece(self, facing);
-    if (runButtons == RunButtons::ComboSide) comboSideOnly(self, facing);
+    for (const StateScript& piece : buttons) piece(self, facing);
+    if (runButtons == RunButtons::ComboSide) runButtonsTo(kRunButtonsComboSide)(self, facing);
     if (step == Step::Forward) forwardStep(self, facing);
   };
 }
 
 // The last frame of the kick-1 and punch-1 runs rests and steps forward.
 void restAndStepForward(ClipRef self, Facing facing) {
-  self.stop();
+  rest(self);
   forwardStep(self, facing);
 }
 
@@ -209,14 +199,14 @@ void restAndStepForward(ClipRef self, Facing facing) {
 
 void knockOut(ClipRef self, Facing facing) {
   self.stop();
-  showShield(self, facing);
-  haltAll(self, facing);
+  showShield(self);
+  haltAll(self);
   // A hold timer still counting would start a run controller under the knock-out.
   for (const char* button : {"runRightbtn", "runLeftbtn"}) {
     panelPart(self, button).child("runPlay").gotoAndStop(kControllerIdleFrame);
   }
   writeFacing(self, facing);
-  liftHurtZone(self, facing);
+  liftHurtZone(self);
   self.child(kMoveInstance).takeSlowdown();
   for (const char* slot : kOpponentSlots) {
     const ClipRef opponent = opponentSlot(self, slot);
@@ -258,28 +248,28 @@ constexpr int kPauseTwinOffset = 5;
 
 // clang-format off
 std::vector<FighterRow> frontRows() {
-  const Piece walkShotWords = [](ClipRef self, Facing facing) {
+  const StateScript walkShotWords = [](ClipRef self, Facing facing) {
     const char* word = pick(facing, "walkshotRight", "walkshotLeft");
     hold(self, kFacing, word);
     hold(self, kJumpOnOff, word);
     hold(self, kWalkShot, pick(facing, "1", "2"));
   };
   // The walking shot halts the other five run and walk controllers and starts its own walk.
-  const Piece walkOwnWay = [](ClipRef self, Facing facing) {
+  const StateScript walkOwnWay = [](ClipRef self, Facing facing) {
     const char* own = pick(facing, "WalkRightControl", "WalkLeftControl");
     for (const char* controller : kRunAndWalkControllers) {
       if (std::string_view(controller) != own) haltController(self.child(controller));
     }
     startController(self.child(own));
   };
-  const Piece holdTimerToStealthWalk = [](ClipRef self, Facing facing) {
+  const StateScript holdTimerToStealthWalk = [](ClipRef self, Facing facing) {
     runButton(self, facing).child("runPlay").gotoAndStop(10);
   };
-  const clipkit::StateScript guardState = steps({restAndFacing(), haltAll, guard, counterTest});
+  const StateScript guardState = sequence({restAndFacing, haltAll, guard, counterTest});
   // The dormant hides: the left twin starts the counter test, the right twin does not.
-  const clipkit::StateScript hide =
-      steps({restAndFacing(), haltAll, guard, onlyOn(Facing::Left, counterTest)});
-  const clipkit::StateScript dash = steps({restAndFacing(), showShield, liftHurtZone, haltAll});
+  const StateScript hide =
+      sequence({restAndFacing, haltAll, guard, onlyOn(Facing::Left, counterTest)});
+  const StateScript dash = sequence({restAndFacing, showShield, liftHurtZone, haltAll});
   return {
     // The stance: "LeftStance1" on 190 with a run of six frames, its idle frame 195.
     {{.first = right("RightStance1", 1), .twin = left("LeftStance1", 190, "", 6),
@@ -287,7 +277,7 @@ std::vector<FighterRow> frontRows() {
     // The dormant stealth walk of the hold timers, on the first free frames after the stance:
     // a walking pose without a clip, whose set-up rests and writes its facing.
     {{.first = right("RunRight2", 6), .twin = left("RunLeft2", 196),
-      .setUp = steps({restAndFacing()})}, Pose::Walk},
+      .setUp = restAndFacing}, Pose::Walk},
     {{.first = right("", 20), .twin = left("LeftStance3", 210), .run = 1,
       .setUp = stealthStance()}, Pose::Stance, 9},
     {{.first = right("RightArmour", 21, "RightArmourMovie_754"),
@@ -306,10 +296,10 @@ std::vector<FighterRow> frontRows() {
       .twin = left("LeftCounter", 231, "LeftCounter_790"), .instance = kMoveInstance,
       .setUp = guardState}, Pose::Guard},
     {{.first = right("RunRight1", 46), .twin = left("RunLeft1", 236),
-      .setUp = steps({restAndFacing(), runAttackBox, write(kJumpOnOff, "0"), gun("runShot")})},
+      .setUp = sequence({restAndFacing, runAttackBox, write(kJumpOnOff, "0"), gun("runShot")})},
      Pose::Run},
     {{.first = right("StealthMoveRight", 51), .twin = left("StealthMoveLeft", 241),
-      .setUp = steps({restAndFacing(), runAttackBox, write(kJumpOnOff, "0"),
+      .setUp = sequence({restAndFacing, runAttackBox, write(kJumpOnOff, "0"),
                       holdTimerToStealthWalk, onlyOn(Facing::Left, mark("Btn2", true))})},
      Pose::Walk},
     {{.first = right("RightDash", 56, "RightDash_761"),
@@ -317,43 +307,43 @@ std::vector<FighterRow> frontRows() {
       .setUp = dash}, Pose::Dash},
     {{.first = right("jumpRight", 61, "RightJump_762"),
       .twin = left("jumpLeft", 251, "LeftJump_794"), .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), write(kJumpOnOff, "1"), gun("jumpFlykick"), walkHalt})},
+      .setUp = sequence({restAndFacing, write(kJumpOnOff, "1"), gun("jumpFlykick"), walkHalt})},
      Pose::Jump},
     {{.first = right("jumpRightAttack1", 66, "RightJumpAttack_763"),
       .twin = left("jumpLeftAttack1", 256, "LeftJumpAttackStealth_795"),
       .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), attackBoxX(layout::kKickBoxX), write(kJumpOnOff, "1"),
+      .setUp = sequence({restAndFacing, attackBoxX(layout::kKickBoxX), write(kJumpOnOff, "1"),
                       forwardStep})},
      Pose::Strike},
     {{.first = right("FlyKickRight", 71, "RightFlyKick_764"),
       .twin = left("FlyKickLeft", 261, "LeftFlyKick_796"), .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), attackBoxX(layout::kKickBoxX),
+      .setUp = sequence({restAndFacing, attackBoxX(layout::kKickBoxX),
                       startOwn("FlyKickAttackControlRight", "FlyKickAttackControlLeft")})},
      Pose::Strike},
     // The right stealth shot goes at once to the idle frame and does nothing else.
     {{.first = right("stlealthShotRight", 76),
       .twin = left("stlealthShotLeft", 266, "LeftShot2Stealth_797"), .instance = kMoveInstance,
-      .setUp = steps({onlyOn(Facing::Right, [](ClipRef self, Facing) { self.gotoAndStop(5); }),
-                      onlyOn(Facing::Left, sequence({restAndFacing(), haltAll,
+      .setUp = sequence({onlyOn(Facing::Right, [](ClipRef self) { self.gotoAndStop(5); }),
+                      onlyOn(Facing::Left, sequence({restAndFacing, haltAll,
                                                      write(kBulletShots, "0"),
                                                      write(kGunShot, "shot1"),
                                                      punch("stealthShot2")}))})},
      Pose::Shot},
     {{.first = right("RightShot1", 81, "RightShot1_765"),
       .twin = left("LeftShot1", 271, "LeftShot1_798"), .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), haltAll, gun(6), kick("mainKick")})}, Pose::Shot},
+      .setUp = sequence({restAndFacing, haltAll, gun(6), kick("mainKick")})}, Pose::Shot},
     {{.first = right("RightShot2", 86, "RightShot2_766"),
       .twin = left("LeftShot2", 276, "LeftShot2_799"), .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), haltAll, write(kGunShot, "shot1")})}, Pose::Shot},
+      .setUp = sequence({restAndFacing, haltAll, write(kGunShot, "shot1")})}, Pose::Shot},
     {{.first = right("RightShot5", 91, "RightShot5_767"),
       .twin = left("LeftShot5", 281, "LeftShot5_800"), .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), haltAll, kick(8), forwardStep})}, Pose::Shot},
+      .setUp = sequence({restAndFacing, haltAll, kick(8), forwardStep})}, Pose::Shot},
     {{.first = right("RightShot6", 96, "RightShot6_768"),
       .twin = left("LeftShot6", 286, "LeftShot6_801"), .instance = kMoveInstance,
-      .setUp = steps({rest, walkShotWords, walkOwnWay})}, Pose::Shot},
+      .setUp = sequence({rest, walkShotWords, walkOwnWay})}, Pose::Shot},
     {{.first = right("RightShot7", 101, "RightShot7_769"),
       .twin = left("LeftShot7", 291, "LeftShot7_802"), .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), haltAll, kick(8), gun(4)})}, Pose::Walk},
+      .setUp = sequence({restAndFacing, haltAll, kick(8), gun(4)})}, Pose::Walk},
     {{.first = right("RightKick1", 106, "Right1RoundhouseKick_770"),
       .twin = left("LeftKick1", 296, "Left1RoundhouseKick_803"), .instance = kMoveInstance,
       .setUp = strike(layout::kKickBoxX, {gun(7), punch("punch7RoundH"), kick(6)}, Step::None),
@@ -418,8 +408,8 @@ std::vector<FighterRow> punchRows() {
 
 // Hit reactions, +20: halt, both run buttons normal and, but for the counter miss, a step back.
 std::vector<FighterRow> reactionRows() {
-  const clipkit::StateScript hit =
-      steps({restAndFacing(), haltAll, runButtonsNormal, backwardStep});
+  const StateScript hit =
+      sequence({restAndFacing, haltAll, runButtonsTo(kRunButtonsNormal), backwardStep});
   return {
     {{.first = right("HitBodyRight", 378, "RuvaveBodyRight_818"),
       .twin = left("HitBodyLeft", 398, "RuvaveBodyLeft_822"), .instance = kMoveInstance,
@@ -433,7 +423,7 @@ std::vector<FighterRow> reactionRows() {
     {{.first = right("HitCounterRight", 393, "RuvaveCounterMissRight_821"),
       .twin = left("HitCounterLeft", 413, "RuvaveCounterMissLeft_825"), .run = 4,
       .instance = kMoveInstance,
-      .setUp = steps({restAndFacing(), haltAll, runButtonsNormal})}, Pose::Hit},
+      .setUp = sequence({restAndFacing, haltAll, runButtonsTo(kRunButtonsNormal)})}, Pose::Hit},
   };
 }
 // clang-format on
@@ -443,7 +433,7 @@ std::vector<FighterRow> reactionRows() {
 std::vector<FighterRow> pauseRows() {
   return {{{.first = right("pauseRight", 418),
             .twin = left("pauseLeft", 423, "", 4),
-            .setUp = steps({restAndFacing(), liftHurtZone, haltAll})},
+            .setUp = sequence({restAndFacing, liftHurtZone, haltAll})},
            Pose::Paused}};
 }
 std::vector<FighterRow> knockOutRows() {

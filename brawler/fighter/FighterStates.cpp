@@ -16,6 +16,7 @@
 #include "brawler/fighter/Layout.h"
 #include "brawler/fighter/MotionControllers.h"
 #include "brawler/fighter/MoveClips.h"
+#include "clipkit/StateBlock.h"
 #include "clipkit/StateTable.h"
 
 namespace brawler::fighter {
@@ -48,10 +49,10 @@ void restAndFacing(ClipRef self, Facing facing) {
 }
 
 void haltAll(ClipRef self) {
-  for (const char* controller : kRunAndWalkControllers) haltController(self.child(controller));
+  for (const char* controller : kRunAndWalkControllers) clipkit::halt(self.child(controller));
 }
 void walkHalt(ClipRef self) {
-  for (const char* controller : kWalkControllers) haltController(self.child(controller));
+  for (const char* controller : kWalkControllers) clipkit::halt(self.child(controller));
 }
 void forwardStep(ClipRef self, Facing facing) {
   nudge(self.child(pick(facing, "AttackMove5Right", "AttackMove5Left")));
@@ -203,7 +204,7 @@ void knockOut(ClipRef self, Facing facing) {
   haltAll(self);
   // A hold timer still counting would start a run controller under the knock-out.
   for (const char* button : {"runRightbtn", "runLeftbtn"}) {
-    panelPart(self, button).child("runPlay").gotoAndStop(kControllerIdleFrame);
+    clipkit::halt(panelPart(self, button).child("runPlay"));
   }
   writeFacing(self, facing);
   liftHurtZone(self);
@@ -213,7 +214,7 @@ void knockOut(ClipRef self, Facing facing) {
     if (!opponent) continue;
     for (const char* controller :
          {"RunLeftControl", "RunRightControl", "LeftStepBack", "RightStepBack"}) {
-      opponent.child(controller).gotoAndStop(kControllerIdleFrame);
+      clipkit::halt(opponent.child(controller));
     }
   }
 }
@@ -258,7 +259,7 @@ std::vector<FighterRow> frontRows() {
   const StateScript walkOwnWay = [](ClipRef self, Facing facing) {
     const char* own = pick(facing, "WalkRightControl", "WalkLeftControl");
     for (const char* controller : kRunAndWalkControllers) {
-      if (std::string_view(controller) != own) haltController(self.child(controller));
+      if (std::string_view(controller) != own) clipkit::halt(self.child(controller));
     }
     startController(self.child(own));
   };

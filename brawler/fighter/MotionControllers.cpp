@@ -2,7 +2,6 @@
 
 #include <numeric>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "clipkit/Ancestors.h"
@@ -156,7 +155,7 @@ void stepFrame(ClipRef self, const ControllerRow& row, std::size_t index) {
   // A run or walk started under the knock-out (a run button pressed once the shield is gone)
   // rests again at once: nothing runs a knocked-out fighter.
   if (programme.kind == Kind::Looping && knockedOut(fighterOf(self))) {
-    self.gotoAndStop(kControllerIdleFrame);
+    clipkit::halt(self);
     return;
   }
   const Step& step = programme.steps[index];
@@ -173,12 +172,12 @@ void stepFrame(ClipRef self, const ControllerRow& row, std::size_t index) {
   if (stopped && programme.takesBackHop) moved.setY(moved.y() - heightUpTo(programme, index));
   const bool last = index + 1 == programme.steps.size();
   if (last && programme.kind == Kind::Looping) self.gotoAndPlay(kStartFrame);
-  if (last && programme.kind == Kind::EndsOnLastStep) self.gotoAndStop(kControllerIdleFrame);
+  if (last && programme.kind == Kind::EndsOnLastStep) clipkit::halt(self);
 }
 
 ClassBuilder idleClip(const char* className) {
   ClassBuilder clip(className);
-  clip.script(kIntroFrame, clipkit::playOn).script(kControllerIdleFrame, clipkit::rest);
+  clip.script(kIntroFrame, clipkit::playOn).script(clipkit::kIdleFrame, clipkit::rest);
   return clip;
 }
 
@@ -193,7 +192,7 @@ engine::ClipClass controllerClass(const ControllerRow& row) {
   int frames = lastStepFrame;
   if (row.programme->kind == Kind::OneShot) {
     frames = lastStepFrame + 1;
-    clip.script(frames, [](ClipRef self) { self.gotoAndStop(kControllerIdleFrame); });
+    clip.script(frames, clipkit::halt);
   }
   return clip.frames(frames).build();
 }
@@ -216,10 +215,6 @@ engine::ClipClass stepControllerClass(const StepControllerRow& row) {
 
 void startController(ClipRef controller) {
   controller.play();
-}
-
-void haltController(ClipRef controller) {
-  clipkit::halt(controller);
 }
 
 void nudge(ClipRef stepController) {

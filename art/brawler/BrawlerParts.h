@@ -1,7 +1,7 @@
 #pragma once
 // What the brawler's looks share (internal to art/brawler): where the street's ground lies, the
-// figure heights the game's boxes give, the move table of the player's fighter and the icons of
-// the control panel.
+// figure heights the game's boxes give, how the figures face, stride and show their hits, the
+// move table of the player's fighter and the icons of the control panel.
 #include <map>
 #include <span>
 #include <string_view>
@@ -15,6 +15,7 @@
 #include "brawler/fighter/MoveTables.h"
 #include "brawler/opponents/Layout.h"
 #include "brawler/stage/Layout.h"
+#include "clipkit/Facing.h"
 #include "engine/Runtime.h"
 
 namespace art::brawl {
@@ -32,6 +33,63 @@ inline constexpr double kGroundY =
 // The figures are as tall as the boxes the game gives them.
 inline constexpr double kRuvaveHeight = ::brawler::fighter::layout::kFighterBody.height;
 inline constexpr double kOpponentHeight = ::brawler::opponents::layout::kFigure.height;
+
+// --- the figures ---
+
+// A figure faces as its clip's twin does.
+Facing facingOf(clipkit::Facing facing);
+// +1 facing right, -1 facing left.
+double forwardOf(Facing facing);
+
+// How far a clip is, 0 on its first frame to 1 on its last; 0 without a clip.
+double progressOf(const engine::ClipRef& clip);
+// In over [0, in], held, out over [out, 1].
+double envelope(double t, double in, double out);
+
+// Strides follow the ground covered, so the feet never slide; the ground is counted from the
+// middle of the screen in the facing's direction, so that twins stride alike.
+inline constexpr double kScreenMiddle = 400;
+double groundOf(double x, Facing facing);
+// Where a stride of `stride` pixels is over `ground`, -1 to 1.
+double stridePhase(double ground, double stride);
+
+// The arrow on the street that shows where a figure faces, `reach` before its feet.
+void drawFacingMark(const Pen& pen, Point feet, Facing facing, double reach, Color color);
+
+// Dizzy stars circling a head at `angle`, over an ellipse `across` wide and `deep` high; lit
+// stars have a white core.
+struct StarRing {
+  double across;
+  double deep;
+  bool lit;
+};
+void drawDizzyStars(const Pen& pen, Point head, double angle, const StarRing& ring);
+
+// The great K.O. over a figure down for good, `t` into its knock-out: it fades in from `from` to
+// `shown` and shrinks from size + grow to size by `settled`, its top `top` figure heights above
+// the feet.
+struct KnockOutBanner {
+  double from;
+  double shown;
+  double settled;
+  double size;
+  double grow;
+  double top;
+  Color color;
+};
+void drawKnockOutBanner(const Pen& pen, Point feet, double height, double t,
+                        const KnockOutBanner& banner);
+
+// The burst where a blow lands: ten rays from `start` out, long and short in turn, turned by
+// `turn`, round a white core.
+struct HitBurst {
+  double turn;
+  double start;
+  double shortRay;
+  double longRay;
+  double core;
+};
+void drawHitBurst(const Pen& pen, Point at, const HitBurst& burst, Color color);
 
 // --- the player's moves ---
 

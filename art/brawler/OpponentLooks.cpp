@@ -45,12 +45,6 @@ Build buildOfClass(std::string_view className) {
   return Build::Brute;
 }
 
-Facing facingOf(clipkit::Facing facing) {
-  return facing == clipkit::Facing::Left ? Facing::Left : Facing::Right;
-}
-double forwardOf(Facing facing) {
-  return facing == Facing::Right ? 1 : -1;
-}
 Facing turned(Facing facing) {
   return facing == Facing::Right ? Facing::Left : Facing::Right;
 }
@@ -94,17 +88,6 @@ const opp::ControllerRow& hopController() {
   return hop != opp::kControllers.end() ? *hop : opp::kControllers.front();
 }
 
-// How far a clip is, 0 on its first frame to 1 on its last.
-double progressOf(const ClipRef& clip) {
-  if (!clip || clip.frameCount() < 2) return 0;
-  return static_cast<double>(clip.frame() - 1) / (clip.frameCount() - 1);
-}
-
-double envelope(double t, double in, double out) {
-  if (t < out) return ease(ramp(t, 0, in));
-  return 1 - ease(ramp(t, out, 1));
-}
-
 struct Shape {
   PoseMix pose;
   Facing facing = Facing::Left;
@@ -117,15 +100,11 @@ struct Shape {
   double knockOut = -1;
 };
 
-// Strides follow the ground covered, counted from the middle of the screen in the facing's
-// direction, so that twins stride alike.
 constexpr double kWalkStride = 60;
-constexpr double kScreenMiddle = 400;
 
 Shape walking(const ClipRef& opponent, Facing facing, bool backwards) {
   Shape shape;
-  const double ground = forwardOf(facing) * (opponent.rootX() - kScreenMiddle);
-  const double phase = std::sin(2 * std::numbers::pi * ground / kWalkStride);
+  const double phase = stridePhase(groundOf(opponent.rootX(), facing), kWalkStride);
   shape.pose = {Pose::Run, Pose::Stride, 0.5 + (backwards ? -0.5 : 0.5) * phase};
   return shape;
 }
@@ -236,15 +215,11 @@ Shape shapeOf(const opp::OpponentPose& now, const ClipRef& opponent) {
   return shape;
 }
 
-void starburst(const Pen& pen, Point at, double radius, Color color) {
-  for (int i = 0; i < 10; ++i) {
-    const double a = i * std::numbers::pi / 5 + 0.2;
-    const double r = i % 2 == 0 ? radius : radius * 0.6;
-    pen.line({at.x + std::cos(a) * radius * 0.2, at.y + std::sin(a) * radius * 0.2},
-             {at.x + std::cos(a) * r, at.y + std::sin(a) * r}, 3, color);
-  }
-  pen.fillCircle(at, radius * 0.25, Color{255, 255, 255, color.a});
-}
+// A landed hit's burst, turned a little from the player's.
+constexpr double kBurstRadius = 26;
+constexpr HitBurst kHitBurst{0.2, kBurstRadius * 0.2, kBurstRadius * 0.6, kBurstRadius,
+                             kBurstRadius * 0.25};
+constexpr KnockOutBanner kKnockOutBanner{0.05, 0.2, 0.3, 44, 12, 0.95, Color{255, 214, 64}};
 
 void opponentLook(const LookContext& c, Build build) {
   const std::optional<opp::OpponentPose> now = opp::poseOf(c.clip);
@@ -255,11 +230,7 @@ void opponentLook(const LookContext& c, Build build) {
   const Pen screen = screenPen(c.pen);
   const double f = forwardOf(shape.facing);
   const double dead = shape.knockOut >= 0 ? ramp(shape.knockOut, 0.7, 1) : 0;
-  if (shape.knockOut < 0) {
-    const double x = feet.x + f * 40;
-    screen.fillPolygon({{x, feet.y - 1}, {x + f * 12, feet.y + 4}, {x, feet.y + 9}},
-                       figure.paint.trim.withAlpha(200));
-  }
+  if (shape.knockOut < 0) drawFacingMark(screen, feet, shape.facing, 40, figure.paint.trim);
   drawFigure(screen, figure, shape.pose, feet, kOpponentHeight, shape.facing, Colourway::Own,
              shape.prop);
   if (dead > 0) {
@@ -283,26 +254,14 @@ void opponentLook(const LookContext& c, Build build) {
   }
   if (shape.flash > 0) {
     const double height = shape.headHit > 0 ? 0.86 : 0.58;
-    starburst(screen, {feet.x + f * 14, feet.y - kOpponentHeight * height}, 26,
-              Color{255, 230, 120, static_cast<std::uint8_t>(230 * shape.flash)});
+    drawHitBurst(screen, {feet.x + f * 14, feet.y - kOpponentHeight * height}, kHitBurst,
+                 Color{255, 230, 120, static_cast<std::uint8_t>(230 * shape.flash)});
   }
   if (shape.stars >= 0) {
-    const Point head{feet.x, feet.y - kOpponentHeight * 1.03};
-    for (int i = 0; i < 3; ++i) {
-      const double a = shape.stars + i * 2.1;
-      screen.fillCircle({head.x + std::cos(a) * 24, head.y + std::sin(a) * 8}, 4,
-                        Color{255, 240, 120});
-    }
+    drawDizzyStars(screen, {feet.x, feet.y - kOpponentHeight * 1.03}, shape.stars, {24, 8, false});
   }
   if (shape.knockOut >= 0) {
-    const double alpha = ramp(shape.knockOut, 0.05, 0.2);
-    const Rect box{feet.x - 90, feet.y - kOpponentHeight * 0.95, 180, 60};
-    const double size = 44 + 12 * (1 - ease(ramp(shape.knockOut, 0.05, 0.3)));
-    screen.text({box.x + 3, box.y + 3, box.width, box.height}, "K.O.", size,
-                Color{0, 0, 0, static_cast<std::uint8_t>(160 * alpha)}, Align::Center,
-                Weight::Bold);
-    screen.text(box, "K.O.", size, Color{255, 214, 64, static_cast<std::uint8_t>(255 * alpha)},
-                Align::Center, Weight::Bold);
+    drawKnockOutBanner(screen, feet, kOpponentHeight, shape.knockOut, kKnockOutBanner);
   }
 }
 

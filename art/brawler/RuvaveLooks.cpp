@@ -95,14 +95,6 @@ const MoveLook& firstOfKind(Kind kind) {
   return stanceMove();
 }
 
-Facing facingOf(clipkit::Facing facing) {
-  return facing == clipkit::Facing::Left ? Facing::Left : Facing::Right;
-}
-
-double forwardOf(Facing facing) {
-  return facing == Facing::Right ? 1 : -1;
-}
-
 const FigureBuild& ruvave() {
   return figureBuild(Build::Ruvave);
 }
@@ -114,10 +106,8 @@ ClipRef moveClipOf(const ClipRef& fighter) {
 }
 
 // How far the move clip is, 0 on its first frame to 1 on its last; 0 without a clip.
-double progressOf(const ClipRef& fighter) {
-  const ClipRef move = moveClipOf(fighter);
-  if (!move || move.frameCount() < 2) return 0;
-  return static_cast<double>(move.frame() - 1) / (move.frameCount() - 1);
+double moveProgressOf(const ClipRef& fighter) {
+  return progressOf(moveClipOf(fighter));
 }
 
 // The beats of the move clip shown now; none without a clip or a row.
@@ -143,17 +133,8 @@ struct Shape {
   double stars = -1;   // dizzy stars circling the head (an angle); below 0 none
 };
 
-// In over [0, in], held, out over [out, 1].
-double envelope(double t, double in, double out) {
-  if (t < out) return ease(ramp(t, 0, in));
-  return 1 - ease(ramp(t, out, 1));
-}
-
-// Strides follow the ground covered, so the feet never slide; the stride's phase is counted
-// from the middle of the screen in the facing's direction, so that twins stride alike.
 constexpr double kRunStride = 56;
 constexpr double kWalkStride = 36;
-constexpr double kScreenMiddle = 400;
 
 Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& fighter,
               const FighterBeats& table) {
@@ -165,7 +146,7 @@ Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& figh
       return shape;
     case Act::Cycle: {
       const double stride = move.kind == Kind::Run ? kRunStride : kWalkStride;
-      const double phase = std::sin(2 * std::numbers::pi * ground / stride);
+      const double phase = stridePhase(ground, stride);
       shape.pose = {move.pose, move.second, 0.5 + 0.5 * phase};
       return shape;
     }
@@ -227,13 +208,6 @@ Shape shapeOf(const MoveLook& move, double t, double ground, const ClipRef& figh
 
 // --- drawing ---
 
-void facingMark(const Pen& pen, Point feet, Facing facing, Color color) {
-  const double f = forwardOf(facing);
-  const double x = feet.x + f * 34;
-  pen.fillPolygon({{x, feet.y - 1}, {x + f * 12, feet.y + 4}, {x, feet.y + 9}},
-                  color.withAlpha(200));
-}
-
 void speedLines(const Pen& pen, Point feet, Facing facing, double strength) {
   const double f = forwardOf(facing);
   const auto alpha = static_cast<std::uint8_t>(150 * strength);
@@ -270,15 +244,6 @@ void aura(const Pen& pen, Point feet, double strength, double phase) {
   }
 }
 
-void dizzyStars(const Pen& pen, Point head, double angle) {
-  for (int i = 0; i < 3; ++i) {
-    const double a = angle + i * 2.1;
-    const Point at{head.x + std::cos(a) * 22, head.y + std::sin(a) * 7};
-    pen.fillCircle(at, 4, Color{255, 240, 120});
-    pen.fillCircle(at, 2, Color{255, 255, 255});
-  }
-}
-
 // The move's name on the street under the fighter while the move runs.
 void moveCaption(const Pen& pen, std::string_view name, Point feet, double t) {
   if (name.empty()) return;
@@ -294,16 +259,7 @@ void moveCaption(const Pen& pen, std::string_view name, Point feet, double t) {
 }
 
 // A knock-out reads as one: the fighter flat on the street and a great K.O. over it.
-void knockOutBanner(const Pen& pen, Point feet, double t) {
-  const double alpha = ramp(t, 0.1, 0.3);
-  if (alpha <= 0) return;
-  const double size = 46 + 10 * (1 - ease(ramp(t, 0.1, 0.35)));
-  const Rect box{feet.x - 90, feet.y - kRuvaveHeight * 0.9, 180, 60};
-  pen.text({box.x + 3, box.y + 3, box.width, box.height}, "K.O.", size,
-           Color{0, 0, 0, static_cast<std::uint8_t>(160 * alpha)}, Align::Center, Weight::Bold);
-  pen.text(box, "K.O.", size, Color{255, 70, 60, static_cast<std::uint8_t>(255 * alpha)},
-           Align::Center, Weight::Bold);
-}
+constexpr KnockOutBanner kKnockOutBanner{0.1, 0.3, 0.35, 46, 10, 0.9, Color{255, 70, 60}};
 
 // --- bullets ---
 
@@ -432,25 +388,27 @@ void fighterLook(const LookContext& c) {
   if (move == nullptr) return;
   const ::brawler::fighter::FighterPose state = ::brawler::fighter::fighterPoseAt(c.clip.frame());
   const Facing facing = facingOf(state.facing);
-  const double t = progressOf(c.clip);
+  const double t = moveProgressOf(c.clip);
   const Point feet{c.clip.rootX(), c.clip.rootY()};
   const Pen screen = screenPen(c.pen);
-  const double ground = forwardOf(facing) * (c.clip.parent().rootX() - kScreenMiddle);
+  const double ground = groundOf(c.clip.parent().rootX(), facing);
   const Shape shape = shapeOf(*move, t, ground, c.clip, gameFighterBeats());
   const Paint& paint = ruvave().paint;
   if (shape.aura > 0) aura(screen, feet, shape.aura, t * 3);
   if (move->act != Act::KnockOut)
-    facingMark(screen, {feet.x, std::max(feet.y, kGroundY)}, facing, paint.trim);
+    drawFacingMark(screen, {feet.x, std::max(feet.y, kGroundY)}, facing, 34, paint.trim);
   if (shape.streaks > 0) speedLines(screen, feet, facing, shape.streaks);
   drawFigure(screen, ruvave(), shape.pose, feet, kRuvaveHeight, facing, Colourway::Own, move->prop);
   swingArc(screen, *move, shape, feet, facing);
-  if (shape.stars >= 0) dizzyStars(screen, {feet.x, feet.y - kRuvaveHeight * 1.02}, shape.stars);
+  if (shape.stars >= 0) {
+    drawDizzyStars(screen, {feet.x, feet.y - kRuvaveHeight * 1.02}, shape.stars, {22, 7, true});
+  }
   if (const std::optional<Flight> flight = flightOf(c.clip, *move, facing)) {
     const FigureHand hand = figureFrontHand(ruvave(), shape.pose, feet, kRuvaveHeight, facing);
     drawBullet(screen, c.clip, *flight, hand.muzzle);
   }
   if (move->act == Act::KnockOut) {
-    knockOutBanner(screen, feet, t);
+    drawKnockOutBanner(screen, feet, kRuvaveHeight, t, kKnockOutBanner);
   } else {
     moveCaption(screen, move->name, feet, t);
   }
@@ -461,7 +419,7 @@ void counterWardLook(const LookContext& c) {
   const ClipRef fighter = c.clip.parent();
   const MoveLook* move = fighterMove(fighter);
   if (move == nullptr || move->kind != Kind::Guard) return;
-  const double t = progressOf(fighter);
+  const double t = moveProgressOf(fighter);
   const double strength = envelope(t, 0.15, 0.8);
   if (strength <= 0) return;
   const Facing facing = facingOf(::brawler::fighter::fighterPoseAt(fighter.frame()).facing);
@@ -480,7 +438,7 @@ void hitFlashLook(const LookContext& c) {
   const MoveLook* move = fighterMove(fighter);
   if (move == nullptr) return;
   if (move->kind != Kind::Hit && move->kind != Kind::Down && move->kind != Kind::KnockOut) return;
-  const double t = progressOf(fighter);
+  const double t = moveProgressOf(fighter);
   const double strength = 1 - ramp(t, 0, 0.25);
   if (strength <= 0) return;
   const Facing facing = facingOf(::brawler::fighter::fighterPoseAt(fighter.frame()).facing);
@@ -488,14 +446,8 @@ void hitFlashLook(const LookContext& c) {
   const Point at{fighter.rootX() + forwardOf(facing) * 18,
                  fighter.rootY() - kRuvaveHeight * (face ? 0.88 : 0.6)};
   const Pen screen = screenPen(c.pen);
-  const auto alpha = static_cast<std::uint8_t>(230 * strength);
-  for (int i = 0; i < 10; ++i) {
-    const double a = i * std::numbers::pi / 5;
-    const double r = i % 2 == 0 ? 24 : 14;
-    screen.line({at.x + std::cos(a) * 5, at.y + std::sin(a) * 5},
-                {at.x + std::cos(a) * r, at.y + std::sin(a) * r}, 3, Color{255, 230, 120, alpha});
-  }
-  screen.fillCircle(at, 6, Color{255, 255, 255, alpha});
+  drawHitBurst(screen, at, {0, 5, 14, 24, 6},
+               Color{255, 230, 120, static_cast<std::uint8_t>(230 * strength)});
 }
 
 }  // namespace
@@ -544,7 +496,7 @@ double poseAmountOf(const ClipRef& fighter, const FighterBeats& beats) {
   const MoveLook* move = fighterMove(fighter);
   if (move == nullptr) return -1;
   const double ground = 0;
-  return shapeOf(*move, progressOf(fighter), ground, fighter, beats).pose.amount;
+  return shapeOf(*move, moveProgressOf(fighter), ground, fighter, beats).pose.amount;
 }
 
 const MoveLook* fighterMove(const ClipRef& fighter) {

@@ -127,7 +127,7 @@ void openingStandSetUp(ClipRef self) {
   self.play();
 }
 
-clipkit::StateTable sectionTable(const OpponentClassRow& opponentClass) {
+clipkit::StateTable stateTableOf(const OpponentClassRow& opponentClass) {
   clipkit::StateTable table(opponentClass.className, opponentClass.frames);
   const int shift = opponentClass.shift;
   if (opponentClass.openingStand != nullptr) {
@@ -154,26 +154,26 @@ clipkit::StateTable sectionTable(const OpponentClassRow& opponentClass) {
 // The clips each section shows: the movies on the stance sections, the reactions (in a nameless
 // holder where the section has one) and the knock-out's slow-down holder.
 void addSectionChildren(ClassBuilder& builder, const OpponentClassRow& opponentClass) {
-  for (const SectionRow& section : kFacingSections) {
-    for (const Facing facing : {Facing::Left, Facing::Right}) {
-      const bool left = facing == Facing::Left;
-      const int first = section.frame + opponentClass.shift + (left ? 0 : kTwinOffset);
-      const int last = first + (left ? section.run : section.rightRun) - 1;
-      if (section.entry == Entry::ZoneReset) {
-        const MovieRow& movie = kMovies[left ? 0 : 1];
-        builder.child(movie.instance, movie.className, first, last);
-        continue;
-      }
-      if (section.inHolder) {
-        builder.child("", holderClass(left ? section.left : section.right), first, last);
-        continue;
-      }
-      for (std::size_t i = 0; const ReactionRow* reaction = reactionShowing(section.pose, i); ++i) {
-        builder.child("", left ? reaction->left : reaction->right, first, last);
-      }
-      if (section.entry == Entry::KnockOut && opponentClass.slowMotionKnockOut) {
-        builder.child(kSlowMotion, kSlowMotionClass, first, last);
-      }
+  for (const clipkit::PlacedState& state : sectionLayout(opponentClass).states()) {
+    const SectionRow* section = sectionOf(opponentClass, state);
+    if (section == nullptr) continue;
+    const bool left = state.facing == Facing::Left;
+    const int first = state.first;
+    const int last = state.last;
+    if (section->entry == Entry::ZoneReset) {
+      const MovieRow& movie = kMovies[left ? 0 : 1];
+      builder.child(movie.instance, movie.className, first, last);
+      continue;
+    }
+    if (section->inHolder) {
+      builder.child("", holderClass(left ? section->left : section->right), first, last);
+      continue;
+    }
+    for (std::size_t i = 0; const ReactionRow* reaction = reactionShowing(section->pose, i); ++i) {
+      builder.child("", left ? reaction->left : reaction->right, first, last);
+    }
+    if (section->entry == Entry::KnockOut && opponentClass.slowMotionKnockOut) {
+      builder.child(kSlowMotion, kSlowMotionClass, first, last);
     }
   }
 }
@@ -203,17 +203,12 @@ void addSupportChildren(ClassBuilder& builder, const OpponentClassRow& opponentC
       .child(kCounterZone, kCounterZoneClass, 1, frames, 0, kZoneOff);
 }
 
-// The frames of a knock-out section, left or right.
-bool inKnockOut(int frame, const OpponentClassRow& opponentClass, bool onlyFirst) {
-  for (const SectionRow& section : kFacingSections) {
-    if (section.entry != Entry::KnockOut) continue;
-    const int left = section.frame + opponentClass.shift;
-    const int right = left + kTwinOffset;
-    if (onlyFirst) return frame == left || frame == right;
-    return (frame >= left && frame < left + section.run) ||
-           (frame >= right && frame < right + section.rightRun);
-  }
-  return false;
+// The knock-out section, left or right, that holds the frame; none on any other frame.
+const clipkit::PlacedState* knockOutAt(const OpponentClassRow& opponentClass, int frame) {
+  const clipkit::PlacedState* state = sectionLayout(opponentClass).stateAt(frame);
+  if (state == nullptr) return nullptr;
+  const SectionRow* section = sectionOf(opponentClass, *state);
+  return section != nullptr && section->entry == Entry::KnockOut ? state : nullptr;
 }
 
 // While the pause menu is open the opponent stands paused behind it and takes no label but the
@@ -222,7 +217,9 @@ bool inKnockOut(int frame, const OpponentClassRow& opponentClass, bool onlyFirst
 // changes nothing: no second set-up, nudge or slow-down.
 engine::Admission takesLabel(const OpponentClassRow& opponentClass) {
   return [&opponentClass](ClipRef self, int target) {
-    if (inKnockOut(target, opponentClass, true) && inKnockOut(self.frame(), opponentClass, false)) {
+    const clipkit::PlacedState* knockOut = knockOutAt(opponentClass, target);
+    if (knockOut != nullptr && knockOut->first == target &&
+        knockOutAt(opponentClass, self.frame()) != nullptr) {
       return false;
     }
     return !pauseOpen(self) || sentByPause(self);
@@ -234,7 +231,7 @@ engine::ClipClass opponentClip(const OpponentClassRow& opponentClass) {
   const engine::Box& figure = layout::kFigure;
   builder.box(figure.x, figure.y, figure.width, figure.height).admits(takesLabel(opponentClass));
   addSupportChildren(builder, opponentClass);
-  sectionTable(opponentClass).addTo(builder);
+  opponentTable(opponentClass).table.addTo(builder);
   addSectionChildren(builder, opponentClass);
   if (opponentClass.openingStand != nullptr) {
     builder.child("", opponentClass.openingStand, 1, clipkit::kStateBlockLength);
@@ -242,11 +239,10 @@ engine::ClipClass opponentClip(const OpponentClassRow& opponentClass) {
   return builder.build();
 }
 
-// AiPlayer1's opening stand: it stands for 88 frames, then sends its opponent into the left stance.
-engine::ClipClass openingStand(const char* className) {
-  const SectionRow& stance = kFacingSections[0];
-  const int leftStance = stance.frame + kOpponentClasses[1].shift;
-  return ClassBuilder(className)
+// The opening stand: it stands for 88 frames, then sends its opponent into the left stance.
+engine::ClipClass openingStand(const OpponentClassRow& opponentClass) {
+  const int leftStance = sectionLayout(opponentClass).frameOf(kFacingSections[0].left).value();
+  return ClassBuilder(opponentClass.openingStand)
       .frames(kOpeningStandFrames)
       .script(kOpeningStandFrames,
               [leftStance](ClipRef self) {
@@ -297,6 +293,38 @@ engine::ClipClass bulletClass() {
 
 }  // namespace
 
+const OpponentTable& opponentTable(const OpponentClassRow& opponentClass) {
+  static const std::vector<OpponentTable> tables = [] {
+    std::vector<OpponentTable> built;
+    for (const OpponentClassRow& row : kOpponentClasses) {
+      clipkit::StateTable table = stateTableOf(row);
+      clipkit::StateLayout layout = table.layOut();
+      built.push_back({std::move(table), std::move(layout)});
+    }
+    return built;
+  }();
+  const auto row = std::find_if(
+      kOpponentClasses.begin(), kOpponentClasses.end(),
+      [&opponentClass](const OpponentClassRow& candidate) { return &candidate == &opponentClass; });
+  return tables.at(static_cast<std::size_t>(row - kOpponentClasses.begin()));
+}
+
+const clipkit::StateLayout& sectionLayout(const OpponentClassRow& opponentClass) {
+  return opponentTable(opponentClass).layout;
+}
+
+const SectionRow* sectionOf(const OpponentClassRow& opponentClass,
+                            const clipkit::PlacedState& state) {
+  const std::size_t openingRows = opponentClass.openingStand != nullptr ? 1 : 0;
+  if (state.row < openingRows || state.row - openingRows >= kFacingSections.size()) return nullptr;
+  return &kFacingSections[state.row - openingRows];
+}
+
+const SectionRow* sectionAt(const OpponentClassRow& opponentClass, int frame) {
+  const clipkit::PlacedState* state = sectionLayout(opponentClass).stateAt(frame);
+  return state != nullptr ? sectionOf(opponentClass, *state) : nullptr;
+}
+
 std::string holderClass(const char* sectionLabel) {
   return std::string("ReactionHolder_") + sectionLabel;
 }
@@ -305,7 +333,7 @@ void registerOpponentClips(engine::Registry& registry) {
   registry.addFamily(std::span<const OpponentClassRow>(kOpponentClasses), opponentClip);
   for (const OpponentClassRow& opponentClass : kOpponentClasses) {
     if (opponentClass.openingStand != nullptr) {
-      registry.add(openingStand(opponentClass.openingStand));
+      registry.add(openingStand(opponentClass));
     }
   }
   for (const SectionRow& section : kFacingSections) {

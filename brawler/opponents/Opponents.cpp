@@ -35,30 +35,22 @@ Pose stancePose(ClipRef opponent, Facing facing) {
 }
 
 std::optional<OpponentPose> sectionPose(ClipRef opponent, const OpponentClassRow& row) {
-  const int frame = opponent.frame() - row.shift;
-  if (row.openingStand != nullptr && opponent.frame() <= clipkit::kStateBlockLength) {
+  const clipkit::PlacedState* state = sectionLayout(row).stateAt(opponent.frame());
+  if (state == nullptr) return std::nullopt;
+  if (const SectionRow* section = sectionOf(row, *state)) {
+    if (section->pose == Pose::Stance) {
+      return OpponentPose{stancePose(opponent, state->facing), state->facing};
+    }
+    if (section->pose == Pose::Block && opponent.child(kCounterZone).y() == kHurtLive) {
+      return OpponentPose{Pose::CounterStance, state->facing};
+    }
+    return OpponentPose{section->pose, state->facing};
+  }
+  // The opening stand faces left, towards the player; the pause sections face each way.
+  if (row.openingStand != nullptr && state->row == 0) {
     return OpponentPose{Pose::OpeningStand, Facing::Left};
   }
-  for (const SectionRow& section : kFacingSections) {
-    for (const Facing facing : {Facing::Left, Facing::Right}) {
-      const bool left = facing == Facing::Left;
-      const int first = section.frame + (left ? 0 : kTwinOffset);
-      const int last = first + (left ? section.run : section.rightRun) - 1;
-      if (frame < first || frame > last) continue;
-      if (section.pose == Pose::Stance) return OpponentPose{stancePose(opponent, facing), facing};
-      if (section.pose == Pose::Block && opponent.child(kCounterZone).y() == kHurtLive) {
-        return OpponentPose{Pose::CounterStance, facing};
-      }
-      return OpponentPose{section.pose, facing};
-    }
-  }
-  for (std::size_t i = 0; i < kPauseSections.size(); ++i) {
-    const PauseRow& pause = kPauseSections[i];
-    if (frame >= pause.frame && frame < pause.frame + pause.run) {
-      return OpponentPose{Pose::Pause, i == 0 ? Facing::Left : Facing::Right};
-    }
-  }
-  return std::nullopt;
+  return OpponentPose{Pose::Pause, state->facing};
 }
 
 }  // namespace

@@ -24,4 +24,10 @@ struct OpponentPose {
 };
 std::optional<OpponentPose> poseOf(engine::ClipRef opponent);
 
+// Where the opponent clip of a class puts its states: the opening stand, the facing sections
+// with their twins and the pause sections.
+const clipkit::StateLayout& sectionLayout(const OpponentClassRow& opponentClass);
+// The facing section, left or right, whose frames hold the frame; none outside them.
+const SectionRow* sectionAt(const OpponentClassRow& opponentClass, int frame);
+
 }  // namespace brawler::opponents

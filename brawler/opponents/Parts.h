@@ -3,7 +3,9 @@
 // clip's children.
 #include <string>
 
+#include "brawler/opponents/Opponents.h"
 #include "brawler/opponents/Tables.h"
+#include "clipkit/StateTable.h"
 #include "engine/ClipClass.h"
 
 namespace brawler::opponents {
@@ -24,6 +26,17 @@ inline constexpr const char* kGroundLine = "groundLine";
 // The four controllers that every hit, knock-out and pause entry halts.
 inline constexpr std::array<const char*, 4> kHaltedControllers{"RunLeftControl", "RunRightControl",
                                                                "LeftStepBack", "RightStepBack"};
+
+// The opponent clip's state table of a class and its layout, built once: the opening stand
+// (where the class has one), the eight facing sections with their twins, the pause sections.
+struct OpponentTable {
+  clipkit::StateTable table;
+  clipkit::StateLayout layout;
+};
+const OpponentTable& opponentTable(const OpponentClassRow& opponentClass);
+// The facing section a placed state of the class shows; none for the opening stand and the pause.
+const SectionRow* sectionOf(const OpponentClassRow& opponentClass,
+                            const clipkit::PlacedState& state);
 
 // The nameless holder of a section's reactions.
 std::string holderClass(const char* sectionLabel);

@@ -3,7 +3,8 @@
 // one slow-down below it, slowed only while a knock-out runs and at the base whenever the brawler
 // screen is not shown; while it is shown, the root playing through the screen's first frames and
 // resting on its last, and once it rests there the fighter, the stage and the control panel in
-// states the game allows. It counts what it saw: entries, knock-outs, ticks slowed, the best score and level.
+// states the game allows. It counts what it saw: entries, knock-outs, ticks slowed, the best score
+// and level.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -80,16 +81,11 @@ class BrawlerWatch {
     return brawler::fighter::fighterPoseAt(fighter.frame()).pose ==
            brawler::fighter::Pose::KnockOut;
   }
-  // An opponent on a frame of either knock-out section of its class.
+  // An opponent on a frame of either knock-out section of its class (a hop may show over it).
   static bool knockedOut(ClipRef opponent, const brawler::opponents::OpponentClassRow& row) {
-    namespace op = brawler::opponents;
-    const auto* section =
-        std::find_if(op::kFacingSections.begin(), op::kFacingSections.end(),
-                     [](const op::SectionRow& r) { return r.entry == op::Entry::KnockOut; });
-    const int frame = opponent.frame() - row.shift;
-    const int right = section->frame + op::kTwinOffset;
-    return (frame >= section->frame && frame < section->frame + section->run) ||
-           (frame >= right && frame < right + section->rightRun);
+    const brawler::opponents::SectionRow* section =
+        brawler::opponents::sectionAt(row, opponent.frame());
+    return section != nullptr && section->entry == brawler::opponents::Entry::KnockOut;
   }
 
   void entered() {

@@ -207,8 +207,9 @@ void registerDecisionLayer(engine::Registry& registry) {
     registry.add(actionClass(action, Facing::Right));
   }
   for (const OpponentClassRow& opponent : kOpponentClasses) {
-    registry.add(deciderClass(opponent.support.directionLeft, kDeciders[0], opponent.slot));
-    registry.add(deciderClass(opponent.support.directionRight, kDeciders[1], opponent.slot));
+    for (const DeciderRow& decider : kDeciders) {
+      registry.add(deciderClass(supportClass(opponent, decider.instance), decider, opponent.slot));
+    }
   }
 }
 

@@ -14,22 +14,9 @@ namespace {
 
 using engine::ClassBuilder;
 
-// The working children the set-up hides; the life bar, the bullet and the movies stay visible.
-constexpr std::array<const char*, 13> kHiddenChildren{
-    "DirectionLeftControl",
-    "DirectionRightControl",
-    "RunLeftControl",
-    "RunRightControl",
-    kHitMaster,
-    kHurtZone,
-    kCounterZone,
-    kAttackZone,
-    "RightStepBack",
-    "LeftStepBack",
-    "MoveRight",
-    "MoveLeft",
-    "AiDropFall",
-};
+// The set-up hides the support clips and the zones; the life bar, the bullet and the movies stay
+// visible.
+constexpr std::array<const char*, 3> kHiddenZones{kHurtZone, kCounterZone, kAttackZone};
 
 void setUp(ClipRef self, const char* slotName) {
   const ClipRef opponent = slot(self, slotName);
@@ -40,7 +27,8 @@ void setUp(ClipRef self, const char* slotName) {
   const double groundY = ground.number().value_or(opponent.y());
   opponent.setY(groundY);
   self.setNumber(kGroundLine, groundY);
-  for (const char* child : kHiddenChildren) opponent.child(child).setVisible(false);
+  for (const char* child : kSupportClips) opponent.child(child).setVisible(false);
+  for (const char* zone : kHiddenZones) opponent.child(zone).setVisible(false);
   self.play();
 }
 
@@ -99,7 +87,7 @@ void fixedBiteTest(ClipRef self, const char* label) {
 }
 
 engine::ClipClass hitMasterClass(const OpponentClassRow& opponent) {
-  ClassBuilder builder(opponent.support.hitMaster);
+  ClassBuilder builder(supportClass(opponent, kHitMaster));
   builder.frames(kHitMasterFrames)
       .label("aiPunch", 6)
       .label("aiShot", 16)

@@ -1,7 +1,5 @@
 // The opponents' motion controllers: runs towards the player, step-backs away from it, the hop
 // of the fall and the knock-back nudges. Each class moves only the opponent of its slot.
-#include <span>
-
 #include "brawler/opponents/Common.h"
 #include "brawler/opponents/Parts.h"
 #include "clipkit/StateBlock.h"
@@ -12,18 +10,6 @@ namespace {
 
 using engine::ClassBuilder;
 
-const char* classIn(const OpponentClassRow& opponent, const ControllerRow& controller) {
-  const SupportClasses& support = opponent.support;
-  const std::string_view instance = controller.instance;
-  if (instance == "RunLeftControl") return support.runLeft;
-  if (instance == "RunRightControl") return support.runRight;
-  if (instance == "LeftStepBack") return support.leftStepBack;
-  if (instance == "RightStepBack") return support.rightStepBack;
-  if (instance == "AiDropFall") return support.dropFall;
-  if (instance == "MoveLeft") return support.moveLeft;
-  return support.moveRight;
-}
-
 const MovieRow& movieRun(const ControllerRow& controller) {
   return controller.direction < 0 ? kMovies[0] : kMovies[1];
 }
@@ -32,12 +18,25 @@ bool arrived(const ControllerRow& controller, double d) {
   return controller.direction < 0 ? d <= controller.arrival : d >= controller.arrival;
 }
 
+// The controller's wall test: the whole clip's box, the hurt zone alone, or none.
+bool touchesWall(ClipRef opponent, const ControllerRow& controller) {
+  switch (controller.zone) {
+    case WallZone::WholeClip:
+      return clipTouchesWall(opponent, controller.wall);
+    case WallZone::HurtZone:
+      return hurtZoneTouchesWall(opponent, controller.wall);
+    case WallZone::None:
+      break;
+  }
+  return false;
+}
+
 // One step of a run or step-back loop. At the wall the opponent is moved back first, so the
 // step leaves it where it was, and the controller winds down to rest.
 void loopStep(ClipRef self, const ControllerRow& controller, const char* slotName, int frame) {
   const ClipRef opponent = slot(self, slotName);
   const double step = controller.direction * controller.step;
-  if (clipTouchesWall(opponent, controller.wall)) {
+  if (touchesWall(opponent, controller)) {
     moveX(opponent, -step);
     self.gotoAndPlay(1);
   }
@@ -69,13 +68,13 @@ void knockBack(ClipRef self, const ControllerRow& controller, const char* slotNa
   const ClipRef opponent = slot(self, slotName);
   const double step = controller.direction * controller.step;
   moveX(opponent, step);
-  if (hurtZoneTouchesWall(opponent, controller.wall)) moveX(opponent, -step);
+  if (touchesWall(opponent, controller)) moveX(opponent, -step);
   self.prevFrame();
 }
 
 engine::ClipClass controllerClass(const OpponentClassRow& opponent,
                                   const ControllerRow& controller) {
-  ClassBuilder builder(classIn(opponent, controller));
+  ClassBuilder builder(supportClass(opponent, controller.instance));
   builder.frames(controller.lastFrame)
       .script(1, clipkit::playOn)
       .script(clipkit::kIdleFrame, clipkit::rest);

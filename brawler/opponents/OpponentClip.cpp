@@ -80,8 +80,6 @@ clipkit::StateScript setUpOf(const SectionRow& section, const OpponentClassRow& 
       case Entry::KnockOut:
         knockOutEntry(self, facing, opponentClass);
         break;
-      case Entry::Pause:
-        break;
     }
     const int restOn = facing == Facing::Left ? section.restOn : section.rightRestOn;
     if (restOn == 1) {
@@ -180,21 +178,8 @@ void addSectionChildren(ClassBuilder& builder, const OpponentClassRow& opponentC
 
 void addSupportChildren(ClassBuilder& builder, const OpponentClassRow& opponentClass) {
   const int frames = opponentClass.frames;
-  const SupportClasses& support = opponentClass.support;
-  const std::array<std::pair<const char*, const char*>, 10> controllers{{
-      {"DirectionLeftControl", support.directionLeft},
-      {"DirectionRightControl", support.directionRight},
-      {"RunLeftControl", support.runLeft},
-      {"RunRightControl", support.runRight},
-      {"LeftStepBack", support.leftStepBack},
-      {"RightStepBack", support.rightStepBack},
-      {"AiDropFall", support.dropFall},
-      {"MoveLeft", support.moveLeft},
-      {"MoveRight", support.moveRight},
-      {kHitMaster, support.hitMaster},
-  }};
-  for (const auto& [instance, className] : controllers) {
-    builder.child(instance, className, 1, frames);
+  for (std::size_t i = 0; i < kSupportClips.size(); ++i) {
+    builder.child(kSupportClips[i], opponentClass.support[i], 1, frames);
   }
   builder.child(kLifeBar, kLifeBarClass, 1, frames, layout::kLifeBarX, layout::kLifeBarY)
       .child(kBullet, kBulletClass, 1, frames)

@@ -2,6 +2,7 @@
 // What the opponents' files share: the registration of each part and the names of the opponent
 // clip's children.
 #include <string>
+#include <string_view>
 
 #include "brawler/opponents/Opponents.h"
 #include "brawler/opponents/Tables.h"
@@ -11,7 +12,7 @@
 namespace brawler::opponents {
 
 // Children of the opponent clip, on all its frames.
-inline constexpr const char* kHitMaster = "HitControl";
+inline constexpr const char* kHitMaster = kSupportClips.back();
 inline constexpr const char* kLifeBar = "lifeBar";
 inline constexpr const char* kBullet = "bulletControl";
 inline constexpr const char* kHurtZone = "hitArea1";
@@ -37,6 +38,10 @@ const OpponentTable& opponentTable(const OpponentClassRow& opponentClass);
 // The facing section a placed state of the class shows; none for the opening stand and the pause.
 const SectionRow* sectionOf(const OpponentClassRow& opponentClass,
                             const clipkit::PlacedState& state);
+
+// The class of the support clip with this instance name in an opponent class; throws
+// std::invalid_argument for a name that is no support clip.
+const char* supportClass(const OpponentClassRow& opponentClass, std::string_view instance);
 
 // The nameless holder of a section's reactions.
 std::string holderClass(const char* sectionLabel);

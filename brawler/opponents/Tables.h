@@ -34,7 +34,7 @@ enum class Pose {
 // later, then two pause sections. Frames are those of AiP4_672; AiP1_828 stands five frames
 // later behind its opening stand.
 
-enum class Entry { ZoneReset, Hit, KnockOut, Pause };
+enum class Entry { ZoneReset, Hit, KnockOut };
 
 struct SectionRow {
   const char* left;   // label of the left-facing section
@@ -77,18 +77,21 @@ inline constexpr std::array<PauseRow, 2> kPauseSections{{
 // The two opponent classes and their support clips. The support clips of one class move and
 // read only the opponent of their slot.
 
-struct SupportClasses {
-  const char* directionLeft;
-  const char* directionRight;
-  const char* runLeft;
-  const char* runRight;
-  const char* leftStepBack;
-  const char* rightStepBack;
-  const char* dropFall;
-  const char* moveLeft;
-  const char* moveRight;
-  const char* hitMaster;
+// The support clips on every frame of an opponent clip, by instance name; each class row names
+// their classes in this order.
+inline constexpr std::array<const char*, 10> kSupportClips{
+    "DirectionLeftControl",
+    "DirectionRightControl",
+    "RunLeftControl",
+    "RunRightControl",
+    "LeftStepBack",
+    "RightStepBack",
+    "AiDropFall",
+    "MoveLeft",
+    "MoveRight",
+    "HitControl",
 };
+using SupportClasses = std::array<const char*, kSupportClips.size()>;
 
 // The right body-hit entry: a knock-back nudge, or a 3 px move of its own without a wall test.
 enum class RightBodyEntry { Nudge, OwnStep };
@@ -104,7 +107,7 @@ struct OpponentClassRow {
   bool slowMotionKnockOut;   // the knock-out section holds the slow-down
   RightBodyEntry rightBody;
   KnockOutOrder knockOutOrder;
-  SupportClasses support;
+  SupportClasses support;  // in the order of kSupportClips
 };
 
 inline constexpr std::array<OpponentClassRow, 2> kOpponentClasses{{
@@ -116,9 +119,9 @@ inline constexpr std::array<OpponentClassRow, 2> kOpponentClasses{{
      true,
      RightBodyEntry::Nudge,
      KnockOutOrder::NudgeFirst,
-     {"_2Ai4DirectionLeft_695", "_3Ai4DirectionRight_694", "_4Ai4RunLeft_693", "_5Ai4RunRight_692",
-      "_6Ai3StepBackRight_691", "_7Ai3StepBackLeft_690", "_8Ai4DropFall_683",
-      "_9Ai4HitMoveLeft_682", "_9Ai4HitMoveRight_681", "_1Ai4HitMasterControl_696"}},
+     {{"_2Ai4DirectionLeft_695", "_3Ai4DirectionRight_694", "_4Ai4RunLeft_693", "_5Ai4RunRight_692",
+       "_6Ai3StepBackRight_691", "_7Ai3StepBackLeft_690", "_8Ai4DropFall_683",
+       "_9Ai4HitMoveLeft_682", "_9Ai4HitMoveRight_681", "_1Ai4HitMasterControl_696"}}},
     {"AiP1_828",
      "AiPlayer1",
      5,
@@ -127,9 +130,9 @@ inline constexpr std::array<OpponentClassRow, 2> kOpponentClasses{{
      false,
      RightBodyEntry::OwnStep,
      KnockOutOrder::NudgeLast,
-     {"_2Ai1DirectionLeft_838", "_3Ai1DirectionRight_837", "_4Ai1RunLeft_836", "_5Ai1RunRight_835",
-      "_6Ai1StepBackLeft_834", "_7Ai1StepBackRight_833", "_8Ai1DropFall_832",
-      "_9Ai1HitMoveLeft_831", "_9Ai1HitMoveRight_830", "_1Ai1HitMasterControl_839"}},
+     {{"_2Ai1DirectionLeft_838", "_3Ai1DirectionRight_837", "_4Ai1RunLeft_836", "_5Ai1RunRight_835",
+       "_6Ai1StepBackLeft_834", "_7Ai1StepBackRight_833", "_8Ai1DropFall_832",
+       "_9Ai1HitMoveLeft_831", "_9Ai1HitMoveRight_830", "_1Ai1HitMasterControl_839"}}},
 }};
 
 inline constexpr int kOpeningStandFrames = 88;
@@ -147,7 +150,7 @@ struct ControllerRow {
   int direction;  // -1 moves the opponent left (x falls), +1 right
   double step;    // px per step frame (per nudge for the knock-backs)
   const char* wall;
-  WallZone zone;
+  WallZone zone;   // what of the opponent the wall test takes
   double arrival;  // runs: d at most this (left) or at least this (right) arrives
   int lastFrame;
 };

@@ -4,7 +4,6 @@
 #include "brawler/Names.h"
 #include "brawler/stage/ButtonTables.h"
 #include "brawler/stage/Common.h"
-#include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
 
 namespace brawler::stage {
@@ -23,12 +22,10 @@ void endWalkingShot(engine::ClipRef button) {
 }
 
 void registerAttackButtons(engine::Registry& registry) {
-  registry.add(targetClass(kPunchTarget, layout::kPunchButton.width, layout::kPunchButton.height));
-  registry.add(targetClass(kKickTarget, layout::kKickButton.width, layout::kKickButton.height));
-  registry.add(targetClass(kGunTarget, layout::kGunButton.width, layout::kGunButton.height));
-  registry.add(buttonClass(kPunchButtonDefinition));
-  registry.add(buttonClass(kKickButtonDefinition));
-  registry.add(buttonClass(kGunButtonDefinition));
+  for (const ButtonDefinition* button :
+       {&kPunchButtonDefinition, &kKickButtonDefinition, &kGunButtonDefinition}) {
+    registerButton(registry, *button);
+  }
 }
 
 }  // namespace brawler::stage

@@ -19,7 +19,7 @@ namespace {
 using engine::ClassBuilder;
 
 constexpr const char* kStaminaBar = "staminaBar";
-constexpr const char* kHealButton = "helathBtn";
+constexpr const char* kHealButton = kHealButtonDefinition.instance;
 
 constexpr int kLifeFrames = kLifeBarFrames;
 constexpr int kKnockOut = kLifeBarKnockOut;
@@ -71,8 +71,8 @@ engine::ClipClass lifeBarClass() {
   bar.frames(kLifeFrames)
       .box(0, 0, kLifeBar.width, kLifeBar.height)
       .child(kStaminaBar, kStaminaBarClass, 1, kLifeFrames, kStaminaBarSpot.x, kStaminaBarSpot.y)
-      .child(kHealButton, kHealButtonDefinition.className, 1, kLifeFrames, kHealButtonSpot.x,
-             kHealButtonSpot.y);
+      .child(kHealButton, kHealButtonDefinition.className, 1, kLifeFrames,
+             kHealButtonDefinition.spot.x, kHealButtonDefinition.spot.y);
   for (int frame = 1; frame < kKnockOut; ++frame) {
     bar.script(frame, clipkit::rest);
   }
@@ -122,9 +122,7 @@ void strongHeal(ClipRef button) {
 }
 
 void registerBars(engine::Registry& registry) {
-  registry.add(
-      targetClass(kHealTarget, layout::kHealButtonSpot.width, layout::kHealButtonSpot.height));
-  registry.add(buttonClass(kHealButtonDefinition));
+  registerButton(registry, kHealButtonDefinition);
   registry.add(lifeBarClass());
   registry.add(staminaBarClass());
 }

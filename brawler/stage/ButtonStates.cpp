@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "brawler/stage/Common.h"
+#include "shell/Controls.h"
 
 namespace brawler::stage {
 
@@ -21,20 +22,7 @@ void sendMove(const Move& move, Facing side, ClipRef button) {
   if (move.right != nullptr) fighter(button).gotoAndPlay(pick(side, move.right, move.left));
 }
 
-void arm(ClipRef button, const StateRow& row) {
-  if (row.target == nullptr) return;
-  const Action* action = &row.action;
-  const engine::Handler act = [action](ClipRef self) { perform(*action, self); };
-  if (action->input == Input::Tap) {
-    armTarget(button, row.target, PointerEvent::Tap, act);
-    return;
-  }
-  armTarget(button, row.target, PointerEvent::Press, act);
-  armTarget(button, row.target, PointerEvent::Release, action->release);
-}
-
-}  // namespace
-
+// Performs a state's tap action (or a hold state's press action), as the target's handler does.
 void perform(const Action& action, ClipRef button) {
   if (action.custom != nullptr) {
     action.custom(button);
@@ -48,6 +36,20 @@ void perform(const Action& action, ClipRef button) {
   if (action.then == Then::StepOn) button.nextFrame();
   if (action.then == Then::StepBack) button.prevFrame();
 }
+
+void arm(ClipRef button, const StateRow& row) {
+  if (row.target == nullptr) return;
+  const Action* action = &row.action;
+  const engine::Handler act = [action](ClipRef self) { perform(*action, self); };
+  if (action->input == Input::Tap) {
+    armTarget(button, row.target, PointerEvent::Tap, act);
+    return;
+  }
+  armTarget(button, row.target, PointerEvent::Press, act);
+  armTarget(button, row.target, PointerEvent::Release, action->release);
+}
+
+}  // namespace
 
 engine::ClipClass buttonClass(const ButtonDefinition& definition) {
   ClassBuilder button(definition.className);
@@ -69,8 +71,9 @@ engine::ClipClass buttonClass(const ButtonDefinition& definition) {
   return button.build();
 }
 
-engine::ClipClass targetClass(const char* name, double width, double height) {
-  return ClassBuilder(name).box(0, 0, width, height).button().build();
+void registerButton(engine::Registry& registry, const ButtonDefinition& definition) {
+  registry.add(shell::buttonClass(definition.targetClass, definition.spot));
+  registry.add(buttonClass(definition));
 }
 
 }  // namespace brawler::stage

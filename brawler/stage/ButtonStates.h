@@ -8,6 +8,7 @@
 
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
+#include "shell/Layout.h"
 
 namespace brawler::stage {
 
@@ -95,17 +96,16 @@ struct StateRow {
 };
 
 struct ButtonDefinition {
-  const char* className;
-  const char* targetClass;  // the class of every state's target (a button clip with a box)
+  const char* instance;      // the button's instance in its parent
+  const char* className;     // the button's class
+  const char* targetClass;   // the class of every state's target, a button clip of the spot's size
+  shell::layout::Spot spot;  // where the button stands in its parent
   std::span<const StateRow> states;
 };
 
 // The button class: frame 1 plays, each state frame rests and arms its own target.
 engine::ClipClass buttonClass(const ButtonDefinition& definition);
-// The touch target class with the button's size.
-engine::ClipClass targetClass(const char* name, double width, double height);
-
-// Performs a state's tap action (or a hold state's press action), as the target's handler does.
-void perform(const Action& action, engine::ClipRef button);
+// Registers the button's class and its touch targets' class.
+void registerButton(engine::Registry& registry, const ButtonDefinition& definition);
 
 }  // namespace brawler::stage

@@ -6,6 +6,7 @@
 
 #include "brawler/Names.h"
 #include "brawler/stage/ButtonStates.h"
+#include "brawler/stage/Layout.h"
 #include "clipkit/Facing.h"
 
 namespace brawler::stage {
@@ -120,21 +121,31 @@ inline constexpr const char* kHealTarget = "BrawlerHealTarget";
 inline constexpr const char* kRunLeftTarget = "BrawlerRunLeftTarget";
 inline constexpr const char* kRunRightTarget = "BrawlerRunRightTarget";
 
-// The tap buttons: their classes, their targets' classes and their state tables.
-inline constexpr ButtonDefinition kPunchButtonDefinition{"AttackXBtnControl_656", kPunchTarget,
-                                                         kPunchStates};
-inline constexpr ButtonDefinition kKickButtonDefinition{"AttactSQBtnMove_654", kKickTarget,
-                                                        kKickStates};
-inline constexpr ButtonDefinition kGunButtonDefinition{"JumpAttackBtnMove_648", kGunTarget,
-                                                       kGunStates};
-inline constexpr ButtonDefinition kCounterButtonDefinition{"AttactBlockBtnMove_645", kCounterTarget,
-                                                           kCounterStates};
-inline constexpr ButtonDefinition kJumpButtonDefinition{"JumpBtnMove_643", kJumpTarget,
-                                                        kJumpStates};
-inline constexpr ButtonDefinition kDashButtonDefinition{"RollBtnMove_636", kDashTarget,
-                                                        kDashStates};
-inline constexpr ButtonDefinition kHealButtonDefinition{"AttactSQUIREBtnMove2_662", kHealTarget,
-                                                        kHealStates};
+// The tap buttons: their instances, their classes, their targets' classes, their spots and their
+// state tables.
+// clang-format off
+inline constexpr ButtonDefinition kPunchButtonDefinition{
+    "xButton",    "AttackXBtnControl_656",    kPunchTarget,   layout::kPunchButton,    kPunchStates};
+inline constexpr ButtonDefinition kKickButtonDefinition{
+    "BtnCircle",  "AttactSQBtnMove_654",      kKickTarget,    layout::kKickButton,     kKickStates};
+inline constexpr ButtonDefinition kGunButtonDefinition{
+    "BtnArrows",  "JumpAttackBtnMove_648",    kGunTarget,     layout::kGunButton,      kGunStates};
+inline constexpr ButtonDefinition kCounterButtonDefinition{
+    "stealthBtn", "AttactBlockBtnMove_645",   kCounterTarget, layout::kCounterButton,  kCounterStates};
+inline constexpr ButtonDefinition kJumpButtonDefinition{
+    "jumpButton", "JumpBtnMove_643",          kJumpTarget,    layout::kJumpButton,     kJumpStates};
+inline constexpr ButtonDefinition kDashButtonDefinition{
+    "dashBtn",    "RollBtnMove_636",          kDashTarget,    layout::kDashButton,     kDashStates};
+// The heal button stands in the life bar, beside the stamina bar.
+inline constexpr ButtonDefinition kHealButtonDefinition{
+    "helathBtn",  "AttactSQUIREBtnMove2_662", kHealTarget,    layout::kHealButtonSpot, kHealStates};
+// clang-format on
+
+// The tap buttons of the panel, in drawing order.
+inline constexpr std::array<const ButtonDefinition*, 6> kPanelTapButtons{
+    &kGunButtonDefinition,     &kKickButtonDefinition, &kPunchButtonDefinition,
+    &kCounterButtonDefinition, &kDashButtonDefinition, &kJumpButtonDefinition,
+};
 
 // --- the direction buttons ---
 

@@ -11,6 +11,7 @@
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
 #include "clipkit/Ancestors.h"
+#include "shell/Controls.h"
 
 namespace brawler::stage {
 
@@ -218,10 +219,8 @@ engine::ClipClass resetWindowClass() {
 }  // namespace
 
 void registerMoveButtons(engine::Registry& registry) {
-  registry.add(
-      targetClass(kRunLeftTarget, layout::kRunLeftButton.width, layout::kRunLeftButton.height));
-  registry.add(
-      targetClass(kRunRightTarget, layout::kRunRightButton.width, layout::kRunRightButton.height));
+  registry.add(shell::buttonClass(kRunLeftTarget, layout::kRunLeftButton));
+  registry.add(shell::buttonClass(kRunRightTarget, layout::kRunRightButton));
   for (const Facing side : {Facing::Left, Facing::Right}) {
     registry.add(buttonClass(side));
     registry.add(holdTimerClass(side));

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "brawler/Names.h"
-#include "brawler/stage/ButtonStates.h"
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
 #include "brawler/stage/PauseTable.h"
 #include "clipkit/Ancestors.h"
+#include "shell/Controls.h"
 
 namespace brawler::stage {
 
@@ -113,8 +113,8 @@ void addPauseFrames(ClassBuilder& pauseClass) {
 
 void registerComboList(engine::Registry& registry) {
   using namespace layout;
-  registry.add(targetClass(kTabTargetClass, kComboTab.width, kComboTab.height));
-  registry.add(targetClass(kBackTargetClass, kComboBack.width, kComboBack.height));
+  registry.add(shell::buttonClass(kTabTargetClass, kComboTab));
+  registry.add(shell::buttonClass(kBackTargetClass, kComboBack));
   ClassBuilder tabs(kTabsClass);
   tabs.frames(kTabsFrames);
   for (std::size_t i = 0; i < kComboPages.size(); ++i) {
@@ -149,8 +149,8 @@ void registerComboList(engine::Registry& registry) {
 void registerPause(engine::Registry& registry) {
   using namespace layout;
   registerComboList(registry);
-  registry.add(targetClass(kPauseTargetClass, kPauseButton.width, kPauseButton.height));
-  registry.add(targetClass(kMenuTargetClass, kMenuMainButton.width, kMenuMainButton.height));
+  registry.add(shell::buttonClass(kPauseTargetClass, kPauseButton));
+  registry.add(shell::buttonClass(kMenuTargetClass, kMenuMainButton));
   // Each target is shown only on the frame that arms it; the tabs and the back button live on
   // every combo page, so switching pages keeps them.
   ClassBuilder pauseClass(kPauseClass);

@@ -148,26 +148,24 @@ struct PanelChild {
   layout::Spot spot;
 };
 
-// Drawing order, bottom first: the shield lies over the buttons and the pause over the shield.
-constexpr std::array<PanelChild, 13> kPanelChildren{{
+// Drawing order, bottom first: the walls and the direction buttons, then the tap buttons
+// (kPanelTapButtons), then the bars, the shield over the buttons and the pause over the shield.
+constexpr std::array<PanelChild, 4> kUnderTapButtons{{
     {"LeftWall", kLeftWallClass, layout::kLeftWall},
     {"RightWall", kRightWallClass, layout::kRightWall},
     {"runLeftbtn", kDirectionTwins.button.left, layout::kRunLeftButton},
     {"runRightbtn", kDirectionTwins.button.right, layout::kRunRightButton},
-    {"BtnArrows", kGunButtonDefinition.className, layout::kGunButton},
-    {"BtnCircle", kKickButtonDefinition.className, layout::kKickButton},
-    {"xButton", kPunchButtonDefinition.className, layout::kPunchButton},
-    {"stealthBtn", kCounterButtonDefinition.className, layout::kCounterButton},
-    {"dashBtn", kDashButtonDefinition.className, layout::kDashButton},
-    {"jumpButton", kJumpButtonDefinition.className, layout::kJumpButton},
+}};
+constexpr std::array<PanelChild, 3> kOverTapButtons{{
     {"Player1Health", kLifeBarClass, layout::kLifeBar},
     {"hideButtons", kShieldHolderClass, {0, 0, 0, 0}},
     {screen::kPause, kPauseClass, layout::kPause},
 }};
 
 // The buttons that only the normal layout shows.
-constexpr std::array<const char*, 5> kNormalLayoutButtons{"stealthBtn", "dashBtn", "jumpButton",
-                                                          "BtnArrows", "BtnCircle"};
+constexpr std::array<const char*, 5> kNormalLayoutButtons{
+    kCounterButtonDefinition.instance, kDashButtonDefinition.instance,
+    kJumpButtonDefinition.instance, kGunButtonDefinition.instance, kKickButtonDefinition.instance};
 constexpr int kFirstMark = 2;
 constexpr int kLastMark = 9;
 constexpr int kLastStealthMark = 4;
@@ -237,9 +235,13 @@ void registerPanel(engine::Registry& registry) {
   registerShieldAndWalls(registry);
   ClassBuilder panelClass(kPanelClass);
   panelClass.frames(kPanelFrames);
-  for (const PanelChild& child : kPanelChildren) {
+  const auto place = [&panelClass](const PanelChild& child) {
     panelClass.child(child.instance, child.className, 1, kPanelFrames, child.spot.x, child.spot.y);
-  }
+  };
+  for (const PanelChild& child : kUnderTapButtons) place(child);
+  for (const ButtonDefinition* button : kPanelTapButtons)
+    place({button->instance, button->className, button->spot});
+  for (const PanelChild& child : kOverTapButtons) place(child);
   addPanelFrames(panelClass);
   registry.add(panelClass.build());
 }

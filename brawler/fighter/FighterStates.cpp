@@ -427,30 +427,20 @@ std::vector<FighterRow> reactionRows() {
       .setUp = sequence({restAndFacing, haltAll, runButtonsTo(kRunButtonsNormal)})}, Pose::Hit},
   };
 }
-// clang-format on
-
 // The pause, +5 ("pauseLeft" a run of four): the hurt zone out of reach and a halt; no clip.
-// The knock-out, +5: one clip for both sides.
-std::vector<FighterRow> pauseRows() {
-  return {{{.first = right("pauseRight", 418),
-            .twin = left("pauseLeft", 423, "", 4),
-            .setUp = sequence({restAndFacing, liftHurtZone, haltAll})},
-           Pose::Paused}};
+// The knock-out, +5: one clip for both sides. Frames 447 and 453, which no label reaches,
+// repeat the stealth stances of 20 and 210, the left one 6 frames after the right.
+std::vector<FighterRow> pauseAndKnockOutRows() {
+  return {
+    {{.first = right("pauseRight", 418), .twin = left("pauseLeft", 423, "", 4),
+      .setUp = sequence({restAndFacing, liftHurtZone, haltAll})}, Pose::Paused},
+    {{.first = right("RightKO", 428, kKnockOutClip), .twin = left("LeftKO", 433, kKnockOutClip),
+      .instance = kMoveInstance, .setUp = knockOut}, Pose::KnockOut, 5},
+    {{.first = right("", 447), .twin = left("", 453), .run = 1, .setUp = stealthStance(),
+      .twinOffset = 6}, Pose::Stance, 14},
+  };
 }
-std::vector<FighterRow> knockOutRows() {
-  return {{{.first = right("RightKO", 428, kKnockOutClip),
-            .twin = left("LeftKO", 433, kKnockOutClip),
-            .instance = kMoveInstance,
-            .setUp = knockOut},
-           Pose::KnockOut}};
-}
-// Frames 447 and 453, which no label reaches, repeat the stealth stances of 20 and 210.
-std::vector<FighterRow> unreachedRows() {
-  return {{{.first = right("", 447), .run = 1, .setUp = stealthStance()}, Pose::Stance, 9}};
-}
-std::vector<FighterRow> unreachedLeftRows() {
-  return {{{.first = left("", 453), .run = 1, .setUp = stealthStance()}, Pose::Stance, 5}};
-}
+// clang-format on
 
 struct FighterTable {
   std::vector<FighterRow> rows;
@@ -475,13 +465,7 @@ FighterTable buildTable() {
   table.section(378, kReactionTwinOffset);
   fighter.add(reactionRows());
   table.section(418, kPauseTwinOffset);
-  fighter.add(pauseRows());
-  table.section(428, kPauseTwinOffset);
-  fighter.add(knockOutRows());
-  table.section(438);
-  fighter.add(unreachedRows());
-  table.section(448, 0, Facing::Left);
-  fighter.add(unreachedLeftRows());
+  fighter.add(pauseAndKnockOutRows());
   fighter.layout = table.layOut();
   return fighter;
 }

@@ -3,6 +3,7 @@
 #include "brawler/fighter/Layout.h"
 #include "clipkit/Ancestors.h"
 #include "clipkit/StateBlock.h"
+#include "clipkit/StateTable.h"
 
 namespace brawler::fighter {
 
@@ -16,8 +17,7 @@ ClipRef fighterOf(ClipRef hitTester) {
   return kFighterOfHitTester.of(hitTester);
 }
 
-constexpr int kBlockLength = 5;
-constexpr int kCounterTests = 4;   // the counter tests on four ticks in a row
+constexpr int kCounterTests = 4;  // the counter tests on four ticks in a row
 constexpr double kFallPush = 15;
 constexpr double kWalkShotPush = 5;
 
@@ -51,7 +51,6 @@ constexpr HitBlock kBlocks[] = {
     {"upperCUTHIT", 51, Test::AttackBox, "aiFallRight", "aiFallLeft", false, true},
 };
 constexpr int kFrames = 55;
-constexpr int kRestFrame = 5;
 
 // What the set-up hides: the hit tester, the sixteen motion controllers and the four zones.
 constexpr const char* kHiddenAtStart[] = {
@@ -143,46 +142,58 @@ void testCounter(ClipRef self, const HitBlock& block) {
   }
 }
 
-void addBlock(ClassBuilder& clip, const HitBlock& block) {
-  clip.label(block.label, block.first);
+// A test block as a state row: the attack box and the counter zone test on its first frame (the
+// counter zone on the next three too), the bullet once it has flown. The last frame rests; the
+// body block's also parks `hitBox`.
+clipkit::StateRow blockRow(const HitBlock& block) {
+  clipkit::StateRow row{.first = clipkit::Side{block.label, block.first}};
   switch (block.test) {
     case Test::AttackBox:
-      clip.script(block.first, [&block](ClipRef self) { testAttackBox(self, block); });
+      row.setUp = [&block](ClipRef self) { testAttackBox(self, block); };
       break;
     case Test::Bullet:
-      clip.script(block.first + kShotTestDelay,
-                  [&block](ClipRef self) { testBullet(self, block); });
+      row.scripts.push_back(
+          {1 + kShotTestDelay, [&block](ClipRef self) { testBullet(self, block); }});
       break;
     case Test::Counter:
-      for (int frame = block.first; frame < block.first + kCounterTests; ++frame) {
-        clip.script(frame, [&block](ClipRef self) { testCounter(self, block); });
+      row.setUp = [&block](ClipRef self) { testCounter(self, block); };
+      for (int frame = 2; frame <= kCounterTests; ++frame) {
+        row.scripts.push_back({frame, row.setUp});
       }
       break;
   }
-  const int last = block.first + kBlockLength - 1;
-  clip.script(last, [parks = block.parksAtEnd](ClipRef self) {
-    self.stop();
-    if (parks) {
+  if (block.parksAtEnd) {
+    row.last = [](ClipRef self) {
+      clipkit::rest(self);
       const ClipRef attackBox = fighterOf(self).child("hitBox");
       attackBox.setX(layout::kAttackBoxParkedX);
       attackBox.setY(layout::kAttackBoxParkedY);
-    }
-  });
+    };
+  }
+  return row;
+}
+
+// The idle block's first frame: hides what the set-up hides and plays on to rest on frame 5.
+void startHitTester(ClipRef self) {
+  self.play();
+  const ClipRef fighter = fighterOf(self);
+  for (const char* child : kHiddenAtStart) fighter.child(child).setVisible(false);
 }
 
 }  // namespace
 
 void registerHitTester(engine::Registry& registry) {
+  clipkit::StateTable table("HitController_753", kFrames);
+  table.row({.first = clipkit::Side{"", 1}, .setUp = startHitTester});
+  // Each block stands on the first frame its row gives; frames no block takes are left as gaps.
+  int next = clipkit::kStartFrame;
+  for (const HitBlock& block : kBlocks) {
+    if (block.first > next) table.gap(block.first - next);
+    table.row(blockRow(block));
+    next = clipkit::blockLastFrame(block.first) + 1;
+  }
   ClassBuilder clip("HitController_753");
-  clip.frames(kFrames)
-      .script(1,
-              [](ClipRef self) {
-                self.play();
-                const ClipRef fighter = fighterOf(self);
-                for (const char* child : kHiddenAtStart) fighter.child(child).setVisible(false);
-              })
-      .script(kRestFrame, clipkit::rest);
-  for (const HitBlock& block : kBlocks) addBlock(clip, block);
+  table.addTo(clip);
   registry.add(clip.build());
 }
 

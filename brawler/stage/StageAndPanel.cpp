@@ -28,7 +28,10 @@ constexpr int kStageFrames = 11;
 constexpr double kCycleStartY = 5;
 constexpr double kGroundLineY = 173;
 
-// The walls as each cycle start places them (the panel's first frame has its own values).
+// The arena walls of the panel, and their x as each cycle start places them (the panel's first
+// frame has its own values).
+constexpr const char* kLeftWallInstance = "LeftWall";
+constexpr const char* kRightWallInstance = "RightWall";
 constexpr double kCycleLeftWallX = -776;
 constexpr double kCycleRightWallX = 391;
 
@@ -38,12 +41,11 @@ constexpr std::array<const char*, 6> kAirborneControllers{
     "JUMPControl",      "JUMPKickControl",  "FlyKickAttackControlRight", "FlyKickAttackControlLeft",
     "DashRightControl", "DashLefttControl",
 };
-constexpr int kFirstStepFrame = 6;
 
 bool inTheAir(ClipRef player) {
   const ClipRef character = player.child(kFighter);
   for (const char* controller : kAirborneControllers) {
-    if (character.child(controller).frame() >= kFirstStepFrame) return true;
+    if (character.child(controller).frame() >= clipkit::kStartFrame) return true;
   }
   return false;
 }
@@ -59,8 +61,8 @@ void addStageFrames(ClassBuilder& stageClass) {
     if (!inTheAir(player)) player.setY(kCycleStartY);
     buttons.child(screen::kPause).setVisible(true);
     self.child(kGroundLine).setNumber(kGroundLine, kGroundLineY);
-    buttons.child("LeftWall").setX(kCycleLeftWallX);
-    buttons.child("RightWall").setX(kCycleRightWallX);
+    buttons.child(kLeftWallInstance).setX(kCycleLeftWallX);
+    buttons.child(kRightWallInstance).setX(kCycleRightWallX);
     self.play();
   });
   stageClass.script(7, [](ClipRef self) {
@@ -133,14 +135,6 @@ constexpr const char* kRightWallClass = "BrawlerRightWall";
 constexpr int kPanelFrames = 10;
 constexpr int kNormalLayout = 5;
 constexpr int kSecondLayout = 10;
-constexpr int kRunButtonNormal = 5;
-constexpr int kRunButtonStealth = 9;
-
-// The walls as the panel's first frame places them. On entering the screen the stage's first
-// frame runs before the panel's (the root creates the stage first), so these values stand.
-constexpr double kWallY = -426.75;
-constexpr double kPanelLeftWallX = -776.75;
-constexpr double kPanelRightWallX = 391.25;
 
 struct PanelChild {
   const char* instance;
@@ -151,8 +145,8 @@ struct PanelChild {
 // Drawing order, bottom first: the walls and the direction buttons, then the tap buttons
 // (kPanelTapButtons), then the bars, the shield over the buttons and the pause over the shield.
 constexpr std::array<PanelChild, 4> kUnderTapButtons{{
-    {"LeftWall", kLeftWallClass, layout::kLeftWall},
-    {"RightWall", kRightWallClass, layout::kRightWall},
+    {kLeftWallInstance, kLeftWallClass, layout::kLeftWall},
+    {kRightWallInstance, kRightWallClass, layout::kRightWall},
     {"runLeftbtn", kDirectionTwins.button.left, layout::kRunLeftButton},
     {"runRightbtn", kDirectionTwins.button.right, layout::kRunRightButton},
 }};
@@ -194,13 +188,18 @@ void addPanelFrames(ClassBuilder& panelClass) {
     self.play();
     shield(self).setVisible(false);
     showMarks(self, kFirstMark, kLastMark, false);
-    for (const char* wall : {"LeftWall", "RightWall"}) self.child(wall).setY(kWallY);
-    self.child("LeftWall").setX(kPanelLeftWallX);
-    self.child("RightWall").setX(kPanelRightWallX);
+    // The walls back on their spots. On entering the screen the stage's first frame runs before
+    // the panel's (the root creates the stage first), so these values stand.
+    const ClipRef leftWall = self.child(kLeftWallInstance);
+    const ClipRef rightWall = self.child(kRightWallInstance);
+    leftWall.setY(layout::kLeftWall.y);
+    rightWall.setY(layout::kRightWall.y);
+    leftWall.setX(layout::kLeftWall.x);
+    rightWall.setX(layout::kRightWall.x);
   });
   panelClass.script(kNormalLayout, [](ClipRef self) {
     self.stop();
-    sendRunButtons(self, kRunButtonNormal);
+    sendRunButtons(self, kDirectionNormalState);
     showMarks(self, kFirstMark, kLastStealthMark, false);
     showNormalLayoutButtons(self, true);
   });
@@ -209,7 +208,7 @@ void addPanelFrames(ClassBuilder& panelClass) {
   panelClass.script(kSecondLayout, [](ClipRef self) {
     self.stop();
     shield(self).setVisible(false);
-    sendRunButtons(self, kRunButtonStealth);
+    sendRunButtons(self, kDirectionStealthState);
     showNormalLayoutButtons(self, false);
   });
 }

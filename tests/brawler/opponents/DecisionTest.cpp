@@ -2,15 +2,13 @@
 // repeats, the walk up to the player.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
-#include "brawler/opponents/Tables.h"
 #include "tests/brawler/opponents/OpponentsHarness.h"
 
 namespace {
 
-using brawler::opponents::Action;
-using brawler::opponents::kChooserFrames;
 using opponentstest::ClipRef;
 using opponentstest::Harness;
 
@@ -100,17 +98,13 @@ ClipRef chooserOf(ClipRef opponent) {
   return opponent.child("runLeft").child("ActionChooser");
 }
 
-const char* actionClass(Action action) {
-  switch (action) {
-    case Action::Stand:
-      return "AI_StanceLeft_677";
-    case Action::Bite:
-      return "AI_BiteLeft_679";
-    case Action::StepBackShoot:
-      return "AI_StepBackLeft_680";
-  }
-  return "";
-}
+// What each of the left chooser's nine frames shows: bites on 1 to 3, stands on 4 to 6, step
+// back and shoot on 7 to 9.
+constexpr std::array<const char*, 9> kLeftChoices{
+    "AI_BiteLeft_679",     "AI_BiteLeft_679",     "AI_BiteLeft_679",
+    "AI_StanceLeft_677",   "AI_StanceLeft_677",   "AI_StanceLeft_677",
+    "AI_StepBackLeft_680", "AI_StepBackLeft_680", "AI_StepBackLeft_680",
+};
 
 struct DrawCase {
   double r;
@@ -131,8 +125,8 @@ TEST_P(ActionDraw, RestsOnTheWholePartOfTenR) {
   EXPECT_EQ(chooser.frame(), GetParam().frame) << "r = " << GetParam().r;
   EXPECT_FALSE(chooser.playing());
   ASSERT_EQ(chooser.childCount(), 1U);
-  const Action drawn = kChooserFrames.at(static_cast<std::size_t>(chooser.frame()) - 1);
-  EXPECT_EQ(chooser.childAt(0).clipClass()->name, actionClass(drawn));
+  EXPECT_EQ(chooser.childAt(0).clipClass()->name,
+            kLeftChoices.at(static_cast<std::size_t>(chooser.frame()) - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, ActionDraw,

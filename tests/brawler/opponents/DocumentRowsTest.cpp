@@ -5,6 +5,8 @@
 // written out here as the game must behave, and checked against what the classes do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -493,7 +495,6 @@ TEST(Decisions, MovieSectionsWriteFlagsStartRunsAndTurn) {
 
 struct ActionDoc {
   bool left;
-  brawler::opponents::Action action;
   const char* className;
   int last;
   std::optional<double> biteX;  // frame 13
@@ -507,16 +508,36 @@ struct ActionDoc {
 // on the last frame the decider starts and the chooser is drawn. The decider then does nothing
 // and the opponent acts on in place.
 TEST(Decisions, EveryActionFrameByFrame) {
-  using brawler::opponents::Action;
   const std::vector<ActionDoc> rows{
-      {true, Action::Stand, "AI_StanceLeft_677", 22, std::nullopt, nullptr, 1500},
-      {true, Action::Bite, "AI_BiteLeft_679", 23, -120, nullptr, 97},
-      {true, Action::StepBackShoot, "AI_StepBackLeft_680", 48, std::nullopt, "leftBullet", 1500},
-      {false, Action::Stand, "AI_StanceRight_715", 22, std::nullopt, nullptr, -1500},
-      {false, Action::Bite, "AI_BiteRight_718", 22, 23.1, nullptr, -20},
-      {false, Action::StepBackShoot, "AI_StepBackRight_717", 48, std::nullopt, "rightBullet",
-       -1500},
+      {true, "AI_StanceLeft_677", 22, std::nullopt, nullptr, 1500},
+      {true, "AI_BiteLeft_679", 23, -120, nullptr, 97},
+      {true, "AI_StepBackLeft_680", 48, std::nullopt, "leftBullet", 1500},
+      {false, "AI_StanceRight_715", 22, std::nullopt, nullptr, -1500},
+      {false, "AI_BiteRight_718", 22, 23.1, nullptr, -20},
+      {false, "AI_StepBackRight_717", 48, std::nullopt, "rightBullet", -1500},
   };
+  // What each chooser's nine frames show: bites on 1 to 3, stands on 4 to 6, step back and shoot
+  // on 7 to 9.
+  const std::array<std::array<const char*, 9>, 2> choices{{
+      {"AI_BiteLeft_679", "AI_BiteLeft_679", "AI_BiteLeft_679", "AI_StanceLeft_677",
+       "AI_StanceLeft_677", "AI_StanceLeft_677", "AI_StepBackLeft_680", "AI_StepBackLeft_680",
+       "AI_StepBackLeft_680"},
+      {"AI_BiteRight_718", "AI_BiteRight_718", "AI_BiteRight_718", "AI_StanceRight_715",
+       "AI_StanceRight_715", "AI_StanceRight_715", "AI_StepBackRight_717", "AI_StepBackRight_717",
+       "AI_StepBackRight_717"},
+  }};
+  for (const bool left : {true, false}) {
+    Harness game;
+    ClipRef chooser = inStance(game, left, left ? 1500 : -1500)
+                          .child(left ? "runLeft" : "runRight")
+                          .child("ActionChooser");
+    const std::array<const char*, 9>& shows = choices[left ? 0 : 1];
+    for (std::size_t i = 0; i < shows.size(); ++i) {
+      chooser.gotoAndStop(static_cast<int>(i) + 1);
+      ASSERT_EQ(chooser.childCount(), 1U) << "frame " << i + 1;
+      EXPECT_EQ(chooser.childAt(0).clipClass()->name, shows[i]) << "frame " << i + 1;
+    }
+  }
   for (const ActionDoc& row : rows) {
     const std::string where = row.className;
     Harness game;
@@ -525,11 +546,12 @@ TEST(Decisions, EveryActionFrameByFrame) {
     ClipRef movie = opponent.child(row.left ? "runLeft" : "runRight");
     ClipRef chooser = movie.child("ActionChooser");
     game.takeFighterLabels();
-    int shown = 0;
-    for (std::size_t i = 0; i < brawler::opponents::kChooserFrames.size() && shown == 0; ++i) {
-      if (brawler::opponents::kChooserFrames[i] == row.action) shown = static_cast<int>(i) + 1;
-    }
-    ASSERT_GT(shown, 0) << where;
+    const std::array<const char*, 9>& shows = choices[row.left ? 0 : 1];
+    const auto first = std::find_if(shows.begin(), shows.end(), [&row](const char* shown) {
+      return std::string_view(shown) == row.className;
+    });
+    ASSERT_NE(first, shows.end()) << where;
+    const int shown = static_cast<int>(first - shows.begin()) + 1;
     chooser.gotoAndStop(shown);
     ASSERT_EQ(chooser.childCount(), 1U);
     ClipRef action = chooser.childAt(0);

@@ -11,6 +11,8 @@
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/VersusParts.h"
+#include "versus/engine/DecisionCycle.h"
+#include "versus/engine/Training.h"
 
 namespace art::fight {
 
@@ -18,35 +20,30 @@ namespace {
 
 using engine::ClipRef;
 
-struct LessonRow {
-  std::string_view clipClass;     // the lesson button's clip
-  std::string_view button;        // its button
-  std::string_view handler;       // the tap handler it installs on the button
-  std::string_view pressedLabel;  // the panel's label while it is the chosen lesson
-  std::string_view noteClass;     // the instructions the cycle shows during the lesson
+namespace training = ::versus::training;
+using training::Lesson;
+
+// What each lesson's button and instructions say, in the order of the game's lessons.
+struct LessonTexts {
   const char* caption;
   const char* detail;
   const char* noteTitle;
   const char* note;
 };
 
-constexpr std::array<LessonRow, 3> kLessons{{
-    {"TrainingBtn1AttackMov_617", "selectBtn1", "lessonAITrainingAttack", "btnPressed1",
-     "TrainingLessonAttackNote", "ATTACK", "lesson 1", "1 \u2022 ATTACK",
+constexpr std::array<LessonTexts, 3> kLessonTexts{{
+    {"ATTACK", "lesson 1", "1 \u2022 ATTACK",
      "Tap PUNCH, KICK, POWER or R.HOUSE to strike. Every hit that lands fills your special "
      "meter: five hits earn a charge."},
-    {"TrainingBtn2SpecialMov_619", "selectBtn2", "lessonAITrainingSpecial", "btnPressed2",
-     "TrainingLessonSpecialNote", "SPECIAL", "lesson 2", "2 \u2022 SPECIAL",
+    {"SPECIAL", "lesson 2", "2 \u2022 SPECIAL",
      "Your first charge is lit: tap CHARGE 1 to unleash your special. Each charge is one "
      "special; landed hits earn the next."},
-    {"TrainingBtn3BlockCounterMov_621", "selectBtn3", "lessonAITrainingBlockConut", "btnPressed3",
-     "TrainingLessonBlockNote", "DEFEND", "block & counter", "3 \u2022 BLOCK & COUNTER",
+    {"DEFEND", "block & counter", "3 \u2022 BLOCK & COUNTER",
      "Hold BLOCK against high, mid and power attacks, LOW BLOCK against kicks and sweeps; "
      "JUMP clears sweeps and power hits. COME ON! and NO WAY! both take the counter stance: "
      "an attack that meets it misses and leaves the attacker dazed."},
 }};
-
-constexpr std::string_view kPanelClass = "TrainingLessonPanel";
+static_assert(kLessonTexts.size() == training::kLessons.size());
 
 Rect unite(const Rect& a, const Rect& b) {
   const double left = std::min(a.x, b.x);
@@ -60,13 +57,9 @@ void lessonPanel(const LookContext& c) {
   for (std::size_t i = 0; i < c.clip.childCount(); ++i) {
     const ClipRef lesson = c.clip.childAt(i);
     for (std::size_t j = 0; j < lesson.childCount(); ++j) {
-      const ClipRef button = lesson.childAt(j);
-      const engine::ClipClass* buttonClass = button.clipClass();
-      if (buttonClass == nullptr || !buttonClass->box) continue;
-      const engine::Box& box = *buttonClass->box;
-      const Rect rect{button.rootX() - c.clip.rootX() + box.x,
-                      button.rootY() - c.clip.rootY() + box.y, box.width, box.height};
-      area = area ? unite(*area, rect) : rect;
+      const std::optional<Rect> rect = boxOf(c, lesson.childAt(j));
+      if (!rect) continue;
+      area = area ? unite(*area, *rect) : *rect;
     }
   }
   if (area) drawPanel(c.pen, {area->x - 6, area->y - 6, area->width + 12, area->height + 12}, 12);
@@ -75,24 +68,25 @@ void lessonPanel(const LookContext& c) {
 // The three lesson buttons share their caption and detail sizes.
 CaptionSizes lessonSizes(const Rect& button) {
   std::vector<ButtonFace> faces;
-  faces.reserve(kLessons.size());
-  for (const LessonRow& lesson : kLessons) faces.push_back({lesson.caption, lesson.detail});
+  faces.reserve(kLessonTexts.size());
+  for (const LessonTexts& texts : kLessonTexts) faces.push_back({texts.caption, texts.detail});
   return captionSizes(faces, button);
 }
 
-void lessonButton(const LookContext& c, const LessonRow& lesson) {
+void lessonButton(const LookContext& c, const Lesson& lesson, const LessonTexts& texts) {
   const std::optional<Rect> rect = childBox(c, lesson.button);
   if (!rect) return;
   const ClipRef button = c.clip.child(lesson.button);
   if (!button.visible()) return;
-  const bool armed = armedWith(button, {lesson.handler});
-  const bool chosen = c.clip.parent().label() == lesson.pressedLabel;
+  const std::string handler = training::lessonHandler(lesson);
+  const bool armed = armedWith(button, {handler});
+  const bool chosen = c.clip.parent().label() == lesson.panelLabel;
   if (chosen) {
     c.pen.fillRoundRect({rect->x - 3, rect->y - 3, rect->width + 6, rect->height + 6}, 16,
                         palette::kGold);
   }
   drawButton(c.pen, *rect,
-             {lesson.caption, lesson.detail, chosen ? ButtonTone::Confirm : ButtonTone::Secondary},
+             {texts.caption, texts.detail, chosen ? ButtonTone::Confirm : ButtonTone::Secondary},
              armed, lessonSizes(*rect));
 }
 
@@ -103,12 +97,12 @@ constexpr double kNoteInset = 10;
 constexpr double kNoteSize = 12;
 constexpr double kNoteLine = 15;
 
-void lessonNote(const LookContext& c, const LessonRow& lesson) {
+void lessonNote(const LookContext& c, const LessonTexts& lesson) {
   const Pen screen = screenPen(c.pen);
   const double width = kNoteArea.width - 2 * kNoteInset;
   // The three titles share a size, and each note's lines are wrapped to the panel.
-  std::array<std::string_view, kLessons.size()> titles{};
-  for (std::size_t i = 0; i < kLessons.size(); ++i) titles.at(i) = kLessons.at(i).noteTitle;
+  std::array<std::string_view, kLessonTexts.size()> titles{};
+  for (std::size_t i = 0; i < kLessonTexts.size(); ++i) titles.at(i) = kLessonTexts.at(i).noteTitle;
   const double titleSize = fittingSize(titles, width, 13, Weight::Bold);
   const std::vector<std::string> lines = wrapText(lesson.note, width, kNoteSize, Weight::Regular);
   const Rect panel{kNoteArea.x, kNoteArea.y, kNoteArea.width,
@@ -128,27 +122,28 @@ void lessonNote(const LookContext& c, const LessonRow& lesson) {
 // The tutorial's decision cycle stays visible, so what it draws shows: each attack trigger calls
 // its attack, with the answer to it, and the wait option invites an attack. The versus cycle
 // hides itself, and these never show there.
-struct CallRow {
-  std::string_view className;
+struct CallTexts {
   const char* call;
   const char* answer;
 };
 
-constexpr std::array<CallRow, 6> kCalls{{
-    {"_2DodaraAIAttackHigh_388", "HIGH KICK!", "block or low block"},
-    {"_2DodaraAIAttackMid_390", "JAB!", "block it"},
-    {"_2DodaraAIAttackLow_389", "SWEEP!", "low block or jump"},
-    {"_2DodaraAIAttackpower_387", "POWER HIT!", "block or jump"},
-    {"_2DodaraAIAttackSpecial_393", "SPECIAL!", "block it"},
-    {"_2DodaraAIAttackStance_391", "WAITING\u2026", "attack now"},
+// The attack triggers' calls, in the order of the game's triggers, and the wait option's.
+constexpr std::array<CallTexts, 5> kTriggerCalls{{
+    {"HIGH KICK!", "block or low block"},
+    {"JAB!", "block it"},
+    {"SWEEP!", "low block or jump"},
+    {"POWER HIT!", "block or jump"},
+    {"SPECIAL!", "block it"},
 }};
+static_assert(kTriggerCalls.size() == ::versus::cycle::kTriggers.size());
+constexpr CallTexts kWaitCall{"WAITING\u2026", "attack now"};
 
 // A trigger that rests on its test frame found its probe busy and never fires.
 constexpr int kTriggerTestFrame = 3;
 constexpr Rect kCallArea{652, 252, 146, 52};
 
-void attackCall(const LookContext& c, const CallRow& row) {
-  const bool isWait = row.className == kCalls.back().className;
+void attackCall(const LookContext& c, const CallTexts& row) {
+  const bool isWait = &row == &kWaitCall;
   if (!isWait && c.clip.frame() == kTriggerTestFrame) return;
   const Pen screen = screenPen(c.pen);
   screen.fillRoundRect(kCallArea, 10, palette::kInk.withAlpha(220));
@@ -162,16 +157,21 @@ void attackCall(const LookContext& c, const CallRow& row) {
 }  // namespace
 
 void addTutorialLooks(Looks& looks) {
-  looks.add(std::string(kPanelClass), lessonPanel);
-  for (const LessonRow& lesson : kLessons) {
-    looks.add(std::string(lesson.clipClass),
-              [&lesson](const LookContext& c) { lessonButton(c, lesson); });
-    looks.add(std::string(lesson.noteClass),
-              [&lesson](const LookContext& c) { lessonNote(c, lesson); });
+  looks.add(training::kPanelClass, lessonPanel);
+  for (std::size_t i = 0; i < kLessonTexts.size(); ++i) {
+    const Lesson& lesson = training::kLessons.at(i);
+    const LessonTexts& texts = kLessonTexts.at(i);
+    looks.add(lesson.clipClass,
+              [&lesson, &texts](const LookContext& c) { lessonButton(c, lesson, texts); });
+    looks.add(lesson.noteClass, [&texts](const LookContext& c) { lessonNote(c, texts); });
   }
-  for (const CallRow& row : kCalls) {
-    looks.add(std::string(row.className), [&row](const LookContext& c) { attackCall(c, row); });
+  for (std::size_t i = 0; i < kTriggerCalls.size(); ++i) {
+    const CallTexts& call = kTriggerCalls.at(i);
+    looks.add(::versus::cycle::kTriggers.at(i).className,
+              [&call](const LookContext& c) { attackCall(c, call); });
   }
+  looks.add(::versus::cycle::kWaitOptionClass,
+            [](const LookContext& c) { attackCall(c, kWaitCall); });
 }
 
 }  // namespace art::fight

@@ -1,6 +1,8 @@
 // The tutorial's opponent side: its controller (the versus one cut to one special-hit block,
 // with the lesson panel inside), its visible decision cycle with three lesson sections, the
 // lesson panel and the three lesson buttons.
+#include "versus/engine/Training.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -22,7 +24,6 @@ using controllers::kAttackChooserInstance;
 using controllers::kLessonPanelInstance;
 using controllers::kTriggerInstance;
 
-constexpr const char* kPanelClass = "TrainingLessonPanel";
 constexpr const char* kBlockLessonChooser = "TrainingBlockCounterChooser";
 constexpr const char* kNoteInstance = "lessonNote";
 
@@ -32,46 +33,6 @@ constexpr double kPanelX = 100;
 constexpr double kPanelY = -250;
 constexpr double kButtonPitch = 60;
 constexpr shell::layout::Spot kLessonButtonSpot{0, 0, 130, 50};
-
-struct Lesson {
-  const char* clipClass;
-  const char* button;
-  const char* buttonClass;
-  const char* cycleLabel;
-  const char* panelLabel;
-  bool armsSpecialButton;
-  cycle::Section section;
-  const char* noteClass;  // the lesson's instructions, shown on its rest frame
-};
-
-// The attack and special lessons leave the opponent idle on the rest frame, so the player can
-// practise on it; the block-and-counter lesson makes it attack without pause.
-constexpr std::array<Lesson, 3> kLessons{{
-    {"TrainingBtn1AttackMov_617",
-     "selectBtn1",
-     "TrainingLessonButton1",
-     "AITrainingAttack",
-     "btnPressed1",
-     false,
-     {"AITrainingAttack", 47, 56, nullptr, true},
-     "TrainingLessonAttackNote"},
-    {"TrainingBtn2SpecialMov_619",
-     "selectBtn2",
-     "TrainingLessonButton2",
-     "AITrainingSpecial",
-     "btnPressed2",
-     true,
-     {"AITrainingSpecial", 58, 67, nullptr, true},
-     "TrainingLessonSpecialNote"},
-    {"TrainingBtn3BlockCounterMov_621",
-     "selectBtn3",
-     "TrainingLessonButton3",
-     "AITrainingBlockConut",
-     "btnPressed3",
-     false,
-     {"AITrainingBlockConut", 69, 78, nullptr, true},
-     "TrainingLessonBlockNote"},
-}};
 
 constexpr int kTutorialCycleFrames = 79;
 
@@ -127,7 +88,7 @@ engine::ClipClass lessonButtonClip(const Lesson& lesson) {
       .script(1,
               [&lesson](engine::ClipRef self) {
                 self.stop();
-                shell::arm(self, lesson.button, std::string("lesson") + lesson.cycleLabel,
+                shell::arm(self, lesson.button, lessonHandler(lesson),
                            [&lesson](engine::ClipRef clip) {
                              kLessonButtonToController.of(clip)
                                  .child(controllers::kDecisionCycleInstance)

@@ -11,11 +11,11 @@ namespace brawler::stage {
 // The release of the gun's hold state ends the walking shot: it halts the walk and the run and
 // asks the walking-shot clip to finish. Outside the walking shot it does nothing.
 void endWalkingShot(engine::ClipRef button) {
-  const engine::Text facingValue = holder(button).text(kFacing);
-  if (!facingValue.is("walkshotRight") && !facingValue.is("walkshotLeft")) return;
+  if (!walkingShotSide(holder(button).text(kFacing))) return;
   const engine::ClipRef player = fighter(button);
-  for (const char* controller :
-       {"WalkRightControl", "WalkLeftControl", "RunRightControl", "RunLeftControl"}) {
+  const DirectionTwins& twin = kDirectionTwins;
+  for (const char* controller : {twin.walkController.right, twin.walkController.left,
+                                 twin.runController.right, twin.runController.left}) {
     halt(player.child(controller));
   }
   holder(button).setText(kGunShot, "endshot");

@@ -3,11 +3,13 @@
 // what a tap does), the heal button's, and the twin table of the two direction buttons. The
 // buttons are built from them, and the looks read a button's face from them.
 #include <array>
+#include <optional>
 
 #include "brawler/Names.h"
 #include "brawler/stage/ButtonStates.h"
 #include "brawler/stage/Layout.h"
 #include "clipkit/Facing.h"
+#include "engine/Text.h"
 
 namespace brawler::stage {
 
@@ -164,32 +166,35 @@ struct Twin {
 // The two direction buttons are twins that differ only in their side; a button's side is the
 // facing it turns the fighter to.
 struct DirectionTwins {
-  Twin<const char*> button;         // the direction button `runLeftbtn` / `runRightbtn`
-  Twin<const char*> holdTimer;      // its hold timer `runPlay`
-  Twin<const char*> tapCounter;     // its dash tap counter `flyKickBtn1`
-  Twin<const char*> targetClass;    // the class of its touch targets
-  Twin<const char*> normalTarget;   // state 5: press and release
-  Twin<const char*> comboTarget;    // state 6: press only
-  Twin<const char*> stealthTarget;  // state 9: tap
-  Twin<const char*> sideWord;       // written to `ComboRightLeft`
-  Twin<const char*> repeatShot;     // the repeat-shot label
-  Twin<const char*> stance;         // the stance label
-  Twin<const char*> walkShotWord;   // tested in `JumpOnOff`
-  Twin<const char*> walkShotEnd;    // the walking-shot end label
-  Twin<const char*> runController;  // own / other run controller
-  Twin<double> runJumpWord;         // `RightLeftJump` at the run start
-  Twin<const char*> runLabel;       // the run label
-  Twin<const char*> dashLabel;      // the dash label
-  Twin<const char*> stealthStep;    // the stealth step label (dormant)
-  Twin<bool> stealthRestsOnTen;     // stealth walk: the hold timer's frame 10 rests or plays on
-  Twin<int> stealthWalkFrame;       // the frame that starts it
-  Twin<const char*> stealthWalk;    // the label it sends
-  Twin<const char*> slowWalk;       // own / other slow-walk controller
+  Twin<const char*> instance;        // the direction button on the panel
+  Twin<const char*> button;          // its class
+  Twin<const char*> holdTimer;       // the class of its hold timer `runPlay`
+  Twin<const char*> tapCounter;      // the class of its dash tap counter `flyKickBtn1`
+  Twin<const char*> targetClass;     // the class of its touch targets
+  Twin<const char*> normalTarget;    // state 5: press and release
+  Twin<const char*> comboTarget;     // state 6: press only
+  Twin<const char*> stealthTarget;   // state 9: tap
+  Twin<const char*> sideWord;        // written to `ComboRightLeft`
+  Twin<const char*> repeatShot;      // the repeat-shot label
+  Twin<const char*> stance;          // the stance label
+  Twin<const char*> walkShotWord;    // tested in `JumpOnOff` and `RightLeft`
+  Twin<const char*> walkShotEnd;     // the walking-shot end label
+  Twin<const char*> runController;   // own / other run controller
+  Twin<const char*> walkController;  // own / other walk controller
+  Twin<double> runJumpWord;          // `RightLeftJump` at the run start
+  Twin<const char*> runLabel;        // the run label
+  Twin<const char*> dashLabel;       // the dash label
+  Twin<const char*> stealthStep;     // the stealth step label (dormant)
+  Twin<bool> stealthRestsOnTen;      // stealth walk: the hold timer's frame 10 rests or plays on
+  Twin<int> stealthWalkFrame;        // the frame that starts it
+  Twin<const char*> stealthWalk;     // the label it sends
+  Twin<const char*> slowWalk;        // own / other slow-walk controller
 };
 
 // clang-format off
 inline constexpr DirectionTwins kDirectionTwins{
     //                    left button                   right button
+    .instance          = {"runLeftbtn",                "runRightbtn"},
     .button            = {"LeftBtnMove1_638",          "RightBtnMove1_650"},
     .holdTimer         = {"RunBtnControlRunLeft_641",  "RunBtnControlRunRight_652"},
     .tapCounter        = {"FlykickBtnControlLeft_639", "FlykickBtnControlRight_651"},
@@ -203,6 +208,7 @@ inline constexpr DirectionTwins kDirectionTwins{
     .walkShotWord      = {"walkshotLeft",              "walkshotRight"},
     .walkShotEnd       = {"LeftShot7",                 "RightShot7"},
     .runController     = {"RunLeftControl",            "RunRightControl"},
+    .walkController    = {"WalkLeftControl",           "WalkRightControl"},
     .runJumpWord       = {2,                           1},
     .runLabel          = {"RunLeft1",                  "RunRight1"},
     .dashLabel         = {"LeftDash2",                 "RightDash2"},
@@ -213,6 +219,14 @@ inline constexpr DirectionTwins kDirectionTwins{
     .slowWalk          = {"WalkLeftControl2",          "WalkRightControl2"},
 };
 // clang-format on
+
+// The side of a walking-shot word held in `RightLeft`; none for any other value.
+inline std::optional<clipkit::Facing> walkingShotSide(const engine::Text& facingValue) {
+  for (const clipkit::Facing side : {clipkit::Facing::Left, clipkit::Facing::Right}) {
+    if (facingValue.is(kDirectionTwins.walkShotWord.of(side))) return side;
+  }
+  return std::nullopt;
+}
 
 // While `gunShot` holds one of these words a press or release of a direction button turns the
 // fighter and fires a repeat shot.

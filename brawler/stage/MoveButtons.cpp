@@ -133,13 +133,13 @@ engine::ClipClass buttonClass(Facing side) {
 // Frame 9, reached on the third tick of a held press: the run starts.
 void startRun(Facing side, ClipRef timer) {
   const ClipRef player = fighter(timer);
-  halt(player.child("WalkRightControl2"));
-  halt(player.child("WalkLeftControl2"));
+  halt(player.child(twin.slowWalk.right));
+  halt(player.child(twin.slowWalk.left));
   holder(timer).setNumber(kRightLeftJump, twin.runJumpWord.of(side));
   player.gotoAndPlay(twin.runLabel.of(side));
   halt(player.child(twin.runController.other(side)));
   player.child(twin.runController.of(side)).play();
-  panel(timer).child("BtnCircle").gotoAndStop("fly5Kick");
+  panel(timer).child(kKickButtonDefinition.instance).gotoAndStop("fly5Kick");
 }
 
 // The slow walk of the stealth layout, which no part of the game opens.
@@ -147,8 +147,9 @@ void startStealthWalk(Facing side, ClipRef timer) {
   const ClipRef player = fighter(timer);
   holder(timer).setNumber(kRightLeftJump, twin.runJumpWord.of(side));
   player.gotoAndPlay(twin.stealthWalk.of(side));
-  for (const char* controller : {"RunLeftControl", "RunRightControl", "WalkLeftControl",
-                                 "WalkRightControl", twin.slowWalk.other(side)}) {
+  for (const char* controller :
+       {twin.runController.left, twin.runController.right, twin.walkController.left,
+        twin.walkController.right, twin.slowWalk.other(side)}) {
     halt(player.child(controller));
   }
   player.child(twin.slowWalk.of(side)).play();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "brawler/Names.h"
+#include "brawler/stage/ButtonTables.h"
 #include "brawler/stage/Common.h"
 #include "brawler/stage/Layout.h"
 #include "brawler/stage/Parts.h"
@@ -28,22 +29,20 @@ constexpr const char* kBackTargetClass = "BrawlerComboBackTarget";
 constexpr int kTabsFrames = 5;
 
 constexpr std::array<const char*, 2> kOpponentSlots{kOpponentSlot1, kOpponentSlot4};
-constexpr std::array<const char*, 2> kRunButtons{"runLeftbtn", "runRightbtn"};
 
 // The side the fighter is paused from. The walking shot's words count as their side: paused
 // there, the fighter goes to its pause state like any other fighter, and the resume brings back
 // the stance of the side it walked to.
 std::optional<Facing> pausedFrom(const engine::Text& facingValue) {
-  if (facingValue.is("walkshotRight")) return Facing::Right;
-  if (facingValue.is("walkshotLeft")) return Facing::Left;
+  if (const auto side = walkingShotSide(facingValue)) return side;
   return facingOf(facingValue);
 }
 
 void pauseFighters(ClipRef pauseClip) {
   shield(pauseClip).setVisible(true);
   // A hold timer still counting would start a run behind the menu.
-  for (const char* button : kRunButtons) {
-    panel(pauseClip).child(button).child("runPlay").gotoAndStop(kIdleFrame);
+  for (const char* button : {kDirectionTwins.instance.left, kDirectionTwins.instance.right}) {
+    panel(pauseClip).child(button).child(kHoldTimer).gotoAndStop(kIdleFrame);
   }
   const ClipRef gameStage = stage(pauseClip);
   if (const auto side = pausedFrom(holder(pauseClip).text(kFacing))) {

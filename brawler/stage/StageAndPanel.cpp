@@ -147,8 +147,8 @@ struct PanelChild {
 constexpr std::array<PanelChild, 4> kUnderTapButtons{{
     {kLeftWallInstance, kLeftWallClass, layout::kLeftWall},
     {kRightWallInstance, kRightWallClass, layout::kRightWall},
-    {"runLeftbtn", kDirectionTwins.button.left, layout::kRunLeftButton},
-    {"runRightbtn", kDirectionTwins.button.right, layout::kRunRightButton},
+    {kDirectionTwins.instance.left, kDirectionTwins.button.left, layout::kRunLeftButton},
+    {kDirectionTwins.instance.right, kDirectionTwins.button.right, layout::kRunRightButton},
 }};
 constexpr std::array<PanelChild, 3> kOverTapButtons{{
     {"Player1Health", kLifeBarClass, layout::kLifeBar},
@@ -175,8 +175,8 @@ void showMarks(ClipRef panelClip, int first, int last, bool shown) {
 }
 
 void sendRunButtons(ClipRef panelClip, int state) {
-  panelClip.child("runLeftbtn").gotoAndStop(state);
-  panelClip.child("runRightbtn").gotoAndStop(state);
+  panelClip.child(kDirectionTwins.instance.left).gotoAndStop(state);
+  panelClip.child(kDirectionTwins.instance.right).gotoAndStop(state);
 }
 
 void showNormalLayoutButtons(ClipRef panelClip, bool shown) {

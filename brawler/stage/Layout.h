@@ -43,11 +43,12 @@ inline constexpr Spot kJumpButton{708, 302, 80, 80};
 // The input shield lies over the whole control strip (every button above) and leaves the top of
 // the screen free: the pause button, the life bar and the heal button stay clear of it.
 inline constexpr Spot kShield{0, 292, 800, 188};
-// The marks Btn2 to Btn9, drawn over the attack and one-move buttons.
+// The marks Btn2 to Btn9, each of the mark's size and drawn at the top left corner of its button:
+// the one-move buttons, the attack buttons and the direction buttons.
 inline constexpr Spot kMarkSize{0, 0, 24, 24};
-inline constexpr Spot kMarks[] = {
-    {528, 302, 24, 24}, {618, 302, 24, 24}, {708, 302, 24, 24}, {528, 392, 24, 24},
-    {618, 392, 24, 24}, {708, 392, 24, 24}, {12, 392, 24, 24},  {112, 392, 24, 24},
+inline constexpr const Spot* kMarks[] = {
+    &kCounterButton, &kDashButton,  &kJumpButton,    &kGunButton,
+    &kKickButton,    &kPunchButton, &kRunLeftButton, &kRunRightButton,
 };
 
 // The player's bars at the top left: the life bar, the stamina bar under it and the heal button

@@ -220,8 +220,8 @@ void registerShieldAndWalls(engine::Registry& registry) {
   ClassBuilder holderClass(kShieldHolderClass);
   holderClass.child("hideFrame", kShieldClass, 1, 1, kShield.x, kShield.y);
   for (int number = kFirstMark; number <= kLastMark; ++number) {
-    const Spot& mark = kMarks[number - kFirstMark];
-    holderClass.child(markName(number), kMarkClass, 1, 1, mark.x, mark.y);
+    const Spot& button = *kMarks[number - kFirstMark];
+    holderClass.child(markName(number), kMarkClass, 1, 1, button.x, button.y);
   }
   registry.add(holderClass.build());
   registry.add(ClassBuilder(kLeftWallClass).box(0, 0, kLeftWall.width, kLeftWall.height).build());

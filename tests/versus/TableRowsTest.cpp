@@ -58,6 +58,16 @@ std::string text(const char* cue) {
   return cue == nullptr ? "" : cue;
 }
 
+// A row's "serves" column is exactly the written-out fighters: each of them, and no one else.
+void expectServesExactly(FighterSet serves, const std::vector<Fighter>& expected,
+                         std::string_view name) {
+  for (Fighter fighter : {kBrax, kZuzizi, kDovevov, kVod, kDodara}) {
+    const bool listed = std::find(expected.begin(), expected.end(), fighter) != expected.end();
+    EXPECT_EQ(serves.contains(fighter), listed)
+        << name << ", fighter " << static_cast<int>(fighter);
+  }
+}
+
 // --- the player's actions ---
 
 struct ActionCase {
@@ -92,10 +102,12 @@ TEST(TableRows, PlayerActions) {
       {"_1PantherkickSwipe_540",        {kDovevov},    2,  7, 10, 21,  0, 26, nullptr,       0},
       {"_1VectorkickSwipe_512",         {kZuzizi},     2,  6,  8, 21,  0, 26, nullptr,       0},
       {"_1BraxkickSwipe_143",           {kBrax},       2,  7, 12, 21,  0, 26, nullptr,       0},
-      {"_1DodaraBlockBack_592",         {kDodara, kVod}, 0, 0, 0,  0, 12, 22, nullptr,       0},
+      {"_1DodaraBlockBack_592",         {kDodara, kVod, kZuzizi},
+                                                       0,  0,  0,  0, 12, 22, nullptr,       0},
       {"_1PantherBlockBack_536",        {kDovevov},    0,  0,  0,  0, 11, 22, nullptr,       0},
       {"_1BraxBlockBack_139",           {kBrax},       0,  0,  0,  0, 12, 22, nullptr,       0},
-      {"_1DodaraBlockLow_593",          {kDodara},     0,  0,  0,  0, 10, 20, nullptr,       0},
+      {"_1DodaraBlockLow_593",          {kDodara, kDovevov, kZuzizi, kBrax},
+                                                       0,  0,  0,  0, 10, 20, nullptr,       0},
       {"_1OwlBlockLow_565",             {kVod},        0,  0,  0,  0, 11, 20, nullptr,       0},
       {"_1DodaraBlockJump_591",         {kBrax, kZuzizi, kDovevov, kVod, kDodara},
                                                        2,  0,  0, 25,  0, 25, nullptr,       0},
@@ -113,7 +125,7 @@ TEST(TableRows, PlayerActions) {
               (Numbers{c.cover, c.dodge, c.strike, c.uncover, c.hold, c.end, c.extraCueFrame}))
         << c.className;
     EXPECT_EQ(text(row->strikeVoice), text(c.voice)) << c.className;
-    for (Fighter fighter : c.serves) EXPECT_TRUE(row->serves.contains(fighter)) << c.className;
+    expectServesExactly(row->serves, c.serves, c.className);
   }
   expectEveryRowWrittenOut(kPlayerActions, cases);
 }
@@ -149,27 +161,28 @@ TEST(TableRows, PlayerReactions) {
       {StanceFaceKick, "SPHitAttackAI1",  "sfxPowerHit",  4, 5,  0, 19},
   };
   const std::vector<ReactionCase> cases{
-      // class                         kind            serves      pain cue       pain frames early late
-      {"_1DodaraP1AttackHigh_601",     High,           {kDodara},  "sfxPainHitM", {5},    0, 1},
-      {"_1DodaraP1AttackMid_599",      Mid,            {kDodara},  "sfxPainHitM", {4, 5}, 0, 1},
-      {"_1DodaraP1AttackLow_598",      Low,            {kDodara},  "sfxPainHitM", {4},    0, 1},
-      {"_1DodaraP1AttackHardHit_600",  HardHit,        {kDodara},  "sfxPainHitM", {4},    0, 1},
-      {"_1DodaraStancePower_602",      StancePower,    {kDodara},  "sfxPainHitM", {4},    0, 1},
-      {"_1DodaraStanceFaceKick_603",   StanceFaceKick, {},         "sfxPainHitM", {5},    2, 0},
-      {"_1OwlP1AttackHigh_573",        High,           {kVod},     "sfxPainHitM", {5},    0, 2},
-      {"_1OwlP1AttackMid_571",         Mid,            {kVod},     "sfxPainHitM", {3},    0, 2},
-      {"_1OwlP1AttackLow_570",         Low,            {kVod},     "sfxPainHitM", {4},    0, 2},
-      {"_1OwlP1AttackHardHit_572",     HardHit,        {kVod},     "sfxPainHitM", {4},    0, 2},
-      {"_1OwlStancePower_574",         StancePower,    {kVod},     "sfxPainHitM", {4},    0, 2},
-      {"_1PantherP1AttackHigh_545",    High,           {kDovevov}, "sfxPainHitW", {5},    0, 2},
-      {"_1PantherP1AttackMid_543",     Mid,            {kDovevov}, "sfxPainHitW", {3},    0, 2},
-      {"_1PantherP1AttackLow_542",     Low,            {kDovevov}, "sfxPainHitW", {4},    0, 2},
-      {"_1PantherP1AttackHardHit_544", HardHit,        {kDovevov}, "sfxPainHitW", {4},    0, 2},
-      {"_1PantherStancePower_546",     StancePower,    {kDovevov}, "sfxPainHitW", {4},    0, 2},
-      {"_1BraxP1AttackMid_146",        Mid,            {kBrax},    "sfxPainHitM", {3},    2, 0},
-      {"_1BraxP1AttackLow_145",        Low,            {kBrax},    "sfxPainHitM", {4},    2, 0},
-      {"_1BraxP1AttackHardHit_147",    HardHit,        {kBrax},    "sfxPainHitM", {4},    2, 0},
-      {"_1BraxStancePower_149",        StancePower,    {kBrax},    "sfxPainHitM", {4},    2, 0},
+      // class                         kind            serves           pain cue       pain frames early late
+      {"_1DodaraP1AttackHigh_601",     High,           {kDodara},       "sfxPainHitM", {5},    0, 1},
+      {"_1DodaraP1AttackMid_599",      Mid,            {kDodara},       "sfxPainHitM", {4, 5}, 0, 1},
+      {"_1DodaraP1AttackLow_598",      Low,            {kDodara},       "sfxPainHitM", {4},    0, 1},
+      {"_1DodaraP1AttackHardHit_600",  HardHit,        {kDodara},       "sfxPainHitM", {4},    0, 1},
+      {"_1DodaraStancePower_602",      StancePower,    {kDodara},       "sfxPainHitM", {4},    0, 1},
+      {"_1DodaraStanceFaceKick_603",   StanceFaceKick, {kBrax, kZuzizi, kDovevov, kVod, kDodara},
+                                                                "sfxPainHitM", {5},    2, 0},
+      {"_1OwlP1AttackHigh_573",        High,           {kVod, kZuzizi}, "sfxPainHitM", {5},    0, 2},
+      {"_1OwlP1AttackMid_571",         Mid,            {kVod, kZuzizi}, "sfxPainHitM", {3},    0, 2},
+      {"_1OwlP1AttackLow_570",         Low,            {kVod, kZuzizi}, "sfxPainHitM", {4},    0, 2},
+      {"_1OwlP1AttackHardHit_572",     HardHit,        {kVod, kZuzizi}, "sfxPainHitM", {4},    0, 2},
+      {"_1OwlStancePower_574",         StancePower,    {kVod, kZuzizi}, "sfxPainHitM", {4},    0, 2},
+      {"_1PantherP1AttackHigh_545",    High,           {kDovevov},      "sfxPainHitW", {5},    0, 2},
+      {"_1PantherP1AttackMid_543",     Mid,            {kDovevov},      "sfxPainHitW", {3},    0, 2},
+      {"_1PantherP1AttackLow_542",     Low,            {kDovevov},      "sfxPainHitW", {4},    0, 2},
+      {"_1PantherP1AttackHardHit_544", HardHit,        {kDovevov},      "sfxPainHitW", {4},    0, 2},
+      {"_1PantherStancePower_546",     StancePower,    {kDovevov},      "sfxPainHitW", {4},    0, 2},
+      {"_1BraxP1AttackMid_146",        Mid,            {kBrax},         "sfxPainHitM", {3},    2, 0},
+      {"_1BraxP1AttackLow_145",        Low,            {kBrax},         "sfxPainHitM", {4},    2, 0},
+      {"_1BraxP1AttackHardHit_147",    HardHit,        {kBrax},         "sfxPainHitM", {4},    2, 0},
+      {"_1BraxStancePower_149",        StancePower,    {kBrax},         "sfxPainHitM", {4},    2, 0},
   };
   // clang-format on
   for (const ReactionKindCase& k : kinds) {
@@ -193,7 +206,7 @@ TEST(TableRows, PlayerReactions) {
     EXPECT_EQ(text(row->painCue), c.painCue) << c.className;
     EXPECT_EQ((Numbers{row->earlySteps, row->lateSteps}), (Numbers{c.earlySteps, c.lateSteps}))
         << c.className;
-    for (Fighter fighter : c.serves) EXPECT_TRUE(row->serves.contains(fighter)) << c.className;
+    expectServesExactly(row->serves, c.serves, c.className);
   }
   expectEveryRowWrittenOut(kPlayerReactions, cases);
 }
@@ -282,7 +295,7 @@ TEST(TableRows, OpponentReactionsAndDefences) {
   };
   // clang-format off
   const std::vector<SetCase> sets{
-      {"Dodara", {kDodara, kVod}, "sfxPainHitM", {
+      {"Dodara", {kDodara, kVod, kZuzizi}, "sfxPainHitM", {
           {"_2DodaraHitBody_414", {4}, 0, 1},    {"_2DodaraHitJab_412", {4}, 0, 1},
           {"_2DodaraHitPower_416", {4}, 0, 1},   {"_2DodaraHitRoundH1_402", {4}, 0, 1},
           {"_2DodaraHitRoundH2_403", {4}, 0, 1}, {"_2DodaraHitSwipe_409", {4}, 0, 1}}},
@@ -302,7 +315,7 @@ TEST(TableRows, OpponentReactionsAndDefences) {
     const SetCase& c = sets.at(s);
     EXPECT_EQ(text(row.set), c.set);
     EXPECT_EQ(text(row.painCue), c.painCue) << c.set;
-    for (Fighter fighter : c.serves) EXPECT_TRUE(row.serves.contains(fighter)) << c.set;
+    expectServesExactly(row.serves, c.serves, c.set);
     for (std::size_t i = 0; i < c.cells.size(); ++i) {
       const ReactionCell& cell = row.cells.at(i);
       Numbers pain;
@@ -438,22 +451,25 @@ TEST(TableRows, SpecialHitsAndInserts) {
   constexpr Side kPlayer = Side::Player;
   constexpr Side kOpponent = Side::Opponent;
   const std::vector<Fighter> all{kBrax, kZuzizi, kDovevov, kVod, kDodara};
+  const std::vector<Fighter> allButBrax{kZuzizi, kDovevov, kVod, kDodara};
+  const std::vector<Fighter> allButDovevov{kBrax, kZuzizi, kVod, kDodara};
+  const std::vector<Fighter> allButDodara{kBrax, kZuzizi, kDovevov, kVod};
   // clang-format off
   const std::vector<SpecialHitCase> cases{
-      {"_1VezazaSPhit1_152",       1, kPlayer,   {kBrax},   "sfxSuperPunch1",  0, nullptr,    false, 52, 53},
-      {"DodaraSPhit1_605",         1, kPlayer,   {kDodara}, "sfxSuperPunch1",  0, nullptr,    false, 52, 53},
-      {"_1VezazaHitSPVector2_153", 2, kPlayer,   {},        "sfxSuperPunch2", 30, "special1", false, 61, 62},
-      {"DodaraHitSPVector2_606",   2, kPlayer,   {},        "sfxSuperPunch2", 30, "special1", false, 61, 62},
-      {"_1OwlHitSPRuvave2_579",    3, kPlayer,   all,       "sfxSuperPunch2",  0, nullptr,    false, 49, 50},
-      {"DodaraHitSPPanther2_608",  4, kPlayer,   all,       "sfxSuperPunch2", 43, "special2", true,  75, 76},
-      {"_1OwlHitSPOwl2_581",       5, kPlayer,   all,       "sfxSuperPunch2", 20, "special3", false, 52, 53},
-      {"_1OwlHitSPPOut_346",       1, kOpponent, all,       nullptr,           0, nullptr,    false, 52, 53},
-      {"_1OwlHitSPVector_347",     2, kOpponent, {kVod},    "sfxSuperPunch2", 30, "special1", false, 61, 62},
-      {"_1PantherHitSPVector_275", 2, kOpponent, {kDovevov}, "sfxSuperPunch2", 30, "special1", false, 62, 63},
-      {"_1OwlHitSPRuvave_349",     3, kOpponent, all,       nullptr,           0, nullptr,    false, 49, 50},
-      {"_1OwlHitSPPanther_350",    4, kOpponent, {kVod},    "sfxSuperPunch2", 43, "special2", true,  75, 76},
-      {"DodaraHitSPPanther_422",   4, kOpponent, {kDodara}, "sfxSuperPunch2", 43, "special4", true,  75, 76},
-      {"_1OwlHitSPOwl_352",        5, kOpponent, all,       "sfxSuperPunch2", 20, "special3", false, 52, 53},
+      {"_1VezazaSPhit1_152",       1, kPlayer,   {kBrax},       "sfxSuperPunch1",  0, nullptr,    false, 52, 53},
+      {"DodaraSPhit1_605",         1, kPlayer,   allButBrax,    "sfxSuperPunch1",  0, nullptr,    false, 52, 53},
+      {"_1VezazaHitSPVector2_153", 2, kPlayer,   {kBrax},       "sfxSuperPunch2", 30, "special1", false, 61, 62},
+      {"DodaraHitSPVector2_606",   2, kPlayer,   allButBrax,    "sfxSuperPunch2", 30, "special1", false, 61, 62},
+      {"_1OwlHitSPRuvave2_579",    3, kPlayer,   all,           "sfxSuperPunch2",  0, nullptr,    false, 49, 50},
+      {"DodaraHitSPPanther2_608",  4, kPlayer,   all,           "sfxSuperPunch2", 43, "special2", true,  75, 76},
+      {"_1OwlHitSPOwl2_581",       5, kPlayer,   all,           "sfxSuperPunch2", 20, "special3", false, 52, 53},
+      {"_1OwlHitSPPOut_346",       1, kOpponent, all,           nullptr,           0, nullptr,    false, 52, 53},
+      {"_1OwlHitSPVector_347",     2, kOpponent, allButDovevov, "sfxSuperPunch2", 30, "special1", false, 61, 62},
+      {"_1PantherHitSPVector_275", 2, kOpponent, {kDovevov},    "sfxSuperPunch2", 30, "special1", false, 62, 63},
+      {"_1OwlHitSPRuvave_349",     3, kOpponent, all,           nullptr,           0, nullptr,    false, 49, 50},
+      {"_1OwlHitSPPanther_350",    4, kOpponent, allButDodara,  "sfxSuperPunch2", 43, "special2", true,  75, 76},
+      {"DodaraHitSPPanther_422",   4, kOpponent, {kDodara},     "sfxSuperPunch2", 43, "special4", true,  75, 76},
+      {"_1OwlHitSPOwl_352",        5, kOpponent, all,           "sfxSuperPunch2", 20, "special3", false, 52, 53},
   };
   // clang-format on
   for (const SpecialHitCase& c : cases) {
@@ -466,7 +482,7 @@ TEST(TableRows, SpecialHitsAndInserts) {
     EXPECT_EQ(text(row->cue), text(c.cue)) << c.className;
     EXPECT_EQ(text(row->effect), text(c.effect)) << c.className;
     EXPECT_EQ(row->pantherMov, c.pantherMov) << c.className;
-    for (Fighter fighter : c.serves) EXPECT_TRUE(row->serves.contains(fighter)) << c.className;
+    expectServesExactly(row->serves, c.serves, c.className);
   }
   expectEveryRowWrittenOut(kSpecialHits, cases);
 
@@ -512,12 +528,12 @@ TEST(TableRows, RoundEnds) {
   const std::vector<Fighter> all{kBrax, kZuzizi, kDovevov, kVod, kDodara};
   // clang-format off
   const std::vector<Case> cases{
-      {"DodaraWins_587",         Side::Player,   "roundWinner", all,        6, 0, nullptr,        75,  0},
-      {"DodaraLoses_588",        Side::Player,   "roundLoser",  {kDodara}, 11, 2, "sfxRobotLose", 75,  0},
-      {"_1PantherLoses_532",     Side::Player,   "roundLoser",  {kDovevov}, 11, 2, "sfxWomanLose", 75, 0},
-      {"_2DodaraRoundLose_395",  Side::Opponent, "roundLoser",  {kDodara},  0, 3, "sfxRobotLose",  0, 28},
-      {"_2OwlRoundLose_323",     Side::Opponent, "roundLoser",  {kVod},     0, 4, "sfxRobotLose",  0, 28},
-      {"_2PantherRoundLose_251", Side::Opponent, "roundLoser",  {kDovevov}, 0, 3, "sfxWomanLose",  0, 28},
+      {"DodaraWins_587",         Side::Player,   "roundWinner", all,                              6,  0, nullptr,        75,  0},
+      {"DodaraLoses_588",        Side::Player,   "roundLoser",  {kBrax, kZuzizi, kVod, kDodara}, 11,  2, "sfxRobotLose", 75,  0},
+      {"_1PantherLoses_532",     Side::Player,   "roundLoser",  {kDovevov},                      11,  2, "sfxWomanLose", 75,  0},
+      {"_2DodaraRoundLose_395",  Side::Opponent, "roundLoser",  {kBrax, kZuzizi, kDodara},        0,  3, "sfxRobotLose",  0, 28},
+      {"_2OwlRoundLose_323",     Side::Opponent, "roundLoser",  {kVod},                           0,  4, "sfxRobotLose",  0, 28},
+      {"_2PantherRoundLose_251", Side::Opponent, "roundLoser",  {kDovevov},                       0,  3, "sfxWomanLose",  0, 28},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -529,7 +545,7 @@ TEST(TableRows, RoundEnds) {
               (Numbers{c.banner, c.voiceFrame, c.nextRound, c.rest}))
         << c.className;
     EXPECT_EQ(text(row->voice.cue), text(c.voice)) << c.className;
-    for (Fighter fighter : c.serves) EXPECT_TRUE(row->serves.contains(fighter)) << c.className;
+    expectServesExactly(row->serves, c.serves, c.className);
   }
   expectEveryRowWrittenOut(kRoundEnds, cases);
 }

@@ -3,10 +3,18 @@
 each change: a seeded random pick over every number inside the tables' initializers in
 versus/moves/*.h. Each change adds 1 to the number, is built and tested in BUILD, and is undone.
 
+A developer tool, run by hand from the repository root with BUILD configured with the tests on
+(see scripts/test); each change is a full rebuild and test run, so a pick of ten takes minutes.
+
 usage: scripts/table_mutations.py [--seed N] [--count N] [--build DIR] [--list]
+  --seed N     the seed of the pick (101)
+  --count N    how many numbers to change (10)
+  --build DIR  the build folder to build and test in (build)
+  --list       print the picked changes only: nothing is changed, built or tested
 """
 import argparse
 import glob
+import os
 import random
 import re
 import subprocess
@@ -14,6 +22,7 @@ import sys
 
 TABLE = re.compile(r"inline constexpr std::array<\w+, \d+> (k\w+)\{\{")
 NUMBER = re.compile(r"(?<![\w.])\d+(?![\w.])")
+JOBS = f"-j{os.cpu_count() or 1}"
 
 
 def blank_strings_and_comments(text):
@@ -61,11 +70,11 @@ def try_change(build, path, start, old):
     changed = text[:start] + str(int(old) + 1) + text[start + len(old):]
     open(path, "w").write(changed)
     try:
-        made = run(["cmake", "--build", build, "-j12"])
+        made = run(["cmake", "--build", build, JOBS])
         if made.returncode != 0:
             failures = [l for l in made.stdout.splitlines() if "error" in l]
             return "does not build: " + (failures[0].strip() if failures else "?")
-        tested = run(["ctest", "--test-dir", build, "-j12"])
+        tested = run(["ctest", "--test-dir", build, JOBS])
         failed = [l.split("-", 1)[1].split("(")[0].strip()
                   for l in tested.stdout.splitlines() if re.match(r"\s*\d+ - ", l)]
         return "failed: " + ", ".join(failed) if failed else "NOT CAUGHT"
@@ -89,7 +98,8 @@ def main():
             print(where)
             continue
         print(where, "|", try_change(args.build, path, start, old), flush=True)
-    run(["cmake", "--build", args.build, "-j12"])
+    if not args.list:
+        run(["cmake", "--build", args.build, JOBS])  # back to the unchanged tables
     return 0
 
 

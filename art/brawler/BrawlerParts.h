@@ -108,9 +108,9 @@ enum class Act {
 };
 
 // One state of the fighter's state table as it looks: its right and left twins' labels, the
-// kind of state the fighter's table makes it, what a player calls the move (empty for the
-// stance, the run and the reactions) and its short name on a button, its pose (and the second
-// pose of a cycle or a turn), how it animates and what it holds.
+// kind of state the fighter's table makes it (read from that table), what a player calls the move
+// (empty for the stance, the run and the reactions) and its short name on a button, its pose (and
+// the second pose of a cycle or a turn), how it animates and what it holds.
 struct MoveLook {
   const char* right;
   const char* left;

@@ -25,62 +25,97 @@ using engine::ClipRef;
 using Kind = ::brawler::fighter::Pose;
 namespace fighterLayout = ::brawler::fighter::layout;
 
+// A move's row as the looks type it: its look but for its kind, which the fighter's state table
+// gives the state of its labels.
+struct MoveRow {
+  const char* right;
+  const char* left;
+  std::string_view name;
+  std::string_view shortName;
+  Pose pose;
+  Pose second;
+  Act act;
+  Prop prop;
+};
+
 // clang-format off
-constexpr std::array<MoveLook, 40> kMoves{{
-    // right twin            left twin              kind           name                   short name     pose           second         act           prop
-    {"RightStance1",         "LeftStance1",         Kind::Stance,  "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
-    {"RunRight2",            "RunLeft2",            Kind::Walk,    "",                    "",            Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
-    {"",                     "LeftStance3",         Kind::Stance,  "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
-    {"RightArmour",          "LeftArmour",          Kind::Guard,   "ARMOUR",              "ARMOUR",      Pose::PowerUp, Pose::PowerUp, Act::Glow,    Prop::None},
-    {"RightHide1",           "LeftHide1",           Kind::Hide,    "HIDE",                "HIDE",        Pose::Hide,    Pose::Hide,    Act::Still,   Prop::None},
-    {"RightHide2",           "LeftHide2",           Kind::Hide,    "HIDE",                "OUT",      Pose::Hide,    Pose::Stance,  Act::Still,   Prop::None},
-    {"RightDash2",           "LeftDash2",           Kind::Dash,    "SHORT DASH",          "DASH",  Pose::Dash,    Pose::Dash,    Act::Dash,    Prop::None},
-    {"RightCounter",         "LeftCounter",         Kind::Guard,   "COUNTER",             "COUNTER",     Pose::Guard,   Pose::Guard,   Act::Strike,  Prop::None},
-    {"RunRight1",            "RunLeft1",            Kind::Run,     "",                    "RUN",         Pose::Run,     Pose::Stride,  Act::Cycle,   Prop::None},
-    {"StealthMoveRight",     "StealthMoveLeft",     Kind::Walk,    "",                    "STEP",        Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
-    {"RightDash",            "LeftDash",            Kind::Dash,    "DASH",                "DASH",        Pose::Dash,    Pose::Dash,    Act::Dash,    Prop::None},
-    {"jumpRight",            "jumpLeft",            Kind::Jump,    "",                    "JUMP",        Pose::Jump,    Pose::Jump,    Act::Air,     Prop::None},
-    {"jumpRightAttack1",     "jumpLeftAttack1",     Kind::Strike,  "JUMP KICK",           "AIR KICK",   Pose::JumpKick, Pose::JumpKick, Act::Strike, Prop::None},
-    {"FlyKickRight",         "FlyKickLeft",         Kind::Strike,  "FLY KICK",            "FLY KICK",    Pose::FlyKick, Pose::FlyKick, Act::Strike,  Prop::None},
-    {"stlealthShotRight",    "stlealthShotLeft",    Kind::Shot,    "SHOT",                "SHOT",        Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
-    {"RightShot1",           "LeftShot1",           Kind::Shot,    "SHOT",                "SHOT",        Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
-    {"RightShot2",           "LeftShot2",           Kind::Shot,    "REPEAT SHOT",         "REPEAT",      Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
-    {"RightShot5",           "LeftShot5",           Kind::Shot,    "SWEEP SHOT",          "SWEEP",  Pose::Kneel,   Pose::Kneel,   Act::Shot,    Prop::Gun},
-    {"RightShot6",           "LeftShot6",           Kind::Shot,    "WALKING SHOT",        "WALK",   Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
-    {"RightShot7",           "LeftShot7",           Kind::Walk,    "",                    "",            Pose::Walk,    Pose::Stance,  Act::Still,   Prop::Gun},
-    {"RightKick1",           "LeftKick1",           Kind::Strike,  "ROUNDHOUSE KICK",     "R.HOUSE",     Pose::Kick,    Pose::Kick,    Act::Strike,  Prop::None},
-    {"RightKick2",           "LeftKick2",           Kind::Strike,  "SWEEP KICK",          "SWEEP",       Pose::Sweep,   Pose::Sweep,   Act::Strike,  Prop::None},
-    {"RightKick3",           "LeftKick3",           Kind::Strike,  "FLYING ROUNDHOUSE",   "FLY R.H.",    Pose::JumpKick, Pose::JumpKick, Act::Strike, Prop::None},
-    {"RightKick4",           "LeftKick4",           Kind::Strike,  "FLYING ROUNDHOUSE 2", "R.H. II",  Pose::FlyKick, Pose::FlyKick, Act::Strike,  Prop::None},
-    {"RightKick5",           "LeftKick5",           Kind::Strike,  "SIDE KICK",           "SIDE",   Pose::SideKick, Pose::SideKick, Act::Strike, Prop::None},
-    {"RightPunch1Kick",      "LeftPunch1Kick",      Kind::Strike,  "KNEE STRIKE",         "KNEE",        Pose::Knee,    Pose::Knee,    Act::Strike,  Prop::None},
-    {"RightPunch2Kick",      "LeftPunch2Kick",      Kind::Strike,  "LOW KICK",            "LOW",    Pose::Sweep,   Pose::Sweep,   Act::Strike,  Prop::None},
-    {"RightPunch3Kick",      "LeftPunch3Kick",      Kind::Strike,  "HEEL KICK",           "HEEL",   Pose::Kick,    Pose::Kick,    Act::Strike,  Prop::None},
-    {"RightPunch1",          "LeftPunch1",          Kind::Strike,  "JAB",                 "JAB",         Pose::Strike,  Pose::Strike,  Act::Strike,  Prop::None},
-    {"RightPunch2",          "LeftPunch2",          Kind::Strike,  "CROSS",               "CROSS",       Pose::Cross,   Pose::Cross,   Act::Strike,  Prop::None},
-    {"RightPunch3",          "LeftPunch3",          Kind::Strike,  "BODY HOOK",           "HOOK",        Pose::Hook,    Pose::Hook,    Act::Strike,  Prop::None},
-    {"RightPunch4",          "LeftPunch4",          Kind::Strike,  "UPPERCUT",            "UPPER",    Pose::Uppercut, Pose::Uppercut, Act::Strike, Prop::None},
-    {"RightSWPunch",         "LeftSWPunch",         Kind::Strike,  "SWEEP PUNCH",         "SWEEP",    Pose::Smash,   Pose::Smash,   Act::Strike,  Prop::None},
-    {"RightRHPunch",         "LeftRHPunch",         Kind::Strike,  "ROUNDHOUSE PUNCH",    "R.HOUSE",     Pose::Cross,   Pose::Cross,   Act::Strike,  Prop::None},
-    {"RightRHBladePunch",    "LefttRHBladePunch",   Kind::Strike,  "BLADE PUNCH",         "BLADE",       Pose::Special, Pose::Special, Act::Strike,  Prop::None},
-    {"HitBodyRight",         "HitBodyLeft",         Kind::Hit,     "",                    "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
-    {"HitZombieRight",       "HitZombieLeft",       Kind::Down,    "",                    "",            Pose::Hit,     Pose::Down,    Act::Fall,    Prop::None},
-    {"HitFaceRight",         "HitFaceLeft",         Kind::Hit,     "",                    "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
-    {"HitCounterRight",      "HitCounterLeft",      Kind::Hit,     "COUNTERED",           "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
-    {"pauseRight",           "pauseLeft",           Kind::Paused,  "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
+constexpr std::array<MoveRow, 40> kMoveRows{{
+    // right twin            left twin              name                   short name     pose           second         act           prop
+    {"RightStance1",         "LeftStance1",         "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
+    {"RunRight2",            "RunLeft2",            "",                    "",            Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
+    {"",                     "LeftStance3",         "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
+    {"RightArmour",          "LeftArmour",          "ARMOUR",              "ARMOUR",      Pose::PowerUp, Pose::PowerUp, Act::Glow,    Prop::None},
+    {"RightHide1",           "LeftHide1",           "HIDE",                "HIDE",        Pose::Hide,    Pose::Hide,    Act::Still,   Prop::None},
+    {"RightHide2",           "LeftHide2",           "HIDE",                "OUT",      Pose::Hide,    Pose::Stance,  Act::Still,   Prop::None},
+    {"RightDash2",           "LeftDash2",           "SHORT DASH",          "DASH",  Pose::Dash,    Pose::Dash,    Act::Dash,    Prop::None},
+    {"RightCounter",         "LeftCounter",         "COUNTER",             "COUNTER",     Pose::Guard,   Pose::Guard,   Act::Strike,  Prop::None},
+    {"RunRight1",            "RunLeft1",            "",                    "RUN",         Pose::Run,     Pose::Stride,  Act::Cycle,   Prop::None},
+    {"StealthMoveRight",     "StealthMoveLeft",     "",                    "STEP",        Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
+    {"RightDash",            "LeftDash",            "DASH",                "DASH",        Pose::Dash,    Pose::Dash,    Act::Dash,    Prop::None},
+    {"jumpRight",            "jumpLeft",            "",                    "JUMP",        Pose::Jump,    Pose::Jump,    Act::Air,     Prop::None},
+    {"jumpRightAttack1",     "jumpLeftAttack1",     "JUMP KICK",           "AIR KICK",   Pose::JumpKick, Pose::JumpKick, Act::Strike, Prop::None},
+    {"FlyKickRight",         "FlyKickLeft",         "FLY KICK",            "FLY KICK",    Pose::FlyKick, Pose::FlyKick, Act::Strike,  Prop::None},
+    {"stlealthShotRight",    "stlealthShotLeft",    "SHOT",                "SHOT",        Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
+    {"RightShot1",           "LeftShot1",           "SHOT",                "SHOT",        Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
+    {"RightShot2",           "LeftShot2",           "REPEAT SHOT",         "REPEAT",      Pose::Aim,     Pose::Aim,     Act::Shot,    Prop::Gun},
+    {"RightShot5",           "LeftShot5",           "SWEEP SHOT",          "SWEEP",  Pose::Kneel,   Pose::Kneel,   Act::Shot,    Prop::Gun},
+    {"RightShot6",           "LeftShot6",           "WALKING SHOT",        "WALK",   Pose::Walk,    Pose::Step,    Act::Cycle,   Prop::Gun},
+    {"RightShot7",           "LeftShot7",           "",                    "",            Pose::Walk,    Pose::Stance,  Act::Still,   Prop::Gun},
+    {"RightKick1",           "LeftKick1",           "ROUNDHOUSE KICK",     "R.HOUSE",     Pose::Kick,    Pose::Kick,    Act::Strike,  Prop::None},
+    {"RightKick2",           "LeftKick2",           "SWEEP KICK",          "SWEEP",       Pose::Sweep,   Pose::Sweep,   Act::Strike,  Prop::None},
+    {"RightKick3",           "LeftKick3",           "FLYING ROUNDHOUSE",   "FLY R.H.",    Pose::JumpKick, Pose::JumpKick, Act::Strike, Prop::None},
+    {"RightKick4",           "LeftKick4",           "FLYING ROUNDHOUSE 2", "R.H. II",  Pose::FlyKick, Pose::FlyKick, Act::Strike,  Prop::None},
+    {"RightKick5",           "LeftKick5",           "SIDE KICK",           "SIDE",   Pose::SideKick, Pose::SideKick, Act::Strike, Prop::None},
+    {"RightPunch1Kick",      "LeftPunch1Kick",      "KNEE STRIKE",         "KNEE",        Pose::Knee,    Pose::Knee,    Act::Strike,  Prop::None},
+    {"RightPunch2Kick",      "LeftPunch2Kick",      "LOW KICK",            "LOW",    Pose::Sweep,   Pose::Sweep,   Act::Strike,  Prop::None},
+    {"RightPunch3Kick",      "LeftPunch3Kick",      "HEEL KICK",           "HEEL",   Pose::Kick,    Pose::Kick,    Act::Strike,  Prop::None},
+    {"RightPunch1",          "LeftPunch1",          "JAB",                 "JAB",         Pose::Strike,  Pose::Strike,  Act::Strike,  Prop::None},
+    {"RightPunch2",          "LeftPunch2",          "CROSS",               "CROSS",       Pose::Cross,   Pose::Cross,   Act::Strike,  Prop::None},
+    {"RightPunch3",          "LeftPunch3",          "BODY HOOK",           "HOOK",        Pose::Hook,    Pose::Hook,    Act::Strike,  Prop::None},
+    {"RightPunch4",          "LeftPunch4",          "UPPERCUT",            "UPPER",    Pose::Uppercut, Pose::Uppercut, Act::Strike, Prop::None},
+    {"RightSWPunch",         "LeftSWPunch",         "SWEEP PUNCH",         "SWEEP",    Pose::Smash,   Pose::Smash,   Act::Strike,  Prop::None},
+    {"RightRHPunch",         "LeftRHPunch",         "ROUNDHOUSE PUNCH",    "R.HOUSE",     Pose::Cross,   Pose::Cross,   Act::Strike,  Prop::None},
+    {"RightRHBladePunch",    "LefttRHBladePunch",   "BLADE PUNCH",         "BLADE",       Pose::Special, Pose::Special, Act::Strike,  Prop::None},
+    {"HitBodyRight",         "HitBodyLeft",         "",                    "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
+    {"HitZombieRight",       "HitZombieLeft",       "",                    "",            Pose::Hit,     Pose::Down,    Act::Fall,    Prop::None},
+    {"HitFaceRight",         "HitFaceLeft",         "",                    "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
+    {"HitCounterRight",      "HitCounterLeft",      "COUNTERED",           "",            Pose::Hit,     Pose::Hit,     Act::Recoil,  Prop::None},
+    {"pauseRight",           "pauseLeft",           "",                    "",            Pose::Stance,  Pose::Stance,  Act::Still,   Prop::None},
 }};
 // clang-format on
-constexpr MoveLook kKnockOut{"RightKO", "LeftKO",   Kind::KnockOut, "K.O.",    "",
-                             Pose::Hit, Pose::Down, Act::KnockOut,  Prop::None};
+constexpr MoveRow kKnockOutRow{"RightKO", "LeftKO",   "K.O.",        "",
+                               Pose::Hit, Pose::Down, Act::KnockOut, Prop::None};
+
+MoveLook lookOf(const MoveRow& row) {
+  const char* label = *row.right != '\0' ? row.right : row.left;
+  const std::optional<int> frame = ::brawler::fighter::fighterFrameOf(label);
+  const Kind kind = frame ? ::brawler::fighter::fighterPoseAt(*frame).pose : Kind::Stance;
+  return {row.right, row.left,   kind,    row.name, row.shortName,
+          row.pose,  row.second, row.act, row.prop};
+}
+
+const std::array<MoveLook, kMoveRows.size()>& moves() {
+  static const std::array<MoveLook, kMoveRows.size()> all = [] {
+    std::array<MoveLook, kMoveRows.size()> looks{};
+    std::ranges::transform(kMoveRows, looks.begin(), lookOf);
+    return looks;
+  }();
+  return all;
+}
+
+const MoveLook& knockOutMove() {
+  static const MoveLook knockOut = lookOf(kKnockOutRow);
+  return knockOut;
+}
 
 const MoveLook& stanceMove() {
-  return kMoves.front();
+  return moves().front();
 }
 
 const MoveLook* moveOfLabel(std::string_view label) {
   if (label.empty()) return nullptr;
-  if (label == kKnockOut.right || label == kKnockOut.left) return &kKnockOut;
-  for (const MoveLook& move : kMoves) {
+  if (label == knockOutMove().right || label == knockOutMove().left) return &knockOutMove();
+  for (const MoveLook& move : moves()) {
     if (label == move.right || label == move.left) return &move;
   }
   return nullptr;
@@ -88,8 +123,8 @@ const MoveLook* moveOfLabel(std::string_view label) {
 
 // The first row of a kind, for a state whose label has no row of its own.
 const MoveLook& firstOfKind(Kind kind) {
-  if (kind == Kind::KnockOut) return kKnockOut;
-  for (const MoveLook& move : kMoves) {
+  if (kind == Kind::KnockOut) return knockOutMove();
+  for (const MoveLook& move : moves()) {
     if (move.kind == kind) return move;
   }
   return stanceMove();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "brawler/Names.h"
+#include "brawler/Screen.h"
 #include "brawler/fighter/Fighter.h"
 #include "brawler/opponents/Opponents.h"
 #include "shell/Game.h"
@@ -119,7 +120,7 @@ class BrawlerWatch {
       if (opponent) out += std::string(", ") + slot + " " + std::to_string(opponent.frame());
     }
     return out + ", stage " + std::to_string(screen.stage.frame()) + ", pause " +
-           std::to_string(screen.panel.child("pausedBtn").frame());
+           std::to_string(screen.panel.child(brawler::screen::kPause).frame());
   }
 
   // The screen plays from its first frame to its last and rests there.
@@ -138,9 +139,8 @@ class BrawlerWatch {
       return "facing \"" + facing + "\"";
     }
     // The input shield stands only while the pause is open, a dash runs or the knock-out runs.
-    if (!screen.panel.at("hideButtons.hideFrame").visible()) return "";
-    const int pause = screen.panel.child("pausedBtn").frame();
-    if (pause >= 6 && pause <= 45) return "";
+    if (!brawler::screen::shield(screen.panel).visible()) return "";
+    if (brawler::screen::pauseOpen(screen.panel)) return "";
     const brawler::fighter::Pose pose =
         brawler::fighter::fighterPoseAt(screen.fighter.frame()).pose;
     if (pose == brawler::fighter::Pose::Dash || pose == brawler::fighter::Pose::KnockOut) return "";
@@ -166,7 +166,7 @@ class BrawlerWatch {
     if (panel.frame() != 5) return "panel on " + std::to_string(panel.frame());
     if (panel.child("Player1Health").frame() > 18) return "life bar past its knock-out frame";
     if (panel.at("Player1Health.staminaBar").frame() > 34) return "stamina bar past its end";
-    const int pause = panel.child("pausedBtn").frame();
+    const int pause = panel.child(brawler::screen::kPause).frame();
     if (pause >= 12 && pause <= 15) return "pause on " + std::to_string(pause);
     for (const char* button : {"runLeftbtn", "runRightbtn"}) {
       const ClipRef direction = panel.child(button);

@@ -9,10 +9,21 @@
 #include <utility>
 
 #include "brawler/Names.h"
+#include "engine/ClipClass.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
 
 namespace brawlertest {
+
+// A clip that rests on every frame it is sent to: a button, a timer, a controller, a pause.
+inline engine::ClassBuilder restingClip(std::string name, int frames) {
+  engine::ClassBuilder clip(std::move(name));
+  clip.frames(frames);
+  for (int frame = 1; frame <= frames; ++frame) {
+    clip.script(frame, [](engine::ClipRef self) { self.stop(); });
+  }
+  return clip;
+}
 
 class BrawlerScreen : public testsupport::RecordedGame {
  public:
@@ -31,6 +42,8 @@ class BrawlerScreen : public testsupport::RecordedGame {
   void enter() { root().gotoAndPlay("QVK2Game"); }
 
   engine::ClipRef stage() const { return find(brawler::kStage); }
+  // The player's wrapper `Player1` on the stage, and its fighter clip.
+  engine::ClipRef player() const { return stage().child(brawler::kPlayer); }
   engine::ClipRef fighter() const { return find(brawler::kFighterPath); }
   engine::ClipRef holder() const { return find(shell::kHolderPath); }
   std::string held(std::string_view name) const { return holder().text(name).str(); }

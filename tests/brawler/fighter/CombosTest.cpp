@@ -141,7 +141,7 @@ TEST_P(Combo, WindowChainsTheFirstTestThatHolds) {
   EXPECT_EQ(world.fighterLabel(), combo.move) << "one tick before the window";
   world.tick();
   EXPECT_EQ(world.fighterLabel(), combo.next);
-  EXPECT_EQ(world.wrapper().x() - kPlayerStartX, combo.dx);
+  EXPECT_EQ(world.player().x() - kPlayerStartX, combo.dx);
   EXPECT_EQ(world.warnings, std::vector<std::string>{});
 }
 
@@ -194,7 +194,7 @@ TEST(Strikes, TapAfterTheWindowIsLost) {
   world.tick(4);
   EXPECT_EQ(world.fighterFrame(), 151);
   EXPECT_FALSE(world.fighter().playing());
-  EXPECT_EQ(world.wrapper().x(), kPlayerStartX + 5);
+  EXPECT_EQ(world.player().x(), kPlayerStartX + 5);
   world.tick(7);
   EXPECT_EQ(world.fighterLabel(), "RightStance1");
   EXPECT_EQ(world.held("totalPunch"), "1");
@@ -239,13 +239,13 @@ TEST(Strikes, GunWordOfTheSweepPunchWaitsForTheSideKick) {
 // shifted 15 px further left, then the right sweep kick steps 5 px forward.
 TEST(Strikes, TurningShiftGoesIntoTheWall) {
   FighterWorld world;
-  world.wrapper().setX(30);
+  world.player().setX(30);
   world.send("LeftKick1");
   world.hold("ComboRightLeft", "Right");
   world.hold("RightKicks", "Kick2");
   world.tick(16);
   EXPECT_EQ(world.fighterLabel(), "RightKick2");
-  EXPECT_EQ(world.wrapper().x(), 30 - 15 + 5);
+  EXPECT_EQ(world.player().x(), 30 - 15 + 5);
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(DocumentRows, FrameLayout) {
     EXPECT_EQ(moveClass(world), row.clip);
     EXPECT_EQ(world.held("RightLeft"), row.facing != nullptr ? row.facing : "x");
     if (row.last == 0) continue;
-    const double x = world.wrapper().x();
+    const double x = world.player().x();
     world.send(row.label);
     for (int tick = 0; tick < 8 && world.fighter().playing(); ++tick) world.tick();
     EXPECT_EQ(world.fighterFrame(), row.last);
@@ -164,7 +164,7 @@ TEST(DocumentRows, FrameLayout) {
     // The last frames of the kick-1 and punch-1 runs rest and step forward.
     const std::string_view label = row.label;
     if (label.ends_with("Kick1") || label.ends_with("Punch1")) {
-      EXPECT_EQ(world.wrapper().x() - x, isLeft(label) ? -5 : 5);
+      EXPECT_EQ(world.player().x() - x, isLeft(label) ? -5 : 5);
     }
   }
 }
@@ -204,8 +204,8 @@ const ChildRow kChildren[] = {
 
 TEST(DocumentRows, ChildrenOnEveryFrame) {
   FighterWorld world;
-  EXPECT_EQ(world.wrapper().clipClass()->name, "Player1FullMovie_734");
-  EXPECT_EQ(world.wrapper().clipClass()->frameCount, 5);
+  EXPECT_EQ(world.player().clipClass()->name, "Player1FullMovie_734");
+  EXPECT_EQ(world.player().clipClass()->frameCount, 5);
   EXPECT_EQ(world.fighter().clipClass()->name, "RuvaveCharacterCombat_735");
   EXPECT_EQ(world.fighter().clipClass()->frameCount, 453);
   for (const int frame : {5, 180, 190, 370, 378, 453, 437}) {
@@ -469,7 +469,7 @@ TEST(DocumentRows, SetUps) {
       const bool started = row.starts != nullptr && std::string_view(row.starts) == arc;
       EXPECT_EQ(fighter.child(arc).playing(), started) << arc;
     }
-    EXPECT_EQ(world.wrapper().x() - kPlayerStartX, row.dx);
+    EXPECT_EQ(world.player().x() - kPlayerStartX, row.dx);
     EXPECT_EQ(fighter.child("hitArea1").y(), row.hurtY);
     EXPECT_EQ(fighter.child("hitArea2Counter").y(), row.counterY);
     EXPECT_EQ(fighter.child("HitControl").frame(), row.counterTest ? 46 : 5);
@@ -655,7 +655,7 @@ TEST(DocumentRows, MotionControllerSteps) {
   for (const ControllerRow& row : kControllerRows) {
     SCOPED_TRACE(row.instance);
     FighterWorld world;
-    world.wrapper().setX(row.direction < 0 ? 300 : 100);
+    world.player().setX(row.direction < 0 ? 300 : 100);
     const ClipRef controller = world.fighter().child(row.instance);
     ASSERT_EQ(controller.frame(), 5);
     controller.play();
@@ -664,8 +664,8 @@ TEST(DocumentRows, MotionControllerSteps) {
     int stepFrame = 0;  // index into the steps
     for (int tick = 1; tick <= ticks; ++tick) {
       SCOPED_TRACE("tick " + std::to_string(tick));
-      const double x = world.wrapper().x();
-      const double y = world.wrapper().y();
+      const double x = world.player().x();
+      const double y = world.player().y();
       world.tick();
       FrameStep expected{0, 0};
       int frame = 5;
@@ -680,13 +680,13 @@ TEST(DocumentRows, MotionControllerSteps) {
         }
         if (stepFrame == count && row.ends == Ends::RestsOnLast) frame = 5;
       }
-      EXPECT_EQ(world.wrapper().x() - x, row.direction * expected.sideways);
-      EXPECT_EQ(world.wrapper().y() - y, expected.height);
+      EXPECT_EQ(world.player().x() - x, row.direction * expected.sideways);
+      EXPECT_EQ(world.player().y() - y, expected.height);
       EXPECT_EQ(controller.frame(), frame);
       EXPECT_EQ(controller.playing(), frame != 5);
     }
     if (row.ends != Ends::Loops) {
-      EXPECT_EQ(world.wrapper().y(), 5) << "back on its height";
+      EXPECT_EQ(world.player().y(), 5) << "back on its height";
     }
   }
 }
@@ -724,11 +724,11 @@ TEST(DocumentRows, WallRule) {
   for (const WallRow& row : kWalls) {
     SCOPED_TRACE(std::string(row.instance) + " from " + engine::shortestDecimal(row.x));
     FighterWorld world;
-    world.wrapper().setX(row.x);
+    world.player().setX(row.x);
     const ClipRef controller = world.fighter().child(row.instance);
     controller.play();
     world.tick();
-    EXPECT_EQ(world.wrapper().x() - row.x, row.dx);
+    EXPECT_EQ(world.player().x() - row.x, row.dx);
     EXPECT_EQ(controller.frame(), row.frame);
   }
 }
@@ -743,14 +743,14 @@ TEST(DocumentRows, SecondStartOfAOneShotControllerIsLost) {
   for (const auto& [instance, distance] : finals) {
     SCOPED_TRACE(instance);
     FighterWorld world;
-    world.wrapper().setX(100);
+    world.player().setX(100);
     const ClipRef controller = world.fighter().child(instance);
     controller.play();
     world.tick(3);
     controller.play();
     world.tick(30);
-    EXPECT_EQ(world.wrapper().x(), 100 + distance);
-    EXPECT_EQ(world.wrapper().y(), 5);
+    EXPECT_EQ(world.player().x(), 100 + distance);
+    EXPECT_EQ(world.player().y(), 5);
     EXPECT_EQ(controller.frame(), 5);
   }
 }
@@ -759,21 +759,21 @@ TEST(DocumentRows, SecondStartOfAOneShotControllerIsLost) {
 // add to the run's steps, and the kick ends in the run while the run button is held.
 TEST(DocumentRows, FlyKickArcFromARun) {
   FighterWorld world;
-  world.wrapper().setX(50);
+  world.player().setX(50);
   world.send("RunRight1");
   world.fighter().child("RunRightControl").play();
   world.tick(4);
   world.hold("RightLeftJump", "1");
-  ASSERT_EQ(world.wrapper().x(), 50 + 25);
+  ASSERT_EQ(world.player().x(), 50 + 25);
   world.send("FlyKickRight");
   const double heights[] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 2, 3, 4};
   const double runs[] = {5, 5, 10, 5, 5, 10, 5, 5, 10, 5, 5, 10, 5, 5};
   for (int tick = 0; tick < 14; ++tick) {
-    const double x = world.wrapper().x();
-    const double y = world.wrapper().y();
+    const double x = world.player().x();
+    const double y = world.player().y();
     world.tick();
-    EXPECT_EQ(world.wrapper().x() - x, runs[tick] + 2) << "tick " << tick + 1;
-    EXPECT_EQ(world.wrapper().y() - y, heights[tick]) << "tick " << tick + 1;
+    EXPECT_EQ(world.player().x() - x, runs[tick] + 2) << "tick " << tick + 1;
+    EXPECT_EQ(world.player().y() - y, heights[tick]) << "tick " << tick + 1;
     EXPECT_EQ(world.fighter().child("FlyKickAttackControlRight").frame(), 6 + tick);
   }
   world.tick();
@@ -930,7 +930,7 @@ TEST(DocumentRows, StrikeWindows) {
           const bool ownStep = std::string_view(member.right) != "RightKick1" &&
                                std::string_view(member.right) != "RightPunch1";
           const double before = ownStep ? (left ? -5 : 5) : 0;
-          EXPECT_EQ(world.wrapper().x() - kPlayerStartX - before, dx);
+          EXPECT_EQ(world.player().x() - kPlayerStartX - before, dx);
           if (test.punchButton != nullptr) {
             EXPECT_EQ(world.panel("xButton").frame(),
                       buttonFrame(world, "xButton", test.punchButton));
@@ -1137,7 +1137,7 @@ TEST(DocumentRows, ManoeuvreTimings) {
       const char* state = left ? member.left : member.right;
       SCOPED_TRACE(state);
       FighterWorld world;
-      world.wrapper().setX(left ? 300 : 100);
+      world.player().setX(left ? 300 : 100);
       world.send(state);
       const Lines atSend = world.takeTrace();
       EXPECT_EQ(ticksOf({atSend}, "sound SFXDodge").size(), member.dodge ? 1U : 0U);

@@ -22,7 +22,7 @@ using Checks = std::vector<std::pair<std::string, std::string>>;
 std::string observe(FighterWorld& world, const std::string& what) {
   const auto colon = what.find(':');
   if (colon == std::string::npos) {
-    if (what == "dx") return engine::shortestDecimal(world.wrapper().x() - kPlayerStartX);
+    if (what == "dx") return engine::shortestDecimal(world.player().x() - kPlayerStartX);
     if (what == "frame") return std::to_string(world.fighterFrame());
     return world.held(what);
   }
@@ -222,7 +222,7 @@ TEST(Labels, LabelAlreadyShownPlaysOnThroughTheRun) {
   EXPECT_EQ(world.panel("BtnArrows").frame(), 5);
   world.tick(4);
   EXPECT_EQ(world.fighterFrame(), 110);
-  EXPECT_EQ(world.wrapper().x(), kPlayerStartX + 5);
+  EXPECT_EQ(world.player().x(), kPlayerStartX + 5);
   EXPECT_EQ(world.fighter().child("move").frame(), 7);
 }
 
@@ -268,7 +268,7 @@ TEST(KnockOut, TakesNoLabelAndPlaysToTheMainMenu) {
   world.tick();
   EXPECT_EQ(world.takeTrace(), Lines{"stopall"});
   EXPECT_EQ(world.root().frame(), 1);
-  EXPECT_FALSE(world.find("gameOn"));
+  EXPECT_FALSE(world.at("gameOn"));
   world.tick(4);
   EXPECT_EQ(world.root().frame(), 5);
   EXPECT_EQ(world.warnings, Lines{});
@@ -303,9 +303,9 @@ TEST(KnockOut, NoRunOrWalkMovesTheKnockedOutFighter) {
     EXPECT_EQ(world.fighter().child(controller).frame(), 5) << controller;
     EXPECT_FALSE(world.fighter().child(controller).playing()) << controller;
   }
-  EXPECT_EQ(world.wrapper().x(), kPlayerStartX);
+  EXPECT_EQ(world.player().x(), kPlayerStartX);
   world.tick(10);
-  EXPECT_EQ(world.wrapper().y(), 5);
+  EXPECT_EQ(world.player().y(), 5);
   EXPECT_EQ(world.fighterLabel(), "RightKO");
 }
 

@@ -24,7 +24,6 @@ using engine::ClipRef;
 inline constexpr double kLeftWallX = -776.75;
 inline constexpr double kRightWallX = 391.25;
 inline constexpr double kWallWidth = 800;
-inline constexpr double kArenaLeft = kLeftWallX + kWallWidth;  // 23.25
 inline constexpr double kPlayerStartX = 200;
 
 // Stage frames: 1 no opponent, 2 `AiPlayer1` only, 3 both, 4 `AiPlayer4` only.
@@ -45,17 +44,17 @@ class FighterWorld : public brawlertest::BrawlerScreen {
     trace.clear();
   }
 
-  ClipRef find(std::string_view path) { return root().at(path); }
-  ClipRef wrapper() { return find("gameOn.Player1"); }
-  ClipRef panel(std::string_view part) { return find("ButtonControl").at(part); }
-  ClipRef slot(std::string_view name) { return find("gameOn").optionalChild(name); }
+  // The clip at a path from the root, as the root's own look-up finds it.
+  ClipRef at(std::string_view path) { return root().at(path); }
+  ClipRef panel(std::string_view part) { return at("ButtonControl").at(part); }
+  ClipRef slot(std::string_view name) { return at("gameOn").optionalChild(name); }
 
   // A label sent as a button or an opponent sends it: go to it and play, between ticks.
   void send(std::string_view label) { fighter().gotoAndPlay(std::string(label)); }
   std::string fighterLabel() { return std::string(fighter().label()); }
   int fighterFrame() { return fighter().frame(); }
   // The opponents on the stage, by the stage frame.
-  void showSlots(StageFrame frame) { find("gameOn").gotoAndStop(frame); }
+  void showSlots(StageFrame frame) { at("gameOn").gotoAndStop(frame); }
   // A tap on the punch button as its states take it: on "punch1" it starts punch 1 by the
   // facing, on "punch2" to "punch5" it writes that word, on "punch1punch" "punch1".
   void tapPunch() {
@@ -78,13 +77,7 @@ class FighterWorld : public brawlertest::BrawlerScreen {
 
 // ---------------------------------------------------------------------------------------------
 
-// A clip that rests on every frame it is sent to: a button, a timer, a controller.
-inline ClassBuilder restingClip(std::string name, int frames) {
-  ClassBuilder clip(std::move(name));
-  clip.frames(frames);
-  for (int frame = 1; frame <= frames; ++frame) clip.script(frame, [](ClipRef s) { s.stop(); });
-  return clip;
-}
+using brawlertest::restingClip;
 
 inline void addLabels(ClassBuilder& clip,
                       std::initializer_list<std::pair<const char*, int>> labels) {
@@ -92,7 +85,7 @@ inline void addLabels(ClassBuilder& clip,
 }
 
 inline ClipRef fighterFrom(ClipRef any) {
-  return any.root().at("gameOn.Player1.P1Character");
+  return any.root().at(brawler::kFighterPath);
 }
 
 // Every label the fighter's hit tester sends an opponent, and those the pause and the fighter's

@@ -53,8 +53,8 @@ class Motion : public testing::TestWithParam<MotionCase> {};
 TEST_P(Motion, StepsAsItsProgrammeSays) {
   const MotionCase& motion = GetParam();
   FighterWorld world;
-  world.wrapper().setX(motion.startX);
-  const double startY = world.wrapper().y();
+  world.player().setX(motion.startX);
+  const double startY = world.player().y();
   const ClipRef controller = world.fighter().child(motion.controller);
   ASSERT_EQ(controller.frame(), 5);
   controller.play();
@@ -62,8 +62,8 @@ TEST_P(Motion, StepsAsItsProgrammeSays) {
   for (const Sample& sample : motion.samples) {
     world.tick(sample.ticks - ticks);
     ticks = sample.ticks;
-    EXPECT_EQ(world.wrapper().x() - motion.startX, sample.dx) << "after " << ticks << " ticks";
-    EXPECT_EQ(world.wrapper().y() - startY, sample.dy) << "after " << ticks << " ticks";
+    EXPECT_EQ(world.player().x() - motion.startX, sample.dx) << "after " << ticks << " ticks";
+    EXPECT_EQ(world.player().y() - startY, sample.dy) << "after " << ticks << " ticks";
   }
   if (motion.restsAfter != 0) {
     world.tick(motion.restsAfter - 1 - ticks);
@@ -71,7 +71,7 @@ TEST_P(Motion, StepsAsItsProgrammeSays) {
     world.tick();
     EXPECT_EQ(controller.frame(), 5);
     EXPECT_FALSE(controller.playing());
-    EXPECT_EQ(world.wrapper().y(), startY);
+    EXPECT_EQ(world.player().y(), startY);
   }
   EXPECT_EQ(world.warnings, std::vector<std::string>{});
 }
@@ -85,13 +85,13 @@ INSTANTIATE_TEST_SUITE_P(Controllers, Motion, testing::ValuesIn(kMotions),
 // begins at 391.25.
 TEST(WallStop, RunStopsOnTheFirstFrameThatBeginsInContact) {
   FighterWorld world;
-  world.wrapper().setX(340);
+  world.player().setX(340);
   const ClipRef run = world.fighter().child("RunRightControl");
   run.play();
   world.tick(3);
-  EXPECT_EQ(world.wrapper().x(), 355);
+  EXPECT_EQ(world.player().x(), 355);
   world.tick();  // frame 9 meets the wall, and so does frame 6 after its go-to
-  EXPECT_EQ(world.wrapper().x(), 355);
+  EXPECT_EQ(world.player().x(), 355);
   EXPECT_EQ(run.frame(), 1);
   world.tick(3);
   run.play();  // lost: it is still on its way back to rest
@@ -100,30 +100,30 @@ TEST(WallStop, RunStopsOnTheFirstFrameThatBeginsInContact) {
   EXPECT_FALSE(run.playing());
   run.play();  // the fighter still touches the wall
   world.tick();
-  EXPECT_EQ(world.wrapper().x(), 355);
+  EXPECT_EQ(world.player().x(), 355);
   EXPECT_EQ(run.frame(), 1);
 }
 
 TEST(WallStop, DashStoppedInItsHopComesDownToItsHeight) {
   FighterWorld world;
-  world.wrapper().setX(210);
+  world.player().setX(210);
   const ClipRef dash = world.fighter().child("DashRightControl");
   dash.play();
   world.tick(16);
-  EXPECT_EQ(world.wrapper().x(), 356);
-  EXPECT_EQ(world.wrapper().y(), 1);
+  EXPECT_EQ(world.player().x(), 356);
+  EXPECT_EQ(world.player().y(), 1);
   world.tick();  // frame 22 begins in contact
-  EXPECT_EQ(world.wrapper().x(), 356);
-  EXPECT_EQ(world.wrapper().y(), 5);
+  EXPECT_EQ(world.player().x(), 356);
+  EXPECT_EQ(world.player().y(), 5);
   EXPECT_EQ(dash.frame(), 1);
 }
 
 TEST(WallStop, FlyKickArcPassesTheWall) {
   FighterWorld world;
-  world.wrapper().setX(360);
+  world.player().setX(360);
   world.fighter().child("FlyKickAttackControlRight").play();
   world.tick(14);
-  EXPECT_EQ(world.wrapper().x(), 388);
+  EXPECT_EQ(world.player().x(), 388);
 }
 
 // The bullet box's line of fire reaches 420 px ahead; the run and the dash leave it out.
@@ -133,7 +133,7 @@ TEST(WallStop, BulletInFlightDoesNotStopARunOrADash) {
     world.fighter().child("bulletControl").gotoAndPlay("rightBullet");
     world.fighter().child(controller).play();
     world.tick();
-    EXPECT_GT(world.wrapper().x(), kPlayerStartX) << controller;
+    EXPECT_GT(world.player().x(), kPlayerStartX) << controller;
   }
 }
 
@@ -152,10 +152,10 @@ TEST(Nudge, StepsFivePixelsUnlessTheHurtZoneThenTouchesTheWall) {
   };
   for (const NudgeCase& nudge : cases) {
     FighterWorld world;
-    world.wrapper().setX(nudge.x);
+    world.player().setX(nudge.x);
     const ClipRef step = world.fighter().child(nudge.controller);
     step.nextFrame();
-    EXPECT_EQ(world.wrapper().x(), nudge.expectedX) << nudge.controller << " from " << nudge.x;
+    EXPECT_EQ(world.player().x(), nudge.expectedX) << nudge.controller << " from " << nudge.x;
     EXPECT_EQ(step.frame(), 5);
     EXPECT_FALSE(step.playing());
   }

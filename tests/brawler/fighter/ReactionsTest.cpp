@@ -107,7 +107,7 @@ TEST(Reactions, CounterMissSentOnEveryTickOfContactPlaysOnce) {
   world.tick(29);
   EXPECT_EQ(world.fighterLabel(), "HitCounterRight");
   EXPECT_EQ(world.held("totalMiss"), "1");
-  EXPECT_EQ(world.wrapper().x(), kPlayerStartX);
+  EXPECT_EQ(world.player().x(), kPlayerStartX);
   world.tick();
   EXPECT_EQ(world.fighterLabel(), "RightStance1");
 }

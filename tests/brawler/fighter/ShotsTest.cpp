@@ -124,7 +124,7 @@ TEST(Shots, WalkingShotSetsItsWordsAndWalks) {
   EXPECT_EQ(world.held("walkShot"), "1");
   world.tick(14);
   EXPECT_EQ(world.held("totalAmmo"), "1");
-  EXPECT_EQ(world.wrapper().x(),
+  EXPECT_EQ(world.player().x(),
             kPlayerStartX + 3 + 2 + 3 + 5 + 2 + 3 + 5 + 2 + 3 + 5 + 2 + 3 + 5 + 2);
   world.tick(25);
   EXPECT_EQ(world.held("totalAmmo"), "2");

@@ -114,9 +114,7 @@ inline void registerDoubles(engine::Registry& registry) {
   // The pause rests wherever a test sends it; its frame 6 pauses each opponent on the stage
   // facing left and its frame 11 resumes them into the left stance, as the real one does for a
   // player facing right.
-  ClassBuilder pause("GamePauseMovie_664");
-  pause.frames(45);
-  for (int frame = 1; frame <= 45; ++frame) pause.script(frame, [](ClipRef self) { self.stop(); });
+  ClassBuilder pause = brawlertest::restingClip("GamePauseMovie_664", 45);
   const auto sendOpponents = [](ClipRef pauseClip, const char* label) {
     for (const char* slot : {"AiPlayer1", "AiPlayer4"}) {
       pauseClip.root().at("gameOn").child(slot).gotoAndPlay(label);
@@ -157,7 +155,6 @@ class Harness : public brawlertest::BrawlerScreen {
     trace.clear();
   }
 
-  ClipRef player() { return find("gameOn.Player1"); }
   ClipRef staminaBar() { return find("ButtonControl.Player1Health.staminaBar"); }
   ClipRef pause() { return find("ButtonControl.pausedBtn"); }
   // Opens the pause menu, pausing the opponents, and resumes them.

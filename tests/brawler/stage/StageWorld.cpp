@@ -111,12 +111,8 @@ void StageWorld::registerDoubles(engine::Registry& registry, const WorldOptions&
   // pause sends them.
   for (const char* opponent : {"AiP4_672", "AiP1_828"}) {
     const int frames = static_cast<int>(kOpponentLabels.size()) + 1;
-    ClassBuilder quiet(opponent);
-    quiet.frames(frames);
-    for (int frame = 1; frame <= frames; ++frame) {
-      if (frame > 1) quiet.label(kOpponentLabels[frame - 2], frame);
-      quiet.script(frame, [](ClipRef self) { self.stop(); });
-    }
+    ClassBuilder quiet = brawlertest::restingClip(opponent, frames);
+    for (int frame = 2; frame <= frames; ++frame) quiet.label(kOpponentLabels[frame - 2], frame);
     registry.add(quiet.build());
   }
   if (options.opponents.empty()) return;

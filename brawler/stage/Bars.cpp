@@ -19,19 +19,14 @@ namespace {
 using engine::ClassBuilder;
 
 constexpr const char* kStaminaBar = "staminaBar";
-constexpr const char* kHealButton = kHealButtonDefinition.instance;
 
-constexpr int kLifeFrames = kLifeBarFrames;
-constexpr int kKnockOut = kLifeBarKnockOut;
-constexpr int kPastKnockOut = kKnockOut + 1;
-constexpr int kLifeLast = kLifeFrames;
-static_assert(kPastKnockOut + 1 == kLifeLast);
+constexpr int kPastKnockOut = kLifeBarKnockOut + 1;
+static_assert(kPastKnockOut + 1 == kLifeBarFrames);
 
-constexpr int kStaminaFrames = kStaminaBarFrames;
 constexpr int kWeakOffer = 22;
 constexpr int kStrongOffer = 33;
 constexpr int kStaminaOver = kStaminaBarFull + 1;
-static_assert(kStaminaOver == kStaminaFrames);
+static_assert(kStaminaOver == kStaminaBarFrames);
 
 constexpr int kWeakHealState = kHealStates[0].frame;
 constexpr int kStrongHealState = kHealStates[1].frame;
@@ -68,15 +63,15 @@ void heal(ClipRef button, int lifeSteps) {
 engine::ClipClass lifeBarClass() {
   using namespace layout;
   ClassBuilder bar(kLifeBarClass);
-  bar.frames(kLifeFrames)
+  bar.frames(kLifeBarFrames)
       .box(0, 0, kLifeBar.width, kLifeBar.height)
-      .child(kStaminaBar, kStaminaBarClass, 1, kLifeFrames, kStaminaBarSpot.x, kStaminaBarSpot.y)
-      .child(kHealButton, kHealButtonDefinition.className, 1, kLifeFrames,
+      .child(kStaminaBar, kStaminaBarClass, 1, kLifeBarFrames, kStaminaBarSpot.x, kStaminaBarSpot.y)
+      .child(kHealButtonDefinition.instance, kHealButtonDefinition.className, 1, kLifeBarFrames,
              kHealButtonDefinition.spot.x, kHealButtonDefinition.spot.y);
-  for (int frame = 1; frame < kKnockOut; ++frame) {
+  for (int frame = 1; frame < kLifeBarKnockOut; ++frame) {
     bar.script(frame, clipkit::rest);
   }
-  bar.script(kKnockOut, [](ClipRef self) {
+  bar.script(kLifeBarKnockOut, [](ClipRef self) {
     self.stop();
     sendKnockOut(self);
   });
@@ -85,12 +80,12 @@ engine::ClipClass lifeBarClass() {
     sendKnockOut(self);
     self.prevFrame();
   });
-  bar.script(kLifeLast, clipkit::guard);
+  bar.script(kLifeBarFrames, clipkit::guard);
   return bar.build();
 }
 
 void offerHeal(ClipRef stamina, int state) {
-  const ClipRef button = kLifeBarOfPart.of(stamina).child(kHealButton);
+  const ClipRef button = kLifeBarOfPart.of(stamina).child(kHealButtonDefinition.instance);
   button.setVisible(true);
   button.gotoAndStop(state);
 }
@@ -98,10 +93,10 @@ void offerHeal(ClipRef stamina, int state) {
 engine::ClipClass staminaBarClass() {
   using namespace layout;
   ClassBuilder bar(kStaminaBarClass);
-  bar.frames(kStaminaFrames).box(0, 0, kStaminaBarSpot.width, kStaminaBarSpot.height);
+  bar.frames(kStaminaBarFrames).box(0, 0, kStaminaBarSpot.width, kStaminaBarSpot.height);
   bar.script(1, [](ClipRef self) {
     self.stop();
-    kLifeBarOfPart.of(self).child(kHealButton).setVisible(false);
+    kLifeBarOfPart.of(self).child(kHealButtonDefinition.instance).setVisible(false);
   });
   for (int frame = 2; frame < kStaminaOver; ++frame) {
     bar.script(frame, clipkit::rest);

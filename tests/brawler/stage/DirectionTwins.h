@@ -1,5 +1,6 @@
 #pragma once
 // The two direction buttons, left and right: what each is built of, sends and writes.
+#include <string_view>
 #include <vector>
 
 namespace brawler_test {
@@ -16,10 +17,8 @@ struct Twin {
   const char* repeatShot;
   const char* stance;
   const char* walkWord;
-  const char* otherWalkWord;
   const char* walkEnd;
   const char* ownRun;
-  const char* otherRun;
   const char* runJump;
   const char* runLabel;
   const char* dashLabel;
@@ -29,12 +28,15 @@ struct Twin {
 inline const std::vector<Twin> kTwins{
     {"runLeftbtn", "LeftBtnMove1_638", "RunBtnControlRunLeft_641", "FlykickBtnControlLeft_639",
      "RunLeft", "RunLeft2", "RunLeft3", "Left", "LeftShot2", "LeftStance1", "walkshotLeft",
-     "walkshotRight", "LeftShot7", "RunLeftControl", "RunRightControl", "2", "RunLeft1",
-     "LeftDash2", "StealthMoveLeft"},
+     "LeftShot7", "RunLeftControl", "2", "RunLeft1", "LeftDash2", "StealthMoveLeft"},
     {"runRightbtn", "RightBtnMove1_650", "RunBtnControlRunRight_652", "FlykickBtnControlRight_651",
      "RunRight", "RunRight2", "RunRight3", "Right", "RightShot2", "RightStance1", "walkshotRight",
-     "walkshotLeft", "RightShot7", "RunRightControl", "RunLeftControl", "1", "RunRight1",
-     "RightDash2", "StealthMoveRight"},
+     "RightShot7", "RunRightControl", "1", "RunRight1", "RightDash2", "StealthMoveRight"},
 };
+
+// The other direction button's row: the other walk word, the other run controller.
+inline const Twin& other(const Twin& twin) {
+  return std::string_view(twin.button) == kTwins[0].button ? kTwins[1] : kTwins[0];
+}
 
 }  // namespace brawler_test

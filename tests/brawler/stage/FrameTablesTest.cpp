@@ -17,14 +17,16 @@ namespace {
 
 constexpr int kOpening = 4;
 constexpr const char* kUntouched = "-";
-// The facing values every state is tried with: right, left and a walking-shot word.
-const std::vector<std::string> kFacings{"0", "1", "walkshotRight"};
+// The facing values every state is tried with: right, left, empty (which faces right) and a
+// walking-shot word.
+const std::vector<std::string> kFacings{"0", "1", "", "walkshotRight"};
 // The holder values the buttons may write.
 const std::vector<std::string> kWords{"punchAction", "RightKicks", "gunShot", "ComboRightLeft",
                                       "RightLeftJump"};
 
+// "0" and an empty text face right, "1" left; a walking-shot word faces neither.
 bool facesASide(const std::string& facing) {
-  return facing == "0" || facing == "1";
+  return facing == "0" || facing == "1" || facing.empty();
 }
 
 int number(ClipRef clip, const char* name) {
@@ -580,7 +582,7 @@ TEST_F(DirectionFrames, PressAndReleaseByTheHolderValues) {
     };
     for (const Row& row : rows) {
       const std::string jumpOnOff = std::string(row.jumpOnOff) == "own"     ? twin.walkWord
-                                    : std::string(row.jumpOnOff) == "other" ? twin.otherWalkWord
+                                    : std::string(row.jumpOnOff) == "other" ? other(twin).walkWord
                                                                             : row.jumpOnOff;
       SCOPED_TRACE(std::string(twin.button) + " JumpOnOff \"" + jumpOnOff + "\" gunShot " +
                    row.gun);
@@ -659,7 +661,7 @@ TEST_F(DirectionFrames, HoldTimerFrames) {
       for (const char* slowWalk : {"WalkRightControl2", "WalkLeftControl2"}) {
         EXPECT_FALSE(world.controller(slowWalk).playing()) << slowWalk;
       }
-      EXPECT_TRUE(world.controller(twin.otherRun).playing());
+      EXPECT_TRUE(world.controller(other(twin).ownRun).playing());
       EXPECT_FALSE(world.controller(twin.ownRun).playing());
       EXPECT_EQ(world.button("BtnCircle").frame(), 5);
     };
@@ -681,8 +683,8 @@ TEST_F(DirectionFrames, HoldTimerFrames) {
     EXPECT_EQ(world.held("RightLeftJump"), row.jumpWord);
     if (runs) {
       EXPECT_TRUE(world.controller(twin.ownRun).playing());
-      EXPECT_EQ(world.controller(twin.otherRun).frame(), 5);
-      EXPECT_FALSE(world.controller(twin.otherRun).playing());
+      EXPECT_EQ(world.controller(other(twin).ownRun).frame(), 5);
+      EXPECT_FALSE(world.controller(other(twin).ownRun).playing());
       EXPECT_EQ(world.button("BtnCircle").label(), "fly5Kick");
       EXPECT_EQ(world.button("BtnCircle").frame(), 27);
     }
@@ -787,7 +789,7 @@ TEST_F(FrameTables, LifeBarFrames) {
       EXPECT_EQ(life().frame(), row.restsOn);
       EXPECT_FALSE(life().playing());
       const bool sends = row.knockOutsSent > 0 && facesASide(facing);
-      EXPECT_EQ(world.takeLog(), sends ? Log{facing == "0" ? "RightKO" : "LeftKO"} : Log{});
+      EXPECT_EQ(world.takeLog(), sends ? Log{facing == "1" ? "LeftKO" : "RightKO"} : Log{});
       EXPECT_EQ(world.fighter().playing(), sends && row.knockOutsSent == 2);
       EXPECT_TRUE(life().optionalChild("staminaBar"));
       EXPECT_TRUE(life().optionalChild("helathBtn"));
@@ -861,7 +863,7 @@ TEST_F(FrameTables, HealButtonFrames) {
         world.onFighterLabel = nullptr;
         const bool heals = facesASide(facing);
         EXPECT_EQ(world.takeLog(),
-                  heals ? Log{facing == "0" ? "RightArmour" : "LeftArmour"} : Log{});
+                  heals ? Log{facing == "1" ? "LeftArmour" : "RightArmour"} : Log{});
         EXPECT_EQ(stamina().frame(), heals ? 1 : state.staminaOffering);
         EXPECT_EQ(heal().visible(), !heals);
         EXPECT_EQ(heal().frame(), state.frame);

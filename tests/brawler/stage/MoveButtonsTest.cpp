@@ -69,7 +69,7 @@ TEST_P(DirectionButton, GroundTapTurnsTheFighterAndCountsOnePress) {
 
 TEST_P(DirectionButton, HeldForThreeTicksRuns) {
   world.hold("JumpOnOff", "");  // an empty text is on the ground
-  for (const char* controller : {"WalkRightControl2", "WalkLeftControl2", twin().otherRun}) {
+  for (const char* controller : {"WalkRightControl2", "WalkLeftControl2", other(twin()).ownRun}) {
     world.controller(controller).gotoAndPlay(7);
   }
   world.press(target());
@@ -82,7 +82,7 @@ TEST_P(DirectionButton, HeldForThreeTicksRuns) {
   EXPECT_EQ(world.takeLog(), Log{twin().runLabel});
   EXPECT_EQ(world.held("RightLeftJump"), twin().runJump);
   EXPECT_TRUE(world.controller(twin().ownRun).playing());
-  for (const char* controller : {"WalkRightControl2", "WalkLeftControl2", twin().otherRun}) {
+  for (const char* controller : {"WalkRightControl2", "WalkLeftControl2", other(twin()).ownRun}) {
     EXPECT_EQ(world.controller(controller).frame(), 5) << controller;
     EXPECT_FALSE(world.controller(controller).playing()) << controller;
   }
@@ -203,7 +203,7 @@ TEST_P(DirectionButton, WalkingShotReleaseEndsItOnlyOnItsOwnSideAfterTheGunsRele
   const std::vector<Row> rows{
       {twin().walkWord, "shot1", true, {twin().repeatShot}, false},
       {twin().walkWord, "endshot", true, {twin().walkEnd}, true},
-      {twin().otherWalkWord, "endshot", false, {}, false},
+      {other(twin()).walkWord, "endshot", false, {}, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.jumpOnOff) + " " + row.gun);

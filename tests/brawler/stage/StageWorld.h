@@ -21,7 +21,8 @@ using Log = std::vector<std::string>;
 
 struct WorldOptions {
   // Opponent slots to fill, on a stage double that holds the player's wrapper and those slots
-  // (the real stage leaves both slots empty for now).
+  // from its first frame (the real stage places AiPlayer4 on its fight frames 7 and 10 and
+  // AiPlayer1 on 9, each on its own fight frame only).
   std::vector<std::string> opponents;
 };
 

@@ -4,6 +4,7 @@
 // bars and the heal button in both strengths.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -170,15 +171,37 @@ std::string lower(std::string_view text) {
   return out;
 }
 
+std::string upper(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+  return out;
+}
+
 std::string shortNameOf(const char* move) {
   return std::string(moveNamed(move).shortName);
 }
 
+// The texts a button's face shows besides its moves' names.
+namespace say {
+constexpr const char* kTurn = "TURN";
+constexpr const char* kHoldToRun = "hold: run";
+constexpr const char* kSide = "SIDE";
+constexpr const char* kNextStep = "next step";
+constexpr const char* kFire = "FIRE";
+constexpr const char* kTurnAndFire = "turn & fire";
+constexpr const char* kSteer = "STEER";
+constexpr const char* kInTheAir = "in the air";
+constexpr const char* kRun = "RUN";
+constexpr const char* kHold = "HOLD";
+constexpr const char* kCombo = "combo";
+}  // namespace say
+
 // A direction button: normal (a tap turns, a hold runs), combo side (the next combo step's side)
 // and the dormant stealth step.
 Reading directionFace(const ButtonRow& row, int frame) {
-  if (frame == stage::kDirectionNormalState) return {"TURN", "hold: run", Role::Start};
-  if (frame == stage::kDirectionComboState) return {"SIDE", "next step", Role::Chain};
+  if (frame == stage::kDirectionNormalState) return {say::kTurn, say::kHoldToRun, Role::Start};
+  if (frame == stage::kDirectionComboState) return {say::kSide, say::kNextStep, Role::Chain};
   if (frame == stage::kDirectionStealthState) {
     return {std::string(row.name), lower(shortNameOf(stage::kDirectionTwins.stealthStep.right)),
             Role::Start};
@@ -198,10 +221,10 @@ Reading readingOf(const ButtonRow& row, const ClipRef& button) {
       break;
     case Role::Chain:
       reading.caption = shortNameOf(face.move);
-      reading.detail = "combo";
+      reading.detail = say::kCombo;
       break;
     case Role::Hold:
-      reading.caption = "HOLD";
+      reading.caption = say::kHold;
       reading.detail = lower(shortNameOf(face.move));
       break;
     case Role::Idle:
@@ -212,14 +235,12 @@ Reading readingOf(const ButtonRow& row, const ClipRef& button) {
 }
 
 // Every caption and detail a button can show, so that all share one size.
-struct FaceSizes {
-  double caption;
-  double detail;
-};
-const FaceSizes& faceSizes() {
-  static const FaceSizes sizes = [] {
-    std::vector<std::string> captions{"TURN", "SIDE", "RUN", "FIRE", "STEER", "HOLD"};
-    std::vector<std::string> details{"hold: run", "next step", "turn & fire", "in the air"};
+const CaptionSizes& faceSizes() {
+  static const CaptionSizes sizes = [] {
+    std::vector<std::string> captions{say::kTurn, say::kSide,  say::kRun,
+                                      say::kFire, say::kSteer, say::kHold};
+    std::vector<std::string> details{say::kHoldToRun, say::kNextStep, say::kTurnAndFire,
+                                     say::kInTheAir};
     const auto addMove = [&](const char* move) {
       captions.push_back(shortNameOf(move));
       details.push_back(lower(shortNameOf(move)));
@@ -233,12 +254,11 @@ const FaceSizes& faceSizes() {
         for (const char* next : everyChainOf(state.action.word)) addMove(next);
       }
     }
-    details.emplace_back("combo");
+    details.emplace_back(say::kCombo);
     std::vector<std::string_view> captionViews(captions.begin(), captions.end());
     std::vector<std::string_view> detailViews(details.begin(), details.end());
     const double width = ::brawler::stage::layout::kGunButton.width - 2 * kButtonTextInset;
-    return FaceSizes{fittingSize(captionViews, width, 12, Weight::Bold),
-                     fittingSize(detailViews, width, 10, Weight::Regular)};
+    return captionSizes(captionViews, detailViews, width, 12, 10);
   }();
   return sizes;
 }
@@ -263,7 +283,7 @@ void buttonFace(const Pen& pen, const Rect& rect, Icon icon, const Reading& read
   const Color ink = dim ? palette::kMuted : (lit ? kChainGold : palette::kText);
   drawIcon(pen, icon, {rect.x + rect.width / 2, rect.y + rect.height * 0.34}, rect.height * 0.36,
            ink);
-  const FaceSizes& sizes = faceSizes();
+  const CaptionSizes& sizes = faceSizes();
   pen.text({rect.x, rect.y + rect.height * 0.58, rect.width, rect.height * 0.2}, reading.caption,
            sizes.caption, ink, Align::Center, Weight::Bold);
   if (!reading.detail.empty()) {
@@ -290,13 +310,13 @@ void directionReading(const ClipRef& button, Facing side, Reading& reading) {
   const MoveLook* move = fighterMove(fighter);
   if (std::ranges::any_of(stage::kFiringWords,
                           [&shot](const char* word) { return shot.is(word); })) {
-    reading = {"FIRE", "turn & fire", Role::Chain};
+    reading = {say::kFire, say::kTurnAndFire, Role::Chain};
   } else if (held(button, ::brawler::kJumpOnOff).equals(1)) {
-    reading = {"STEER", "in the air", Role::Start};
+    reading = {say::kSteer, say::kInTheAir, Role::Start};
   } else if (move != nullptr && move->kind == ::brawler::fighter::Pose::Run &&
              (::brawler::fighter::fighterPoseAt(fighter.frame()).facing == clipkit::Facing::Left) ==
                  (side == Facing::Left)) {
-    reading = {"RUN", "", Role::Chain};
+    reading = {say::kRun, "", Role::Chain};
   }
 }
 
@@ -360,8 +380,8 @@ void lifeBarLook(const LookContext& c) {
   drawBarFrame(pen, box);
   drawBarFill(pen, {box.x, box.y, box.width * life, box.height},
               palette::kLifeLow.mix(palette::kLifeFull, life));
-  pen.text({box.x + 6, box.y, box.width - 12, box.height}, "RUVAVE", 12,
-           palette::kText.withAlpha(230), Align::Left, Weight::Bold);
+  pen.text({box.x + 6, box.y, box.width - 12, box.height}, upper(figureBuild(Build::Ruvave).name),
+           12, palette::kText.withAlpha(230), Align::Left, Weight::Bold);
 }
 
 void staminaBarLook(const LookContext& c) {
@@ -395,14 +415,16 @@ void healLook(const LookContext& c) {
   const Color ink = live ? palette::kText : palette::kMuted;
   drawIcon(pen, Icon::Heal, {rect.x + rect.width / 2, rect.y + rect.height * 0.3},
            rect.height * 0.32, ink);
-  const std::string caption = strong ? "HEAL+" : "HEAL";
-  pen.text({rect.x, rect.y + rect.height * 0.52, rect.width, rect.height * 0.26}, caption,
-           fittingSize({"HEAL+", "HEAL"}, rect.width - 2 * kButtonTextInset, 12, Weight::Bold), ink,
-           Align::Center, Weight::Bold);
+  // Weak, then strong.
+  constexpr std::array<std::string_view, 2> kCaptions{"HEAL", "HEAL+"};
+  constexpr std::array<std::string_view, 2> kDetails{"weak", "strong"};
+  const CaptionSizes sizes =
+      captionSizes(kCaptions, kDetails, rect.width - 2 * kButtonTextInset, 12, 9);
+  const std::size_t which = strong ? 1 : 0;
+  pen.text({rect.x, rect.y + rect.height * 0.52, rect.width, rect.height * 0.26},
+           std::string(kCaptions.at(which)), sizes.caption, ink, Align::Center, Weight::Bold);
   pen.text({rect.x, rect.y + rect.height * 0.76, rect.width, rect.height * 0.2},
-           strong ? "strong" : "weak",
-           fittingSize({"strong", "weak"}, rect.width - 2 * kButtonTextInset, 9, Weight::Regular),
-           ink.withAlpha(210));
+           std::string(kDetails.at(which)), sizes.detail, ink.withAlpha(210));
 }
 
 }  // namespace

@@ -345,13 +345,10 @@ void drawChip(const Pen& pen, const Chip& chip, Point centre, double alpha) {
            (chip.gold ? palette::kGold : palette::kText).withAlpha(a(255)));
 }
 
-// Every name on the pages at one size, every note at another, the largest that fit a column.
-struct PageSizes {
-  double name;
-  double note;
-};
-const PageSizes& pageSizes() {
-  static const PageSizes sizes = [] {
+// Every name on the pages at one size (the caption's), every note at another (the detail's), the
+// largest that fit a column.
+const CaptionSizes& pageSizes() {
+  static const CaptionSizes sizes = [] {
     std::vector<std::string_view> names;
     std::vector<std::string_view> notes;
     for (const ComboPage& page : comboPages()) {
@@ -361,8 +358,7 @@ const PageSizes& pageSizes() {
       }
     }
     const double narrowest = std::min(kColumns[0].width, kColumns[1].width);
-    return PageSizes{fittingSize(names, narrowest, 14, Weight::Bold),
-                     fittingSize(notes, narrowest, 12, Weight::Regular)};
+    return captionSizes(names, notes, narrowest, 14, 12);
   }();
   return sizes;
 }
@@ -388,10 +384,10 @@ void drawEntry(const Pen& pen, const ComboEntry& entry, Point at, double width, 
       left += width + 2;
     }
   }
-  const PageSizes& sizes = pageSizes();
-  pen.text({at.x, at.y + kChip + 1, width, 15}, std::string(entry.name), sizes.name,
+  const CaptionSizes& sizes = pageSizes();
+  pen.text({at.x, at.y + kChip + 1, width, 15}, std::string(entry.name), sizes.caption,
            palette::kGold.withAlpha(a(255)), Align::Left, Weight::Bold);
-  pen.text({at.x, at.y + kChip + 16, width, 13}, std::string(entry.note), sizes.note,
+  pen.text({at.x, at.y + kChip + 16, width, 13}, std::string(entry.note), sizes.detail,
            palette::kText.withAlpha(a(220)), Align::Left);
 }
 

@@ -9,7 +9,8 @@
 //   clipkit/Chooser.h     the random frame chooser: floor(r x N), 0 meaning the first frame
 //   clipkit/FrameBar.h    frame bars stepped on or back by n, stopping when the stepping clip goes
 //   clipkit/Zones.h       hit zones: start and placement
-//   clipkit/Walls.h       wall tests of a moving clip without one of its parts (a bullet)
+//   clipkit/Walls.h       wall tests of a moving clip without one of its parts (a bullet); the
+//                         wall stop of a step frame and the nudge that a wall takes back
 //   clipkit/Sender.h      the clip whose script or handler runs now, for admissions
 //   clipkit/Moves.h       the end of a move: rest, then send the controller its follow-up
 //   clipkit/Ancestors.h   ancestor lookups, declared once per way up a game's tree

@@ -161,12 +161,9 @@ void stepFrame(ClipRef self, const ControllerRow& row, std::size_t index) {
   const Step& step = programme.steps[index];
   const ClipRef moved = wrapperOf(self);
   const double sideways = signedStep(row.direction, step.sideways);
-  bool stopped = false;
-  if (programme.wall != WallTest::None && touchesWall(self, programme.wall, *row.direction)) {
-    moved.setX(moved.x() - sideways);
-    self.gotoAndPlay(kIntroFrame);
-    stopped = true;
-  }
+  const bool stopped = clipkit::stopAtWall(
+      self, moved, sideways,
+      programme.wall != WallTest::None && touchesWall(self, programme.wall, *row.direction));
   moved.setX(moved.x() + sideways);
   moved.setY(moved.y() + step.height);
   if (stopped && programme.takesBackHop) moved.setY(moved.y() - heightUpTo(programme, index));
@@ -202,11 +199,9 @@ engine::ClipClass stepControllerClass(const StepControllerRow& row) {
       .frames(kStartFrame)
       .script(kStartFrame,
               [direction = row.direction](ClipRef self) {
-                const ClipRef moved = wrapperOf(self);
-                const double step = signedStep(direction, kNudgeStep);
-                moved.setX(moved.x() + step);
-                if (touchesWall(self, WallTest::HurtZone, direction)) moved.setX(moved.x() - step);
-                self.prevFrame();
+                clipkit::nudgeShyOfWall(
+                    self, wrapperOf(self), signedStep(direction, kNudgeStep),
+                    [self, direction] { return touchesWall(self, WallTest::HurtZone, direction); });
               })
       .build();
 }

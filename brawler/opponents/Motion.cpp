@@ -3,6 +3,7 @@
 #include "brawler/opponents/Common.h"
 #include "brawler/opponents/Parts.h"
 #include "clipkit/StateBlock.h"
+#include "clipkit/Walls.h"
 
 namespace brawler::opponents {
 
@@ -36,10 +37,7 @@ bool touchesWall(ClipRef opponent, const ControllerRow& controller) {
 void loopStep(ClipRef self, const ControllerRow& controller, const char* slotName, int frame) {
   const ClipRef opponent = slot(self, slotName);
   const double step = controller.direction * controller.step;
-  if (touchesWall(opponent, controller)) {
-    moveX(opponent, -step);
-    self.gotoAndPlay(1);
-  }
+  clipkit::stopAtWall(self, opponent, step, touchesWall(opponent, controller));
   const double d = opponent.x() - player(self).x();
   moveX(opponent, step);
   if (controller.motion == Motion::Run && arrived(controller, d)) {
@@ -66,10 +64,8 @@ void hopStep(ClipRef self, const ControllerRow& controller, const char* slotName
 void knockBack(ClipRef self, const ControllerRow& controller, const char* slotName) {
   self.stop();
   const ClipRef opponent = slot(self, slotName);
-  const double step = controller.direction * controller.step;
-  moveX(opponent, step);
-  if (touchesWall(opponent, controller)) moveX(opponent, -step);
-  self.prevFrame();
+  clipkit::nudgeShyOfWall(self, opponent, controller.direction * controller.step,
+                          [&] { return touchesWall(opponent, controller); });
 }
 
 engine::ClipClass controllerClass(const OpponentClassRow& opponent,

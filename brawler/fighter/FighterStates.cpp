@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "brawler/fighter/Children.h"
 #include "brawler/fighter/Fighter.h"
 #include "brawler/fighter/HitTester.h"
 #include "brawler/fighter/Layout.h"
@@ -478,40 +479,6 @@ const FighterTable& fighterTable() {
 // ---------------------------------------------------------------------------------------------
 // Children and classes
 
-struct ChildRow {
-  const char* instance;
-  const char* className;
-  double x;
-  double y;
-};
-
-// Present on every frame of the fighter.
-constexpr ChildRow kChildren[] = {
-    {"HitControl", "HitController_753", 0, 0},
-    {"hitBox", "BrawlerPlayerAttackBox", layout::kAttackBoxParkedX, layout::kAttackBoxParkedY},
-    {"hitArea1", "BrawlerPlayerHurtZone", 0, layout::kZoneLiveY},
-    {"hitArea2Counter", "BrawlerPlayerCounterZone", 0, layout::kZoneLiveY},
-    {"bulletControl", "BrawlerPlayerBulletBox", 0, 0},
-    {"RunRightControl", "RUNControl_Right_738", 0, 0},
-    {"RunLeftControl", "RUNControl_Left_737", 0, 0},
-    {"WalkRightControl", "walkControl_RightStealth_739", 0, 0},
-    {"WalkLeftControl", "walkControl_LeftStealth_740", 0, 0},
-    {"WalkRightControl2", "walkControl_RightStealth_739", 0, 0},
-    {"WalkLeftControl2", "walkControl_LeftStealth_740", 0, 0},
-    {"DashRightControl", "DashControlRight_743", 0, 0},
-    {"DashLefttControl", "DashControlLeft_744", 0, 0},
-    {"DashRightControl2", "DashControlRightStealth_745", 0, 0},
-    {"DashLefttControl2", "DashControlLeftStealth_746", 0, 0},
-    {"FlyKickAttackControlRight", "FlyKickControlRight_747", 0, 0},
-    {"FlyKickAttackControlLeft", "FlyKickControlLeft_748", 0, 0},
-    {"JUMPControl", "JUMPControl_750", 0, 0},
-    {"JUMPKickControl", "JUMPControl2_749", 0, 0},
-    {"AttackMove5Right", "AttackMove5Right_752", 0, 0},
-    {"AttackMove5Left", "AttackMove5Left_751", 0, 0},
-    {"counterBlock", kCounterBlockClass, 0, 0},
-    {"CharHit", kCharHitClass, 0, 0},
-};
-
 engine::ClipClass boxClass(const char* name, const engine::Box& box) {
   return ClassBuilder(name).box(box.x, box.y, box.width, box.height).build();
 }
@@ -536,7 +503,7 @@ engine::ClipClass fighterClass() {
   ClassBuilder fighter(kFighterClass);
   const engine::Box& body = layout::kFighterBody;
   fighter.box(body.x, body.y, body.width, body.height).admits(takesLabel);
-  for (const ChildRow& child : kChildren) {
+  for (const FighterChildRow& child : kFighterChildren) {
     fighter.child(child.instance, child.className, 1, kFrames, child.x, child.y);
   }
   fighterTable().table.addTo(fighter);

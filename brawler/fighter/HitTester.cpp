@@ -1,5 +1,6 @@
 #include "brawler/fighter/HitTester.h"
 
+#include "brawler/fighter/Children.h"
 #include "brawler/fighter/Layout.h"
 #include "clipkit/Ancestors.h"
 #include "clipkit/StateBlock.h"
@@ -51,31 +52,6 @@ constexpr HitBlock kBlocks[] = {
     {"upperCUTHIT", 51, Test::AttackBox, "aiFallRight", "aiFallLeft", false, true},
 };
 constexpr int kFrames = 55;
-
-// What the set-up hides: the hit tester, the sixteen motion controllers and the four zones.
-constexpr const char* kHiddenAtStart[] = {
-    "HitControl",
-    "RunLeftControl",
-    "RunRightControl",
-    "JUMPControl",
-    "FlyKickAttackControlRight",
-    "FlyKickAttackControlLeft",
-    "WalkRightControl",
-    "WalkLeftControl",
-    "JUMPKickControl",
-    "DashLefttControl",
-    "DashRightControl",
-    "DashLefttControl2",
-    "DashRightControl2",
-    "WalkRightControl2",
-    "WalkLeftControl2",
-    "AttackMove5Left",
-    "AttackMove5Right",
-    "hitArea1",
-    "hitArea2Counter",
-    "hitBox",
-    "bulletControl",
-};
 
 const char* reactionLabel(const HitBlock& block, Facing facing) {
   return pick(facing, block.facingRight, block.facingLeft);
@@ -173,11 +149,14 @@ clipkit::StateRow blockRow(const HitBlock& block) {
   return row;
 }
 
-// The idle block's first frame: hides what the set-up hides and plays on to rest on frame 5.
+// The idle block's first frame: hides the fighter's hit tester, zones and motion controllers,
+// and plays on to rest on frame 5.
 void startHitTester(ClipRef self) {
   self.play();
   const ClipRef fighter = fighterOf(self);
-  for (const char* child : kHiddenAtStart) fighter.child(child).setVisible(false);
+  for (const FighterChildRow& child : kFighterChildren) {
+    if (child.atStart == AtStart::Hidden) fighter.child(child.instance).setVisible(false);
+  }
 }
 
 }  // namespace

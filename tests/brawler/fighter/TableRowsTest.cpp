@@ -71,6 +71,9 @@ const LayoutRow kLayout[] = {
     {"LeftDash2", 226, 230, "LeftDashStealth_789", "1"},
     {"RightCounter", 41, 45, "RightCounter_758", "0"},
     {"LeftCounter", 231, 235, "LeftCounter_790", "1"},
+    // The dormant stealth walk of the hold timers: no clip, and its set-up writes its facing.
+    {"RunRight2", 6, 10, "", "0"},
+    {"RunLeft2", 196, 200, "", "1"},
     {"RunRight1", 46, 50, "", "0"},
     {"RunLeft1", 236, 240, "", "1"},
     {"StealthMoveRight", 51, 55, "", "0"},
@@ -142,7 +145,7 @@ const LayoutRow kLayout[] = {
     {"LeftStance3", 210, 0, "", nullptr},
 };
 
-TEST(DocumentRows, FrameLayout) {
+TEST(TableRows, FrameLayout) {
   for (const LayoutRow& row : kLayout) {
     SCOPED_TRACE(row.label);
     FighterWorld world;
@@ -202,7 +205,7 @@ const ChildRow kChildren[] = {
     {"CharHit", nullptr, false},
 };
 
-TEST(DocumentRows, ChildrenOnEveryFrame) {
+TEST(TableRows, ChildrenOnEveryFrame) {
   FighterWorld world;
   EXPECT_EQ(world.player().clipClass()->name, "Player1FullMovie_734");
   EXPECT_EQ(world.player().clipClass()->frameCount, 5);
@@ -401,6 +404,9 @@ const SetUpRow kSetUpRows[] = {
     {.label = "RightHide2", .hurtY = -300, .counterY = -39, .writes = {{"RightLeft", "0"}}},
     {.label = "LeftHide2", .hurtY = -300, .counterY = -39, .counterTest = true,
      .writes = {{"RightLeft", "1"}}},
+    // The dormant stealth walk only rests and writes its facing.
+    {.label = "RunRight2", .halt = Halt::None, .writes = {{"RightLeft", "0"}}},
+    {.label = "RunLeft2", .halt = Halt::None, .writes = {{"RightLeft", "1"}}},
     {.label = "StealthMoveRight", .halt = Halt::None, .boxX = "-15", .boxY = "0",
      .writes = {{"RightLeft", "0"}, {"JumpOnOff", "0"}}, .rightTimer = 10},
     {.label = "StealthMoveLeft", .halt = Halt::None, .boxX = "-15", .boxY = "0",
@@ -448,7 +454,7 @@ bool haltedBy(Halt halt, std::string_view controller, const char* ownWalk) {
   return false;
 }
 
-TEST(DocumentRows, SetUps) {
+TEST(TableRows, SetUps) {
   for (const SetUpRow& row : kSetUpRows) {
     SCOPED_TRACE(row.label);
     FighterWorld world;
@@ -502,7 +508,7 @@ TEST(DocumentRows, SetUps) {
 // The stealth stances: "LeftStance3" on 210 and the unlabelled frame 20, repeated on 453 and
 // 447. Each sends the punch button to "stealthShot1" and shows one of the marks `Btn3` and
 // `Btn4`, hides the other, and writes no facing.
-TEST(DocumentRows, StealthStanceFrames) {
+TEST(TableRows, StealthStanceFrames) {
   const std::pair<int, bool> frames[] = {{20, false}, {447, false}, {210, true}, {453, true}};
   for (const auto& [frame, showsBtn3] : frames) {
     SCOPED_TRACE(frame);
@@ -550,7 +556,7 @@ const BlockRow kBlocks[] = {
     {"upperCUTHIT", 51, 0, Zones::AttackBox, true, "aiFallRight", "aiFallLeft", false, 15, 1},
 };
 
-TEST(DocumentRows, HitTesterBlocks) {
+TEST(TableRows, HitTesterBlocks) {
   for (const BlockRow& row : kBlocks) {
     for (const bool facingLeft : {false, true}) {
       SCOPED_TRACE(std::string(row.label) + (facingLeft ? " facing left" : " facing right"));
@@ -651,7 +657,7 @@ const ControllerRow kControllerRows[] = {
     {"JUMPKickControl", 0, kJumpAttackSteps, Ends::RestsAfter},
 };
 
-TEST(DocumentRows, MotionControllerSteps) {
+TEST(TableRows, MotionControllerSteps) {
   for (const ControllerRow& row : kControllerRows) {
     SCOPED_TRACE(row.instance);
     FighterWorld world;
@@ -720,7 +726,7 @@ const WallRow kWalls[] = {
     {"FlyKickAttackControlLeft", 20, -2, 6},
 };
 
-TEST(DocumentRows, WallRule) {
+TEST(TableRows, WallRule) {
   for (const WallRow& row : kWalls) {
     SCOPED_TRACE(std::string(row.instance) + " from " + engine::shortestDecimal(row.x));
     FighterWorld world;
@@ -734,7 +740,7 @@ TEST(DocumentRows, WallRule) {
 }
 
 // A second start while a one-shot controller runs is lost: it adds no distance or height.
-TEST(DocumentRows, SecondStartOfAOneShotControllerIsLost) {
+TEST(TableRows, SecondStartOfAOneShotControllerIsLost) {
   const std::pair<const char*, double> finals[] = {{"DashRightControl", 197},
                                                    {"DashRightControl2", 126},
                                                    {"FlyKickAttackControlRight", 28},
@@ -757,7 +763,7 @@ TEST(DocumentRows, SecondStartOfAOneShotControllerIsLost) {
 
 // The fly-kick state starts its arc at once; from a run, which it does not halt, the arc's 2 px
 // add to the run's steps, and the kick ends in the run while the run button is held.
-TEST(DocumentRows, FlyKickArcFromARun) {
+TEST(TableRows, FlyKickArcFromARun) {
   FighterWorld world;
   world.player().setX(50);
   world.send("RunRight1");
@@ -861,7 +867,7 @@ int firstTick(FighterWorld& world, int ticks, Holds holds) {
   return -1;
 }
 
-TEST(DocumentRows, StrikeTimings) {
+TEST(TableRows, StrikeTimings) {
   for (const StrikeMember& member : kStrikeMembers) {
     for (const bool left : {false, true}) {
       const char* state = left ? member.left : member.right;
@@ -909,7 +915,7 @@ std::string runWindow(FighterWorld& world, const StrikeMember& member, const Win
   return world.fighterLabel();
 }
 
-TEST(DocumentRows, StrikeWindows) {
+TEST(TableRows, StrikeWindows) {
   for (const StrikeMember& member : kStrikeMembers) {
     if (member.tests.empty()) continue;
     for (const bool left : {false, true}) {
@@ -973,7 +979,7 @@ const ShotMember kShotMembers[] = {
     {nullptr, "stlealthShotLeft", {11}, {11}, true, 0, 31, nullptr, "LeftStance3"},
 };
 
-TEST(DocumentRows, ShotTimings) {
+TEST(TableRows, ShotTimings) {
   for (const ShotMember& member : kShotMembers) {
     for (const bool left : {false, true}) {
       const char* state = left ? member.left : member.right;
@@ -1047,7 +1053,7 @@ const ShotTestRow kShotTests[] = {
 };
 // clang-format on
 
-TEST(DocumentRows, ShotWordTests) {
+TEST(TableRows, ShotWordTests) {
   for (const ShotTestRow& row : kShotTests) {
     SCOPED_TRACE(std::string(row.state) + " frame " + std::to_string(row.frame));
     FighterWorld world;
@@ -1067,7 +1073,7 @@ TEST(DocumentRows, ShotWordTests) {
 }
 
 // The walking shot polls for "endshot" on frames 12, 24, 31, 36, 43 and 48 and on no other.
-TEST(DocumentRows, WalkingShotEndPolls) {
+TEST(TableRows, WalkingShotEndPolls) {
   const int polls[] = {12, 24, 31, 36, 43, 48};
   int previous = 1;
   for (const int poll : polls) {
@@ -1131,7 +1137,7 @@ const ManoeuvreMember kManoeuvres[] = {
 };
 // clang-format on
 
-TEST(DocumentRows, ManoeuvreTimings) {
+TEST(TableRows, ManoeuvreTimings) {
   for (const ManoeuvreMember& member : kManoeuvres) {
     for (const bool left : {false, true}) {
       const char* state = left ? member.left : member.right;
@@ -1185,7 +1191,7 @@ TEST(DocumentRows, ManoeuvreTimings) {
 
 // The run test on the last frame of the jump, the jump attack and the fly kick: the run of the
 // side while `RightLeftJump` holds 1 (right) or 2 (left), else the stance.
-TEST(DocumentRows, RunOrStanceAtTheEnd) {
+TEST(TableRows, RunOrStanceAtTheEnd) {
   const std::pair<const char*, int> ends[] = {{"jumpRight", 24},        {"jumpLeft", 24},
                                               {"jumpRightAttack1", 20}, {"jumpLeftAttack1", 20},
                                               {"FlyKickRight", 16},     {"FlyKickLeft", 16}};
@@ -1223,7 +1229,7 @@ const ReactionMember kReactionMembers[] = {
     {"HitCounterRight", "HitCounterLeft", 35, nullptr, "totalMiss", 0},
 };
 
-TEST(DocumentRows, ReactionTimings) {
+TEST(TableRows, ReactionTimings) {
   for (const ReactionMember& member : kReactionMembers) {
     for (const bool left : {false, true}) {
       const char* state = left ? member.left : member.right;
@@ -1250,7 +1256,7 @@ TEST(DocumentRows, ReactionTimings) {
 
 // The knock-out clip on both knock-out states: the slow-down at the set-up, the speed given back
 // on the clip's frame 30, the root stepped past the brawler screen on its frame 50.
-TEST(DocumentRows, KnockOutClipOnBothStates) {
+TEST(TableRows, KnockOutClipOnBothStates) {
   for (const char* state : {"RightKO", "LeftKO"}) {
     SCOPED_TRACE(state);
     FighterWorld world;

@@ -31,8 +31,8 @@ using namespace pixelcheck;  // NOLINT(google-build-using-namespace)
 using engine::ClipRef;
 namespace opp = brawler::opponents;
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 480;
+constexpr int kWidth = desktop::kLogicalWidth;
+constexpr int kHeight = desktop::kLogicalHeight;
 
 bool differs(const Rgba& a, const Rgba& b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
@@ -141,19 +141,9 @@ class Sheet {
   int page_ = 0;
 };
 
-std::vector<std::string> textsOf(const engine::Runtime& runtime) {
-  art::Scene scene;
-  desktop::composeFrame(runtime, false, scene);
-  std::vector<std::string> texts;
-  for (const art::Command& command : scene.commands) {
-    if (const auto* text = std::get_if<art::Text>(&command)) texts.push_back(text->text);
-  }
-  return texts;
-}
-
 bool writes(const engine::Runtime& runtime, const std::string& word) {
-  const std::vector<std::string> texts = textsOf(runtime);
-  return std::find(texts.begin(), texts.end(), word) != texts.end();
+  return std::ranges::any_of(textsOf(runtime),
+                             [&word](const art::Text& text) { return text.text == word; });
 }
 
 desktop::Surface picture(brawlertest::Game& game) {
@@ -311,17 +301,19 @@ TEST_F(BrawlerScreenshotTest, EveryStateOfTheFighterIsDrawnFacingItsWay) {
   const engine::ClipClass& fighterClass = *game.fighter().clipClass();
   Sheet sheet("brawler-fighter-states", 320, 240);
   const Drawn stance = drawFighterState("RightStance1", sheet);
-  int pairs = 0;
+  int drawn = 0;
+  int compared = 0;
   for (const auto& [right, frame] : fighterClass.labels) {
     const std::optional<std::string> left = leftTwin(fighterClass, right);
     if (!left) continue;
     const Drawn r = drawFighterState(right, sheet);
     const Drawn l = drawFighterState(*left, sheet);
-    ++pairs;
+    ++drawn;
     EXPECT_GT(r.mask.count({0, 0, kWidth, kHeight}), 2000) << right << " is not drawn";
     // A state the fighter has already left (a dormant stealth state goes on by itself) is no
     // twin of the other side's, nor is one whose clip runs longer on one side.
     if (r.shows != right || l.shows != *left || r.length != l.length) continue;
+    ++compared;
     EXPECT_FALSE(r.facesLeft) << right;
     EXPECT_TRUE(l.facesLeft) << *left;
     EXPECT_GT(overlap(r.mask, r.centre, l.mask, l.centre, true, 0, 300), 0.7)
@@ -332,7 +324,8 @@ TEST_F(BrawlerScreenshotTest, EveryStateOfTheFighterIsDrawnFacingItsWay) {
           << right << " looks like the stance";
     }
   }
-  EXPECT_GT(pairs, 35);
+  EXPECT_GT(drawn, 35);
+  EXPECT_GE(compared, 34) << "too few twins were compared";
 }
 
 // An opponent of its fight frame in a section (and, in a stance section, an action from its
@@ -373,9 +366,11 @@ TEST_F(BrawlerScreenshotTest, EveryStateOfEachOpponentIsDrawnFacingItsWay) {
   struct Opponent {
     const char* slot;
     int fightFrame;
+    int twinsCompared;  // at least this many twins show alike and are compared
   };
   for (const Opponent which :
-       {Opponent{brawler::kOpponentSlot4, 7}, Opponent{brawler::kOpponentSlot1, 9}}) {
+       {Opponent{brawler::kOpponentSlot4, 7, 8}, Opponent{brawler::kOpponentSlot1, 9, 7}}) {
+    int compared = 0;
     std::vector<std::tuple<std::string, std::string, int>> twins;
     twins.reserve(opp::kFacingSections.size() + opp::kChooserFrames.size() + 1);
     for (const opp::SectionRow& section : opp::kFacingSections) {
@@ -393,11 +388,13 @@ TEST_F(BrawlerScreenshotTest, EveryStateOfEachOpponentIsDrawnFacingItsWay) {
       EXPECT_GT(l.mask.count({0, 0, kWidth, kHeight}), 2000) << what << " is not drawn";
       // Twins that the game shows in one pose, having gone as far, are each other's mirror image.
       if (l.shows.empty() || l.shows != r.shows || l.length != r.length) continue;
+      ++compared;
       EXPECT_TRUE(l.facesLeft) << what;
       EXPECT_FALSE(r.facesLeft) << what;
       EXPECT_GT(overlap(l.mask, l.centre, r.mask, r.centre, true, 0, 480), 0.7)
           << what << " and its twin are not each other's mirror image";
     }
+    EXPECT_GE(compared, which.twinsCompared) << which.slot << ": too few twins were compared";
   }
 }
 
@@ -519,9 +516,8 @@ TEST_F(BrawlerScreenshotTest, AnOpponentsKnockOutReadsAsOne) {
   const std::optional<Area> lying = mask.extent({x - 160, feet - 60, x + 160, feet + 10});
   ASSERT_TRUE(lying);
   EXPECT_GT(lying->right - lying->left, 100);
-  EXPECT_EQ(mask.count({x - 160, feet - 140, x + 160, feet - 70}) <
-                mask.count({x - 160, feet - 60, x + 160, feet + 10}),
-            true);
+  EXPECT_LT(mask.count({x - 160, feet - 140, x + 160, feet - 70}),
+            mask.count({x - 160, feet - 60, x + 160, feet + 10}));
 }
 
 // --- the panel ---

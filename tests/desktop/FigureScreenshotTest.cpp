@@ -14,6 +14,7 @@
 #include "art/Fighters.h"
 #include "desktop/Painter.h"
 #include "tests/desktop/PixelChecks.h"
+#include "versus/engine/Stages.h"
 
 namespace {
 
@@ -39,9 +40,12 @@ void keepPicture(const SDL_Surface& surface, const std::string& name) {
 }
 
 constexpr double kHeight = 220;
-constexpr std::array<art::Fighter, art::kFighterCount> kCast{
-    art::Fighter::Brax, art::Fighter::Zuzizi, art::Fighter::Dovevov, art::Fighter::Vod,
-    art::Fighter::Dodara};
+// The game's fighters, in the ladder's order.
+constexpr std::array<art::Fighter, art::kFighterCount> kCast = [] {
+  std::array<art::Fighter, art::kFighterCount> cast{};
+  std::ranges::transform(versus::stages::kStages, cast.begin(), &versus::stages::StageRow::fighter);
+  return cast;
+}();
 
 // The pixels a figure covers, drawn alone with its feet at the foot of the middle of the picture.
 std::vector<bool> silhouette(art::Fighter fighter, art::Pose pose) {

@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include "art/Scene.h"
 #include "desktop/Frame.h"
 #include "engine/Runtime.h"
 
@@ -73,6 +76,17 @@ inline std::filesystem::path artifact(const std::string& name) {
   const std::filesystem::path dir(FIGHTGAME_ARTIFACT_DIR);
   std::filesystem::create_directories(dir);
   return dir / name;
+}
+
+// The texts of the frame the desktop would paint now, in the order they are drawn.
+inline std::vector<art::Text> textsOf(const engine::Runtime& runtime) {
+  art::Scene scene;
+  desktop::composeFrame(runtime, false, scene);
+  std::vector<art::Text> texts;
+  for (const art::Command& command : scene.commands) {
+    if (const auto* text = std::get_if<art::Text>(&command)) texts.push_back(*text);
+  }
+  return texts;
 }
 
 inline desktop::Surface render(const engine::Runtime& runtime, bool showZones = false) {

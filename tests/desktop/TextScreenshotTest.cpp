@@ -121,8 +121,6 @@ class TextScreenshotTest : public ::testing::Test {
   // writes its captions at one size and its details at another.
   void expectTextsFit(testsupport::RecordedGame& game, const std::string& screen,
                       const std::vector<Row>& rows = {}) {
-    art::Scene scene;
-    desktop::composeFrame(game.runtime(), false, scene);
     std::vector<Button> buttons;
     collectButtons(game.runtime().root(), buttons);
     std::vector<std::vector<ClipRef>> rowClips(rows.size());
@@ -135,18 +133,17 @@ class TextScreenshotTest : public ::testing::Test {
     }
     std::vector<std::set<int>> captionSizes(rows.size()), detailSizes(rows.size());
     int texts = 0;
-    for (const art::Command& command : scene.commands) {
-      const auto* text = std::get_if<art::Text>(&command);
-      if (text == nullptr || text->text.empty() || text->color.a == 0) continue;
+    for (const art::Text& text : pixelcheck::textsOf(game.runtime())) {
+      if (text.text.empty() || text.color.a == 0) continue;
       ++texts;
-      const auto [width, height] = ruler.measure(*text);
-      const std::string what = screen + ": \"" + text->text + "\"";
-      EXPECT_LE(width, text->box.width + 0.5)
-          << what << " is " << width << " wide in a box of " << text->box.width;
-      double x = text->box.x;
-      if (text->align == art::Align::Center) x += (text->box.width - width) / 2;
-      if (text->align == art::Align::Right) x += text->box.width - width;
-      const double middle = text->box.y + text->box.height / 2;
+      const auto [width, height] = ruler.measure(text);
+      const std::string what = screen + ": \"" + text.text + "\"";
+      EXPECT_LE(width, text.box.width + 0.5)
+          << what << " is " << width << " wide in a box of " << text.box.width;
+      double x = text.box.x;
+      if (text.align == art::Align::Center) x += (text.box.width - width) / 2;
+      if (text.align == art::Align::Right) x += text.box.width - width;
+      const double middle = text.box.y + text.box.height / 2;
       EXPECT_GE(x, 0) << what << " runs off the screen";
       EXPECT_LE(x + width, 800) << what << " runs off the screen";
       // The button it stands on: the smallest one under its middle.
@@ -165,8 +162,8 @@ class TextScreenshotTest : public ::testing::Test {
       for (std::size_t r = 0; r < rows.size(); ++r) {
         for (const ClipRef& clip : rowClips[r]) {
           if (!(clip == on->clip)) continue;
-          const int size = FontRuler::pixelSize(text->size);
-          (text->weight == art::Weight::Bold ? captionSizes : detailSizes)[r].insert(size);
+          const int size = FontRuler::pixelSize(text.size);
+          (text.weight == art::Weight::Bold ? captionSizes : detailSizes)[r].insert(size);
         }
       }
     }
@@ -263,11 +260,11 @@ TEST_F(TextScreenshotTest, TheBrawlerFitsItsWords) {
     brawl.tick(2);
     expectTextsFit(brawl, "brawler heal offer " + std::to_string(offer));
   }
-  if (const engine::ClipRef brute = brawl.opponent(brawler::kOpponentSlot4)) {
-    brute.gotoAndPlay("aiKOLeft");
-    brawl.tick(8);
-    expectTextsFit(brawl, "brawler knock-out");
-  }
+  const engine::ClipRef brute = brawl.opponent(brawler::kOpponentSlot4);
+  ASSERT_TRUE(brute);
+  brute.gotoAndPlay("aiKOLeft");
+  brawl.tick(8);
+  expectTextsFit(brawl, "brawler knock-out");
   ASSERT_TRUE(brawl.tapPanel("pausedBtn.PauseBtn"));
   brawl.tick(4);
   expectTextsFit(brawl, "brawler pause", {kBrawlerMenu});

@@ -595,13 +595,10 @@ TEST(VersusBarsTest, TheBarsTellThePlayerFromTheOpponent) {
     if (c.fightFrame > 0) run.stage().gotoAndPlay(c.fightFrame);
     run.tick(80);
     keepArtifact(run.runtime(), std::string("versus-bars-") + c.rootLabel + ".png");
-    art::Scene scene;
-    desktop::composeFrame(run.runtime(), false, scene);
     std::multiset<std::string> left, right;
-    for (const art::Command& command : scene.commands) {
-      const auto* text = std::get_if<art::Text>(&command);
-      if (text == nullptr || text->box.y > 60 || text->box.bottom() < 30) continue;
-      (text->box.centre().x < 400 ? left : right).insert(text->text);
+    for (const art::Text& text : textsOf(run.runtime())) {
+      if (text.box.y > 60 || text.box.bottom() < 30) continue;
+      (text.box.centre().x < 400 ? left : right).insert(text.text);
     }
     EXPECT_FALSE(left.empty()) << c.name;
     EXPECT_NE(left, right) << c.name << ": both bars read alike";

@@ -108,7 +108,7 @@ void drawSpecialFlight(const Pen& pen, const FighterShot& from, const FighterSho
   const double t = from.bolt;
   const Point start{from.feet.x + dir * 0.42 * kH, from.feet.y - 0.56 * kH};
   const Point end{to.feet.x - dir * 0.08 * kH, to.feet.y - 0.6 * kH};
-  const Point head{start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t};
+  const Point head = lerpPoint(start, end, t);
   switch (specialLookOf(from)) {
     case SpecialLook::Flames: {
       // A wall of fire running along the floor from the slam to the other fighter.

@@ -29,7 +29,6 @@ class ShellWorld : public testsupport::RecordedGame {
                 shell::kRootClass),
             {.traceSaves = false}) {}
 
-  void ticks(int count) { tick(count); }
   engine::ClipRef holder() const { return find(shell::kHolderPath); }
   std::string value(const char* name) const { return holder().text(name).str(); }
 };
@@ -48,7 +47,7 @@ TEST(ShellClasses, RegistryHasNoProblems) {
 // and the two pain cues start none.
 TEST(ShellSounds, CuesStartExactlyTheEmbeddedSounds) {
   ShellWorld world;
-  world.ticks(8);
+  world.tick(8);
   const std::vector<std::string> cues{
       "sfClick",        "sfxDodge",       "sfxRobotLose", "sfxWomanHit", "sfxWomanLose",
       "sfxGrunt1",      "sfxGrunt2",      "sfxGrunt3",    "sfxBlock",    "sfxKick",
@@ -59,7 +58,7 @@ TEST(ShellSounds, CuesStartExactlyTheEmbeddedSounds) {
   for (const std::string& label : cues) {
     world.trace.clear();
     shell::cue(world.root(), label);
-    world.ticks(8);  // back to rest
+    world.tick(8);  // back to rest
     for (const std::string& line : world.trace) {
       if (line.starts_with("sound ")) started.insert(line.substr(6, line.rfind(' ') - 6));
     }
@@ -75,7 +74,7 @@ TEST(ShellSounds, CuesStartExactlyTheEmbeddedSounds) {
 // Cues that versus and brawler clips send, which no shell control does.
 TEST(ShellSounds, OneVoicePerCueAndTick) {
   ShellWorld world;
-  world.ticks(8);
+  world.tick(8);
   const engine::ClipRef attacks = world.holder().at("myGameSound.allAttacks");
   world.trace.clear();
   shell::cue(world.root(), "sfxBlock");
@@ -83,15 +82,15 @@ TEST(ShellSounds, OneVoicePerCueAndTick) {
   EXPECT_EQ(world.trace, std::vector<std::string>{"sound SFXBlock 0.6"});
 
   world.trace.clear();
-  world.ticks(1);
+  world.tick(1);
   shell::cue(world.root(), "sfxBlock");  // a tick later the player has moved on: a new voice
   shell::cue(world.root(), "sfxSlap");
   EXPECT_EQ(world.trace, (std::vector<std::string>{"sound SFXBlock 0.6", "sound SFXSlap 0.6"}));
   EXPECT_EQ(attacks.label(), "sfxSlap");  // in the later cue's segment
 
-  world.ticks(7);
+  world.tick(7);
   EXPECT_TRUE(attacks.playing());
-  world.ticks(1);  // eight ticks after the cue
+  world.tick(1);  // eight ticks after the cue
   EXPECT_EQ(attacks.frame(), 5);
   EXPECT_FALSE(attacks.playing());
 }
@@ -110,7 +109,7 @@ TEST(ShellSounds, VoicesTakeTheVolumeHeldWhenTheyStart) {
   };
   for (const Case& c : cases) {
     ShellWorld world;
-    world.ticks(8);
+    world.tick(8);
     world.holder().setText("saveSoundFX", c.effect);
     world.holder().setText("saveMusicFX", c.music);
     world.trace.clear();
@@ -124,7 +123,7 @@ TEST(ShellSounds, UnknownCueIsReportedAndSilent) {
   ShellWorld world;
   world.trace.clear();
   shell::cue(world.root(), "sfxNoSuchCue");
-  world.ticks(1);
+  world.tick(1);
   EXPECT_TRUE(world.trace.empty());
   EXPECT_EQ(world.warnings, std::vector<std::string>{"unknown sound cue sfxNoSuchCue"});
 }
@@ -134,12 +133,12 @@ TEST(ShellSounds, UnknownCueIsReportedAndSilent) {
 TEST(ShellScreenFlow, BrawlerExitFrameReturnsToMenuWithoutReload) {
   ShellWorld world;
   world.storage().save(std::vector<platform::PropertyWrite>{{"GLMSavedlevel1", "gameinfo", "7"}});
-  world.ticks(8);  // menu at rest, records loaded, title counted
+  world.tick(8);  // menu at rest, records loaded, title counted
   ASSERT_EQ(world.value("TotalGamePlays"), "8");
   world.holder().setText("TotalGamePlays", "41");
 
   world.root().gotoAndPlay("QVK2Game");
-  world.ticks(kSectionTicks);
+  world.tick(kSectionTicks);
   ASSERT_EQ(world.root().frame(), 50);
   world.trace.clear();
   world.root().nextFrame();
@@ -147,10 +146,10 @@ TEST(ShellScreenFlow, BrawlerExitFrameReturnsToMenuWithoutReload) {
   EXPECT_TRUE(world.root().playing());
   EXPECT_EQ(world.trace, std::vector<std::string>{"stopall"});
 
-  world.ticks(kSectionTicks);
+  world.tick(kSectionTicks);
   EXPECT_EQ(world.root().frame(), 5);
   EXPECT_FALSE(world.root().playing());
-  world.ticks(kSectionTicks);  // the new title counts the visit
+  world.tick(kSectionTicks);  // the new title counts the visit
   EXPECT_EQ(world.value("TotalGamePlays"), "42");
 }
 
@@ -158,16 +157,16 @@ TEST(ShellScreenFlow, BrawlerExitFrameReturnsToMenuWithoutReload) {
 // the records again and gets what was just stored.
 TEST(ShellSavedRecords, MenuReloadsAfterARunEntry) {
   ShellWorld world;
-  world.ticks(8);
+  world.tick(8);
   world.root().gotoAndPlay("playTraining");
-  world.ticks(kSectionTicks);
+  world.tick(kSectionTicks);
   ASSERT_EQ(world.holder().child("mySavedData").frame(), 11);
-  world.ticks(kSectionTicks);
+  world.tick(kSectionTicks);
   EXPECT_EQ(world.holder().child("mySavedData").frame(), 15);
   world.holder().setText("TotalGamePlays", "40");
 
   world.root().gotoAndPlay(1);  // how the tutorial ends
-  world.ticks(kSectionTicks);
+  world.tick(kSectionTicks);
   EXPECT_EQ(world.holder().child("mySavedData").frame(), 6);
   EXPECT_EQ(world.value("TotalGamePlays"), "1");  // as stored at the tutorial's entry
 }
@@ -175,9 +174,9 @@ TEST(ShellSavedRecords, MenuReloadsAfterARunEntry) {
 TEST(ShellSavedRecords, FailedSaveIsReported) {
   ShellWorld world;
   world.storage().setFailWrites(true);
-  world.ticks(8);
+  world.tick(8);
   world.root().gotoAndPlay("playTraining");
-  world.ticks(kSectionTicks);
+  world.tick(kSectionTicks);
   EXPECT_EQ(world.warnings, std::vector<std::string>{"the saved records were not written"});
   EXPECT_EQ(std::count_if(world.trace.begin(), world.trace.end(),
                           [](const std::string& line) { return line.starts_with("save"); }),

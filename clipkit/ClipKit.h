@@ -9,6 +9,7 @@
 //   clipkit/Chooser.h     the random frame chooser: floor(r x N), 0 meaning the first frame
 //   clipkit/FrameBar.h    frame bars stepped on or back by n, stopping when the stepping clip goes
 //   clipkit/Zones.h       hit zones: start and placement
+//   clipkit/Boxes.h       a clip's box given as one box; classes that are only a box
 //   clipkit/Walls.h       wall tests of a moving clip without one of its parts (a bullet); the
 //                         wall stop of a step frame and the nudge that a wall takes back
 //   clipkit/Sender.h      the clip whose script or handler runs now, for admissions
@@ -16,6 +17,7 @@
 //   clipkit/Ancestors.h   ancestor lookups, declared once per way up a game's tree
 // The kit knows no game: no fighter, stage or instance name of any game stands in it.
 #include "clipkit/Ancestors.h"
+#include "clipkit/Boxes.h"
 #include "clipkit/Chooser.h"
 #include "clipkit/Facing.h"
 #include "clipkit/FrameBar.h"

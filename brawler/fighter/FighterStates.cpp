@@ -17,6 +17,7 @@
 #include "brawler/fighter/Layout.h"
 #include "brawler/fighter/MotionControllers.h"
 #include "brawler/fighter/MoveClips.h"
+#include "clipkit/Boxes.h"
 #include "clipkit/StateBlock.h"
 #include "clipkit/StateTable.h"
 
@@ -479,10 +480,6 @@ const FighterTable& fighterTable() {
 // ---------------------------------------------------------------------------------------------
 // Children and classes
 
-engine::ClipClass boxClass(const char* name, const engine::Box& box) {
-  return ClassBuilder(name).box(box.x, box.y, box.width, box.height).build();
-}
-
 // The bullet box: a zone without script whose labels each play a bullet's flight, the line of
 // fire ahead of the gun. It never rests; it is hidden, so its flights are never seen.
 constexpr int kBulletFlightFrames = 10;
@@ -501,8 +498,7 @@ engine::ClipClass bulletBox() {
 
 engine::ClipClass fighterClass() {
   ClassBuilder fighter(kFighterClass);
-  const engine::Box& body = layout::kFighterBody;
-  fighter.box(body.x, body.y, body.width, body.height).admits(takesLabel);
+  clipkit::withBox(fighter, layout::kFighterBody).admits(takesLabel);
   for (const FighterChildRow& child : kFighterChildren) {
     fighter.child(child.instance, child.className, 1, kFrames, child.x, child.y);
   }
@@ -548,12 +544,12 @@ std::optional<int> fighterFrameOf(std::string_view label) {
 void registerClasses(engine::Registry& registry) {
   registry.add(wrapperClass());
   registry.add(fighterClass());
-  registry.add(boxClass("BrawlerPlayerAttackBox", layout::kAttackBox));
-  registry.add(boxClass("BrawlerPlayerHurtZone", layout::kHurtZone));
-  registry.add(boxClass("BrawlerPlayerCounterZone", layout::kCounterZone));
-  registry.add(boxClass("BrawlerPlayerBulletFlight", layout::kBulletFlight));
-  registry.add(boxClass(kCounterBlockClass, layout::kCounterBlockMark));
-  registry.add(boxClass(kCharHitClass, layout::kCharHitMark));
+  registry.add(clipkit::boxClass("BrawlerPlayerAttackBox", layout::kAttackBox));
+  registry.add(clipkit::boxClass("BrawlerPlayerHurtZone", layout::kHurtZone));
+  registry.add(clipkit::boxClass("BrawlerPlayerCounterZone", layout::kCounterZone));
+  registry.add(clipkit::boxClass("BrawlerPlayerBulletFlight", layout::kBulletFlight));
+  registry.add(clipkit::boxClass(kCounterBlockClass, layout::kCounterBlockMark));
+  registry.add(clipkit::boxClass(kCharHitClass, layout::kCharHitMark));
   registry.add(bulletBox());
   registerHitTester(registry);
   registerMotionControllers(registry);

@@ -9,6 +9,7 @@
 #include "brawler/opponents/Layout.h"
 #include "brawler/opponents/Opponents.h"
 #include "brawler/opponents/Parts.h"
+#include "clipkit/Boxes.h"
 #include "clipkit/StateBlock.h"
 #include "clipkit/StateTable.h"
 
@@ -213,8 +214,7 @@ engine::Admission takesLabel(const OpponentClassRow& opponentClass) {
 
 engine::ClipClass opponentClip(const OpponentClassRow& opponentClass) {
   ClassBuilder builder(opponentClass.className);
-  const engine::Box& figure = layout::kFigure;
-  builder.box(figure.x, figure.y, figure.width, figure.height).admits(takesLabel(opponentClass));
+  clipkit::withBox(builder, layout::kFigure).admits(takesLabel(opponentClass));
   addSupportChildren(builder, opponentClass);
   opponentTable(opponentClass).table.addTo(builder);
   addSectionChildren(builder, opponentClass);
@@ -246,10 +246,6 @@ engine::ClipClass reactionHolder(const SectionRow& section, Facing facing) {
     builder.child("", left ? reaction->left : reaction->right, 1, 1);
   }
   return builder.build();
-}
-
-engine::ClipClass zoneClass(const char* name, const engine::Box& box) {
-  return ClassBuilder(name).box(box.x, box.y, box.width, box.height).build();
 }
 
 // The bullet rests without a tracer; each label flies a tracer for twelve frames to one side,
@@ -328,10 +324,10 @@ void registerOpponentClips(engine::Registry& registry) {
   }
   registry.add(ClassBuilder(kSlowMotionClass).build());
   registry.add(bulletClass());
-  registry.add(zoneClass(kTracerClass, layout::kTracer));
-  registry.add(zoneClass(kHurtZoneClass, layout::kHurtZone));
-  registry.add(zoneClass(kCounterZoneClass, layout::kCounterZone));
-  registry.add(zoneClass(kAttackZoneClass, layout::kAttackZone));
+  registry.add(clipkit::boxClass(kTracerClass, layout::kTracer));
+  registry.add(clipkit::boxClass(kHurtZoneClass, layout::kHurtZone));
+  registry.add(clipkit::boxClass(kCounterZoneClass, layout::kCounterZone));
+  registry.add(clipkit::boxClass(kAttackZoneClass, layout::kAttackZone));
 }
 
 }  // namespace brawler::opponents

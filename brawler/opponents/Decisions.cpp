@@ -22,8 +22,7 @@ constexpr clipkit::Ancestor kOpponentOfStarter{2};
 constexpr clipkit::Ancestor kOpponentOfAction{3};
 
 void haltStepBacks(ClipRef opponent) {
-  clipkit::halt(opponent.child("LeftStepBack"));
-  clipkit::halt(opponent.child("RightStepBack"));
+  for (const MovieRow& movie : kMovies) clipkit::halt(opponent.child(movie.stepBack));
 }
 
 // --- movies ---
@@ -75,13 +74,6 @@ engine::ClipClass starterClass(const MovieRow& movie) {
               })
       .script(clipkit::kIdleFrame, clipkit::rest)
       .build();
-}
-
-const ActionRow& actionRow(Action action) {
-  for (const ActionRow& row : kActions) {
-    if (row.action == action) return row;
-  }
-  return kActions[0];
 }
 
 // The chooser rests on the frame drawn for it; each frame shows one action.

@@ -45,7 +45,7 @@ void sendByFacing(ClipRef self, const PlayerLabels& labels) {
 }
 
 ClipRef playerHurtZone(ClipRef self) {
-  return fighter(self).child("hitArea1");
+  return fighter(self).child(kPlayerHurtZone);
 }
 
 void armAttackZone(ClipRef self) {
@@ -57,33 +57,32 @@ void parkAttackZone(ClipRef self) {
   self.parent().child(kAttackZone).setY(kAttackBoxParked);
 }
 
-void biteTest(ClipRef self) {
+// A bite or shot test: it arms the attack zone and, where the zone of the opponent meets the
+// player's hurt zone, has `send` send the player its label; then it plays on.
+template <typename Send>
+void touchTest(ClipRef self, const char* zone, Send send) {
   armAttackZone(self);
-  if (self.parent().child(kAttackZone).overlaps(playerHurtZone(self))) {
-    sendByFacing(self, kBiteLabels);
-  }
+  if (self.parent().child(zone).overlaps(playerHurtZone(self))) send(self);
   self.play();
+}
+
+void biteTest(ClipRef self) {
+  touchTest(self, kAttackZone, [](ClipRef s) { sendByFacing(s, kBiteLabels); });
 }
 
 void shotTest(ClipRef self) {
-  armAttackZone(self);
-  if (self.parent().child(kBullet).overlaps(playerHurtZone(self))) {
-    sendByFacing(self, kShotLabels);
-  }
-  self.play();
+  touchTest(self, kBullet, [](ClipRef s) { sendByFacing(s, kShotLabels); });
 }
 
 void counterTest(ClipRef self) {
-  if (self.parent().child(kCounterZone).overlaps(fighter(self).child("hitBox"))) {
+  if (self.parent().child(kCounterZone).overlaps(fighter(self).child(kPlayerAttackBox))) {
     sendByFacing(self, kCounterLabels);
   }
 }
 
 // Frames that no label reaches: a bite test that sends the player a fixed label.
 void fixedBiteTest(ClipRef self, const char* label) {
-  armAttackZone(self);
-  if (self.parent().child(kAttackZone).overlaps(playerHurtZone(self))) sendToPlayer(self, label);
-  self.play();
+  touchTest(self, kAttackZone, [label](ClipRef s) { sendToPlayer(s, label); });
 }
 
 engine::ClipClass hitMasterClass(const OpponentClassRow& opponent) {

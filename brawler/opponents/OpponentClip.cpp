@@ -60,12 +60,12 @@ void hitEntry(ClipRef opponent, Facing facing, const OpponentClassRow& opponentC
 }
 
 void knockOutEntry(ClipRef opponent, Facing facing, const OpponentClassRow& opponentClass) {
-  for (const char* run : {"RunLeftControl", "RunRightControl"}) clipkit::halt(opponent.child(run));
+  for (const MovieRow& movie : kMovies) clipkit::halt(opponent.child(movie.runControl));
   const bool nudgeFirst = opponentClass.knockOutOrder == KnockOutOrder::NudgeFirst;
   if (nudgeFirst) nudge(opponent, facing);
   if (opponentClass.slowMotionKnockOut) opponent.child(kSlowMotion).takeSlowdown();
   opponent.child(kHurtZone).setY(kOutOfReach);
-  for (const char* back : {"LeftStepBack", "RightStepBack"}) clipkit::halt(opponent.child(back));
+  for (const MovieRow& movie : kMovies) clipkit::halt(opponent.child(movie.stepBack));
   if (!nudgeFirst) nudge(opponent, facing);
 }
 

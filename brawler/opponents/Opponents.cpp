@@ -27,11 +27,7 @@ Pose stancePose(ClipRef opponent, Facing facing) {
   if (movie.frame() < kMovieStance) return Pose::Walk;
   const int chosen = movie.child(kChooser).frame();
   if (chosen < 1 || chosen > static_cast<int>(kChooserFrames.size())) return Pose::Stance;
-  const Action action = kChooserFrames[static_cast<std::size_t>(chosen) - 1];
-  for (const ActionRow& row : kActions) {
-    if (row.action == action) return row.pose;
-  }
-  return Pose::Stance;
+  return actionRow(kChooserFrames[static_cast<std::size_t>(chosen) - 1]).pose;
 }
 
 std::optional<OpponentPose> sectionPose(ClipRef opponent, const OpponentClassRow& row) {

@@ -24,9 +24,14 @@ inline constexpr const char* kSlowMotion = "slowMotion";
 // The ground line the hit master stood the opponent on, kept in the hit master.
 inline constexpr const char* kGroundLine = "groundLine";
 
-// The four controllers that every hit, knock-out and pause entry halts.
-inline constexpr std::array<const char*, 4> kHaltedControllers{"RunLeftControl", "RunRightControl",
-                                                               "LeftStepBack", "RightStepBack"};
+// The four controllers that every hit, knock-out and pause entry halts: the run and the
+// step-back of each facing.
+inline constexpr std::array<const char*, 4> kHaltedControllers{
+    kMovies[0].runControl, kMovies[1].runControl, kMovies[0].stepBack, kMovies[1].stepBack};
+
+// The player's fighter names its hurt zone and attack box as the opponent does.
+inline constexpr const char* kPlayerHurtZone = kHurtZone;
+inline constexpr const char* kPlayerAttackBox = kAttackZone;
 
 // The opponent clip's state table of a class and its layout, built once: the opening stand
 // (where the class has one), the eight facing sections with their twins, the pause sections.

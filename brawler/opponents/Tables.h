@@ -222,6 +222,17 @@ inline constexpr std::array<ActionRow, 3> kActions{{
      48},
 }};
 
+constexpr const ActionRow& actionRow(Action action) {
+  for (const ActionRow& row : kActions) {
+    if (row.action == action) return row;
+  }
+  return kActions[0];
+}
+static_assert(actionRow(Action::Stand).action == Action::Stand &&
+                  actionRow(Action::Bite).action == Action::Bite &&
+                  actionRow(Action::StepBackShoot).action == Action::StepBackShoot,
+              "every action has its row");
+
 // Bite: frame 13 places the attack zone and asks the hit master for its bite test.
 inline constexpr int kBiteFrame = 13;
 inline constexpr double kBiteBoxXLeft = -120;

@@ -127,7 +127,7 @@ void openingStandSetUp(ClipRef self) {
 }
 
 clipkit::StateTable stateTableOf(const OpponentClassRow& opponentClass) {
-  clipkit::StateTable table(opponentClass.className, opponentClass.frames);
+  clipkit::StateTable table(opponentClass.className);
   const int shift = opponentClass.shift;
   if (opponentClass.openingStand != nullptr) {
     table.section(1).row({.first = {"", 1}, .setUp = openingStandSetUp});
@@ -178,7 +178,7 @@ void addSectionChildren(ClassBuilder& builder, const OpponentClassRow& opponentC
 }
 
 void addSupportChildren(ClassBuilder& builder, const OpponentClassRow& opponentClass) {
-  const int frames = opponentClass.frames;
+  const int frames = sectionLayout(opponentClass).frameCount();
   for (std::size_t i = 0; i < kSupportClips.size(); ++i) {
     builder.child(kSupportClips[i], opponentClass.support[i], 1, frames);
   }

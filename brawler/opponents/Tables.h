@@ -1,10 +1,9 @@
 #pragma once
 // The brawler opponents as tables: the opponent clip's sections, the two opponent classes and
 // what differs between them, their support clips, reactions, actions and life-bar levels. Each
-// table reads row for row like the design tables of the opponents; the clip classes are built
+// table holds one row per member, so a row can be checked on its own; the clip classes are built
 // from them, and the looks read the pose of each section, reaction and action from them.
 #include <array>
-#include <span>
 
 namespace brawler::opponents {
 
@@ -100,9 +99,8 @@ enum class KnockOutOrder { NudgeFirst, NudgeLast };
 
 struct OpponentClassRow {
   const char* className;
-  const char* slot;  // instance name on the stage
-  int shift;         // frames after AiP4_672's
-  int frames;
+  const char* slot;          // instance name on the stage
+  int shift;                 // frames after AiP4_672's; the clip ends with its right pause section
   const char* openingStand;  // shown on frames 1-5; nullptr: none
   bool slowMotionKnockOut;   // the knock-out section holds the slow-down
   RightBodyEntry rightBody;
@@ -114,7 +112,6 @@ inline constexpr std::array<OpponentClassRow, 2> kOpponentClasses{{
     {"AiP4_672",
      "AiPlayer4",
      0,
-     90,
      nullptr,
      true,
      RightBodyEntry::Nudge,
@@ -125,7 +122,6 @@ inline constexpr std::array<OpponentClassRow, 2> kOpponentClasses{{
     {"AiP1_828",
      "AiPlayer1",
      5,
-     95,
      "AI1_Stand_829",
      false,
      RightBodyEntry::OwnStep,

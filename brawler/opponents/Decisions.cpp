@@ -1,7 +1,5 @@
 // The decision layer: the walk/stance/turn movie of each facing with its run starter and action
 // chooser, the three actions of each facing, and the direction deciders of each opponent.
-#include <span>
-
 #include "brawler/opponents/Common.h"
 #include "brawler/opponents/Parts.h"
 #include "clipkit/Ancestors.h"

@@ -73,7 +73,7 @@ std::map<std::string, int> labelsOf(ClipRef clip) {
 // ---------------------------------------------------------------------------------------------
 // The opponent clip's sections.
 
-struct SectionDoc {
+struct SectionRow {
   const char* label;
   int first4, rest4, last4;  // AiP4_672: first frame, rest, last frame reached
   int first1, rest1, last1;  // AiP1_828
@@ -81,9 +81,9 @@ struct SectionDoc {
   bool held;  // its reaction clips sit in a nameless holder
 };
 
-const std::vector<SectionDoc>& sectionRows() {
+const std::vector<SectionRow>& sectionRows() {
   // clang-format off
-  static const std::vector<SectionDoc> rows{
+  static const std::vector<SectionRow> rows{
       {"AIStanceLeft", 1, 5, 5, 6, 10, 10, {"AiBasicMoviesLeft_673"}, false},
       {"aiBodyHITLeft", 6, 10, 10, 11, 15, 15,
        {"_6BlockHITLeft_699", "_10aiAttackCounterLeft_700"}, true},
@@ -141,7 +141,7 @@ const std::vector<const char*> kEveryFrameChildren{
     "hitArea2Counter",
 };
 
-void expectShows(ClipRef opponent, const SectionDoc& row, const std::string& where) {
+void expectShows(ClipRef opponent, const SectionRow& row, const std::string& where) {
   for (const char* className : kSectionClips) {
     const std::vector<ClipRef> found = clipsOfClass(opponent, className);
     bool expected = false;
@@ -168,7 +168,7 @@ TEST(Sections, LabelsFramesAndCountsOfBothClasses) {
     ASSERT_EQ(opponent.clipClass()->name, slot.className);
     const bool p4 = std::string_view(slot.className) == kAiP4.className;
     std::map<std::string, int> expected;
-    for (const SectionDoc& row : sectionRows()) expected[row.label] = p4 ? row.first4 : row.first1;
+    for (const SectionRow& row : sectionRows()) expected[row.label] = p4 ? row.first4 : row.first1;
     EXPECT_EQ(labelsOf(opponent), expected) << slot.className;
     EXPECT_EQ(opponent.frameCount(), p4 ? 90 : 95) << slot.className;
     // Frames between the right knock-out and the pause sections: no script, no state.
@@ -185,7 +185,7 @@ TEST(Sections, LabelsFramesAndCountsOfBothClasses) {
 TEST(Sections, EachRestsWhereItShouldAndShowsItsClips) {
   for (const Slot& slot : {kAiP4, kAiP1}) {
     const bool p4 = std::string_view(slot.className) == kAiP4.className;
-    for (const SectionDoc& row : sectionRows()) {
+    for (const SectionRow& row : sectionRows()) {
       const std::string where = std::string(slot.className) + " " + row.label;
       Harness game;
       game.setFacing("0");
@@ -218,14 +218,14 @@ TEST(Sections, EachRestsWhereItShouldAndShowsItsClips) {
 // AiPlayer4 slowing the game) or a pause entry (hurt zone out of reach, halt, no nudge).
 enum class Entry { ZoneReset, Hit, KnockOut, Pause };
 
-struct EntryDoc {
+struct EntryRow {
   const char* label;
   Entry entry;
   bool left;
 };
 
 TEST(Sections, FirstFrameSetUps) {
-  const std::vector<EntryDoc> rows{
+  const std::vector<EntryRow> rows{
       {"AIStanceLeft", Entry::ZoneReset, true},   {"aiBodyHITLeft", Entry::Hit, true},
       {"aiFallLeft2", Entry::Hit, true},          {"aiFallLeft", Entry::Hit, true},
       {"aiShotHITLeft", Entry::Hit, true},        {"aiFaceHITLeft", Entry::Hit, true},
@@ -240,7 +240,7 @@ TEST(Sections, FirstFrameSetUps) {
                                         "RightStepBack"};
   for (const Slot& slot : {kAiP4, kAiP1}) {
     const bool p4 = std::string_view(slot.className) == kAiP4.className;
-    for (const EntryDoc& row : rows) {
+    for (const EntryRow& row : rows) {
       const std::string where = std::string(slot.className) + " " + row.label;
       Harness game;
       ClipRef opponent = parked(game, slot);
@@ -290,7 +290,7 @@ TEST(Sections, FirstFrameSetUps) {
 // ---------------------------------------------------------------------------------------------
 // What differs between the two classes.
 
-struct ClassDoc {
+struct ClassRow {
   const Slot* slot;
   bool openingStand;
   bool slowKnockOut;
@@ -300,7 +300,7 @@ struct ClassDoc {
 };
 
 TEST(Classes, DifferBySlotStartKnockOutAndRightBodyHit) {
-  const std::vector<ClassDoc> rows{
+  const std::vector<ClassRow> rows{
       {&kAiP4,
        false,
        true,
@@ -334,7 +334,7 @@ TEST(Classes, DifferBySlotStartKnockOutAndRightBodyHit) {
         {"HitControl", "_1Ai1HitMasterControl_839"},
         {"lifeBar", "SpecialBarAI_687"}}},
   };
-  for (const ClassDoc& row : rows) {
+  for (const ClassRow& row : rows) {
     const Slot& slot = *row.slot;
     const std::string where = slot.className;
     {
@@ -399,7 +399,7 @@ TEST(Classes, AHitEndsAiPlayer1sOpeningStand) {
 // ---------------------------------------------------------------------------------------------
 // The decision layer.
 
-struct MovieDoc {
+struct MovieRow {
   bool left;
   const char* instance;
   const char* className;
@@ -425,7 +425,7 @@ ClipRef inStance(Harness& game, bool left, double d) {
 }
 
 TEST(Decisions, MovieSectionsWriteFlagsStartRunsAndTurn) {
-  const std::vector<MovieDoc> rows{
+  const std::vector<MovieRow> rows{
       {true,
        "runLeft",
        "AiBasicMoviesLeft_673",
@@ -445,7 +445,7 @@ TEST(Decisions, MovieSectionsWriteFlagsStartRunsAndTurn) {
        false,
        "AIStanceLeft"},
   };
-  for (const MovieDoc& row : rows) {
+  for (const MovieRow& row : rows) {
     const std::string where = row.instance;
     Harness game;
     ClipRef opponent = inStance(game, row.left, row.left ? 1500 : -1500);
@@ -493,7 +493,7 @@ TEST(Decisions, MovieSectionsWriteFlagsStartRunsAndTurn) {
   }
 }
 
-struct ActionDoc {
+struct ActionRow {
   bool left;
   const char* className;
   int last;
@@ -508,7 +508,7 @@ struct ActionDoc {
 // on the last frame the decider starts and the chooser is drawn. The decider then does nothing
 // and the opponent acts on in place.
 TEST(Decisions, EveryActionFrameByFrame) {
-  const std::vector<ActionDoc> rows{
+  const std::vector<ActionRow> rows{
       {true, "AI_StanceLeft_677", 22, std::nullopt, nullptr, 1500},
       {true, "AI_BiteLeft_679", 23, -120, nullptr, 97},
       {true, "AI_StepBackLeft_680", 48, std::nullopt, "leftBullet", 1500},
@@ -538,7 +538,7 @@ TEST(Decisions, EveryActionFrameByFrame) {
       EXPECT_EQ(chooser.childAt(0).clipClass()->name, shows[i]) << "frame " << i + 1;
     }
   }
-  for (const ActionDoc& row : rows) {
+  for (const ActionRow& row : rows) {
     const std::string where = row.className;
     Harness game;
     game.setFacing("0");
@@ -647,7 +647,7 @@ TEST(HitMaster, SetUpPlacesTheBarStandsOnTheGroundLineAndHidesTheWorkings) {
   }
 }
 
-struct BlockDoc {
+struct BlockRow {
   const char* label;
   int rest;
   std::vector<int> testTicks;               // ticks after the label on which a touch is sent
@@ -658,7 +658,7 @@ struct BlockDoc {
 // Each block with the zones touching, for the player facing right, left and in the walking
 // shot: its sends, its attack zone tick by tick, and its rest.
 TEST(HitMaster, BlocksSendTheLabelOfThePlayersFacing) {
-  const std::vector<BlockDoc> rows{
+  const std::vector<BlockRow> rows{
       {"aiPunch",
        10,
        {0},
@@ -675,7 +675,7 @@ TEST(HitMaster, BlocksSendTheLabelOfThePlayersFacing) {
        {500, 500, 500, 500, -121, -121},
        {{"0", "HitCounterRight"}, {"1", "HitCounterLeft"}, {"walkshotLeft", ""}}},
   };
-  for (const BlockDoc& row : rows) {
+  for (const BlockRow& row : rows) {
     for (const auto& [facing, label] : row.sent) {
       const std::string where = std::string(row.label) + " facing \"" + facing + "\"";
       Harness game;
@@ -729,7 +729,7 @@ TEST(HitMaster, BlocksSendTheLabelOfThePlayersFacing) {
 // ---------------------------------------------------------------------------------------------
 // The reactions.
 
-struct ReactionDoc {
+struct ReactionRow {
   const char* label;
   std::vector<const char*> classes;  // shown in its section
   std::vector<int> frames;           // of each of those classes
@@ -747,7 +747,7 @@ TEST(Reactions, CuesStepsCountsAndEnds) {
   // label, classes shown, their frames, cue, hop, steps tick, stamina, life, counts the
   // counter, stance tick, stance
   // clang-format off
-  const std::vector<ReactionDoc> rows{
+  const std::vector<ReactionRow> rows{
       {"aiShotHITLeft", {"_2shotHITLeft_706"}, {11}, "sfxSwipe", false, 4, 1, 5, false, 10,
        "AIStanceLeft"},
       {"aiShotHITRight", {"_2shotHITRight_728"}, {11}, "sfxSwipe", false, 4, 1, 5, false, 10,
@@ -776,7 +776,7 @@ TEST(Reactions, CuesStepsCountsAndEnds) {
   // clang-format on
   const std::vector<const char*> counts{"totalPunch", "totalKick",     "totalHit",    "totalMiss",
                                         "totalAmmo",  "totalFlyKicks", "totalCounter"};
-  for (const ReactionDoc& row : rows) {
+  for (const ReactionRow& row : rows) {
     const std::string where = row.label;
     Harness game;
     game.levelTexts().setText("healthLevel", "3");
@@ -848,7 +848,7 @@ TEST(Reactions, KnockOutOnBothSections) {
 enum class Wall { Left, Right, None };
 enum class Zone { WholeClip, HurtZone, None };
 
-struct ControllerDoc {
+struct ControllerRow {
   const char* instance;
   double dx;  // the first step (a start), or the nudge
   double dy;
@@ -862,7 +862,7 @@ struct ControllerDoc {
 // At x 100 the whole clip (its life bar) meets the left wall and at x 700 (its parked attack
 // zone) the right one, while the hurt zone meets neither.
 TEST(Motion, EveryControllerOfBothClasses) {
-  const std::vector<ControllerDoc> rows{
+  const std::vector<ControllerRow> rows{
       {"RunLeftControl", -3, 0, Wall::Left, Zone::WholeClip, false},
       {"RunRightControl", 3, 0, Wall::Right, Zone::WholeClip, false},
       {"LeftStepBack", 2, 0, Wall::Right, Zone::WholeClip, false},
@@ -875,18 +875,18 @@ TEST(Motion, EveryControllerOfBothClasses) {
     // AiPlayer1 starts without its movie, so nothing starts or halts its controllers.
     Harness game;
     ClipRef opponent = game.fight(kAiP1.stageFrame, kAiP1.slot);
-    for (const ControllerDoc& row : rows) {
+    for (const ControllerRow& row : rows) {
       EXPECT_EQ(opponent.child(row.instance).frame(), 1) << row.instance;
       EXPECT_TRUE(opponent.child(row.instance).playing()) << row.instance;
     }
     game.tick(4);
-    for (const ControllerDoc& row : rows) {
+    for (const ControllerRow& row : rows) {
       EXPECT_EQ(opponent.child(row.instance).frame(), 5) << row.instance;
       EXPECT_FALSE(opponent.child(row.instance).playing()) << row.instance;
     }
   }
   for (const Slot& slot : {kAiP4, kAiP1}) {
-    for (const ControllerDoc& row : rows) {
+    for (const ControllerRow& row : rows) {
       for (const double x : {kMiddleX, 100.0, 700.0}) {
         const std::string where =
             std::string(slot.className) + " " + row.instance + " from " + std::to_string(x);
@@ -921,7 +921,7 @@ TEST(Motion, EveryControllerOfBothClasses) {
 // ---------------------------------------------------------------------------------------------
 // The life bar.
 
-struct LevelDoc {
+struct LevelRow {
   const char* level;
   const char* label;  // nullptr: frame 1
   int labelFrame;
@@ -931,8 +931,8 @@ struct LevelDoc {
   int shots;  // shots from a full bar to the knock-out
 };
 
-const std::vector<LevelDoc>& levelRows() {
-  static const std::vector<LevelDoc> rows{
+const std::vector<LevelRow>& levelRows() {
+  static const std::vector<LevelRow> rows{
       {"1", nullptr, 1, 1, 8, 7, 2},          {"2", "health2", 11, 16, 26, 10, 2},
       {"3", "health3", 29, 34, 49, 15, 3},    {"4", "health4", 52, 57, 77, 20, 4},
       {"5", "health5", 80, 85, 110, 25, 5},   {"6", "health6", 113, 118, 148, 30, 6},
@@ -956,12 +956,12 @@ TEST(LifeBar, EveryStrengthLevel) {
     const ClipRef bar = atLevel(game, "1").child("lifeBar");
     EXPECT_EQ(bar.frameCount(), 352);
     std::map<std::string, int> labels;
-    for (const LevelDoc& row : levelRows()) {
+    for (const LevelRow& row : levelRows()) {
       if (row.label != nullptr) labels[row.label] = row.labelFrame;
     }
     EXPECT_EQ(labelsOf(bar), labels);
   }
-  for (const LevelDoc& row : levelRows()) {
+  for (const LevelRow& row : levelRows()) {
     const std::string where = std::string("level ") + row.level;
     Harness game;
     ClipRef opponent = atLevel(game, row.level);
@@ -993,7 +993,7 @@ TEST(LifeBar, EveryStrengthLevel) {
 // Shot reactions from a full bar, one facing after the other so that each plays afresh, until
 // the opponent is knocked out: n shots at level n, two at level 1.
 TEST(LifeBar, ShotsToAKnockOut) {
-  for (const LevelDoc& row : levelRows()) {
+  for (const LevelRow& row : levelRows()) {
     const std::string where = std::string("level ") + row.level;
     Harness game;
     ClipRef opponent = atLevel(game, row.level);

@@ -12,6 +12,22 @@ inline constexpr const char* kFighterPath = "gameOn.Player1.P1Character";
 inline constexpr const char* kOpponentSlot1 = "AiPlayer1";
 inline constexpr const char* kOpponentSlot4 = "AiPlayer4";
 
+// The panel's parts that the fighter and the opponents reach by name.
+inline constexpr const char* kPlayerLifeBar = "Player1Health";
+inline constexpr const char* kShieldHolder = "hideButtons";
+inline constexpr const char* kLeftWallInstance = "LeftWall";
+inline constexpr const char* kRightWallInstance = "RightWall";
+inline constexpr const char* kPunchButtonInstance = "xButton";
+inline constexpr const char* kKickButtonInstance = "BtnCircle";
+inline constexpr const char* kGunButtonInstance = "BtnArrows";
+inline constexpr const char* kCounterButtonInstance = "stealthBtn";
+inline constexpr const char* kJumpButtonInstance = "jumpButton";
+inline constexpr const char* kDashButtonInstance = "dashBtn";
+inline constexpr const char* kRunLeftButtonInstance = "runLeftbtn";
+inline constexpr const char* kRunRightButtonInstance = "runRightbtn";
+// Each direction button's hold timer.
+inline constexpr const char* kHoldTimer = "runPlay";
+
 // Holder values: the fighter's own state.
 inline constexpr const char* kFacing = "RightLeft";
 inline constexpr const char* kJumpOnOff = "JumpOnOff";

@@ -81,8 +81,8 @@ constexpr int kRunButtonsNormal = 5;
 constexpr int kRunButtonsComboSide = 6;
 StateScript runButtonsTo(int state) {
   return [state](ClipRef self) {
-    panelPart(self, "runRightbtn").gotoAndStop(state);
-    panelPart(self, "runLeftbtn").gotoAndStop(state);
+    panelPart(self, kRunRightButtonInstance).gotoAndStop(state);
+    panelPart(self, kRunLeftButtonInstance).gotoAndStop(state);
   };
 }
 StateScript attackBoxX(layout::AttackBoxX x) {
@@ -104,13 +104,13 @@ StateScript button(const char* name, engine::FrameRef state) {
       [name, state = std::move(state)](ClipRef self) { panelPart(self, name).gotoAndStop(state); };
 }
 StateScript gun(engine::FrameRef state) {
-  return button("BtnArrows", std::move(state));
+  return button(kGunButtonInstance, std::move(state));
 }
 StateScript kick(engine::FrameRef state) {
-  return button("BtnCircle", std::move(state));
+  return button(kKickButtonInstance, std::move(state));
 }
 StateScript punch(engine::FrameRef state) {
-  return button("xButton", std::move(state));
+  return button(kPunchButtonInstance, std::move(state));
 }
 StateScript startOwn(const char* right, const char* left) {
   return [right, left](ClipRef self, Facing facing) {
@@ -131,7 +131,7 @@ StateScript onlyOn(Facing side, StateScript piece) {
 // The stance
 
 ClipRef runButton(ClipRef self, Facing facing) {
-  return panelPart(self, pick(facing, "runRightbtn", "runLeftbtn"));
+  return panelPart(self, pick(facing, kRunRightButtonInstance, kRunLeftButtonInstance));
 }
 
 void stanceReset(ClipRef self, Facing facing) {
@@ -146,7 +146,7 @@ void stanceReset(ClipRef self, Facing facing) {
                            kPunchAction, kBulletShots, kWalkShot}) {
     hold(self, word, "0");
   }
-  for (const char* name : {"BtnArrows", "BtnCircle", "xButton"})
+  for (const char* name : {kGunButtonInstance, kKickButtonInstance, kPunchButtonInstance})
     panelPart(self, name).gotoAndStop(5);
   haltAll(self);
   runButtonsTo(kRunButtonsNormal)(self, facing);
@@ -157,7 +157,7 @@ void stanceReset(ClipRef self, Facing facing) {
 
 void idle(ClipRef self, Facing facing) {
   self.stop();
-  panelPart(self, "BtnCircle").gotoAndStop(5);
+  panelPart(self, kKickButtonInstance).gotoAndStop(5);
   self.setY(layout::kFighterY);
   runButton(self, facing).child("flyKickBtn1").gotoAndStop(5);
 }
@@ -205,8 +205,8 @@ void knockOut(ClipRef self, Facing facing) {
   showShield(self);
   haltAll(self);
   // A hold timer still counting would start a run controller under the knock-out.
-  for (const char* button : {"runRightbtn", "runLeftbtn"}) {
-    clipkit::halt(panelPart(self, button).child("runPlay"));
+  for (const char* button : {kRunRightButtonInstance, kRunLeftButtonInstance}) {
+    clipkit::halt(panelPart(self, button).child(kHoldTimer));
   }
   writeFacing(self, facing);
   liftHurtZone(self);
@@ -266,7 +266,7 @@ std::vector<FighterRow> frontRows() {
     startController(self.child(own));
   };
   const StateScript holdTimerToStealthWalk = [](ClipRef self, Facing facing) {
-    runButton(self, facing).child("runPlay").gotoAndStop(10);
+    runButton(self, facing).child(kHoldTimer).gotoAndStop(10);
   };
   const StateScript guardState = sequence({restAndFacing, haltAll, guard, counterTest});
   // The dormant hides: the left twin starts the counter test, the right twin does not.

@@ -63,7 +63,7 @@ engine::ClipClass manoeuvreClip(const ManoeuvreRow& row, Facing own, const char*
   }
   if (row.jumpButtonFrame != 0) {
     clip.script(row.jumpButtonFrame,
-                [](ClipRef self) { panelPart(self, "jumpButton").gotoAndStop(5); });
+                [](ClipRef self) { panelPart(self, kJumpButtonInstance).gotoAndStop(5); });
   }
   addEnding(clip, row, own, last);
   return clip.build();

@@ -31,11 +31,11 @@ ClipRef panelPart(ClipRef from, std::string_view name) {
 }
 
 ClipRef overlayMark(ClipRef from, std::string_view mark) {
-  return panelPart(from, "hideButtons").child(mark);
+  return panelPart(from, kShieldHolder).child(mark);
 }
 
 ClipRef wall(ClipRef from, Facing ahead) {
-  return panelPart(from, pick(ahead, "RightWall", "LeftWall"));
+  return panelPart(from, pick(ahead, kRightWallInstance, kLeftWallInstance));
 }
 
 }  // namespace brawler::fighter

@@ -11,7 +11,7 @@ namespace {
 using engine::ClassBuilder;
 
 ClipRef punchButton(ClipRef from) {
-  return panelPart(from, "xButton");
+  return panelPart(from, kPunchButtonInstance);
 }
 
 // A chain that turns the roundhouse or sweep kick first shifts the wrapper toward the new side's

@@ -127,20 +127,20 @@ inline constexpr const char* kRunRightTarget = "BrawlerRunRightTarget";
 // state tables.
 // clang-format off
 inline constexpr ButtonDefinition kPunchButtonDefinition{
-    "xButton",    "AttackXBtnControl_656",    kPunchTarget,   layout::kPunchButton,    kPunchStates};
+    kPunchButtonInstance,   "AttackXBtnControl_656",    kPunchTarget,   layout::kPunchButton,    kPunchStates};
 inline constexpr ButtonDefinition kKickButtonDefinition{
-    "BtnCircle",  "AttactSQBtnMove_654",      kKickTarget,    layout::kKickButton,     kKickStates};
+    kKickButtonInstance,    "AttactSQBtnMove_654",      kKickTarget,    layout::kKickButton,     kKickStates};
 inline constexpr ButtonDefinition kGunButtonDefinition{
-    "BtnArrows",  "JumpAttackBtnMove_648",    kGunTarget,     layout::kGunButton,      kGunStates};
+    kGunButtonInstance,     "JumpAttackBtnMove_648",    kGunTarget,     layout::kGunButton,      kGunStates};
 inline constexpr ButtonDefinition kCounterButtonDefinition{
-    "stealthBtn", "AttactBlockBtnMove_645",   kCounterTarget, layout::kCounterButton,  kCounterStates};
+    kCounterButtonInstance, "AttactBlockBtnMove_645",   kCounterTarget, layout::kCounterButton,  kCounterStates};
 inline constexpr ButtonDefinition kJumpButtonDefinition{
-    "jumpButton", "JumpBtnMove_643",          kJumpTarget,    layout::kJumpButton,     kJumpStates};
+    kJumpButtonInstance,    "JumpBtnMove_643",          kJumpTarget,    layout::kJumpButton,     kJumpStates};
 inline constexpr ButtonDefinition kDashButtonDefinition{
-    "dashBtn",    "RollBtnMove_636",          kDashTarget,    layout::kDashButton,     kDashStates};
+    kDashButtonInstance,    "RollBtnMove_636",          kDashTarget,    layout::kDashButton,     kDashStates};
 // The heal button stands in the life bar, beside the stamina bar.
 inline constexpr ButtonDefinition kHealButtonDefinition{
-    "helathBtn",  "AttactSQUIREBtnMove2_662", kHealTarget,    layout::kHealButtonSpot, kHealStates};
+    "helathBtn",            "AttactSQUIREBtnMove2_662", kHealTarget,    layout::kHealButtonSpot, kHealStates};
 // clang-format on
 
 // The tap buttons of the panel, in drawing order.
@@ -194,7 +194,7 @@ struct DirectionTwins {
 // clang-format off
 inline constexpr DirectionTwins kDirectionTwins{
     //                    left button                   right button
-    .instance          = {"runLeftbtn",                "runRightbtn"},
+    .instance          = {kRunLeftButtonInstance,      kRunRightButtonInstance},
     .button            = {"LeftBtnMove1_638",          "RightBtnMove1_650"},
     .holdTimer         = {"RunBtnControlRunLeft_641",  "RunBtnControlRunRight_652"},
     .tapCounter        = {"FlykickBtnControlLeft_639", "FlykickBtnControlRight_651"},
@@ -232,9 +232,9 @@ inline std::optional<clipkit::Facing> walkingShotSide(const engine::Text& facing
 // fighter and fires a repeat shot.
 inline constexpr std::array<const char*, 2> kFiringWords{"shot1", "shot2"};
 
-// The reset window, one clip for both buttons, and the instances of the three timing clips.
+// The reset window, one clip for both buttons, and the instances of the tap counter and the
+// reset window (the hold timer is `kHoldTimer`).
 inline constexpr const char* kResetWindowClass = "FlykickBtnControl_640";
-inline constexpr const char* kHoldTimer = "runPlay";
 inline constexpr const char* kTapCounter = "flyKickBtn1";
 inline constexpr const char* kResetWindow = "flyKickPlay";
 

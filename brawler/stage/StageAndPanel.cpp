@@ -30,8 +30,6 @@ constexpr double kGroundLineY = 173;
 
 // The arena walls of the panel, and their x as each cycle start places them (the panel's first
 // frame has its own values).
-constexpr const char* kLeftWallInstance = "LeftWall";
-constexpr const char* kRightWallInstance = "RightWall";
 constexpr double kCycleLeftWallX = -776;
 constexpr double kCycleRightWallX = 391;
 
@@ -151,8 +149,8 @@ constexpr std::array<PanelChild, 4> kUnderTapButtons{{
     {kDirectionTwins.instance.right, kDirectionTwins.button.right, layout::kRunRightButton},
 }};
 constexpr std::array<PanelChild, 3> kOverTapButtons{{
-    {"Player1Health", kLifeBarClass, layout::kLifeBar},
-    {"hideButtons", kShieldHolderClass, {0, 0, 0, 0}},
+    {kPlayerLifeBar, kLifeBarClass, layout::kLifeBar},
+    {kShieldHolder, kShieldHolderClass, {0, 0, 0, 0}},
     {screen::kPause, kPauseClass, layout::kPause},
 }};
 
@@ -169,7 +167,7 @@ std::string markName(int number) {
 }
 
 void showMarks(ClipRef panelClip, int first, int last, bool shown) {
-  const ClipRef marks = panelClip.child("hideButtons");
+  const ClipRef marks = panelClip.child(kShieldHolder);
   for (int number = first; number <= last; ++number)
     marks.child(markName(number)).setVisible(shown);
 }

@@ -36,7 +36,7 @@ const char* stanceOf(Facing facing) {
 }
 
 ClipRef staminaBar(ClipRef from) {
-  return panel(from).child("Player1Health").child("staminaBar");
+  return panel(from).child(kPlayerLifeBar).child("staminaBar");
 }
 
 // Stamina first, then life; a life step that knocks the opponent out removes this reaction, and

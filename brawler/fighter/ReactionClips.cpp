@@ -39,7 +39,7 @@ constexpr ReactionRow kReactions[] = {
 // One damage is three frames on of the life bar. A step that reaches the knock-out sends the
 // fighter to it, which removes this clip: its remaining steps are then not made.
 void takeDamage(ClipRef reaction) {
-  clipkit::stepBar(reaction, panelPart(reaction, kPlayerLifeBar), kDamageSteps);
+  clipkit::stepBar(panelPart(reaction, kPlayerLifeBar), kDamageSteps);
 }
 
 engine::ClipClass reactionClip(const ReactionRow& row, Facing own) {

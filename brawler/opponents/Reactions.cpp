@@ -43,9 +43,9 @@ ClipRef staminaBar(ClipRef from) {
 // its remaining steps are not made.
 void takeDamage(ClipRef self, ClipRef opponent, const ReactionRow& reaction) {
   if (reaction.countsCounter) holder(self).countUp(kTotalCounter);
-  if (reaction.stamina > 0) clipkit::stepBar(self, staminaBar(self), reaction.stamina);
-  if (reaction.stamina < 0) clipkit::stepBarBack(self, staminaBar(self), -reaction.stamina);
-  clipkit::stepBar(self, opponent.child(kLifeBar), reaction.life);
+  if (reaction.stamina > 0) clipkit::stepBar(staminaBar(self), reaction.stamina);
+  if (reaction.stamina < 0) clipkit::stepBarBack(staminaBar(self), -reaction.stamina);
+  clipkit::stepBar(opponent.child(kLifeBar), reaction.life);
 }
 
 engine::ClipClass ordinaryReaction(const ReactionRow& reaction, Facing facing) {

@@ -57,7 +57,7 @@ void heal(ClipRef button, int lifeSteps) {
   const ClipRef lifeBar = kLifeBarOfPart.of(button);
   lifeBar.child(kStaminaBar).gotoAndStop(1);
   fighter(button).gotoAndPlay(pick(*side, "RightArmour", "LeftArmour"));
-  clipkit::stepBarBack(button, lifeBar, lifeSteps);
+  clipkit::stepBarBack(lifeBar, lifeSteps);
 }
 
 engine::ClipClass lifeBarClass() {

@@ -66,9 +66,9 @@ struct World {
                              [steps](ClipRef self) {
                                const ClipRef bar = self.parent().child("bar");
                                if (steps >= 0) {
-                                 clipkit::stepBar(self, bar, steps);
+                                 clipkit::stepBar(bar, steps);
                                } else {
-                                 clipkit::stepBarBack(self, bar, -steps);
+                                 clipkit::stepBarBack(bar, -steps);
                                }
                              })
                      .build());

@@ -30,8 +30,8 @@ engine::ClipClass opponentReaction(const OpponentReactionSetRow& set, std::size_
   clip.script(2, [impact = kind.impactCue, early = cell.earlySteps](ClipRef self) {
     const ClipRef stage = kAnswerToStage.of(self);
     shell::cue(self, impact);
-    clipkit::stepBar(self, panel::panelBar(stage, "AIHealth"), early);
-    clipkit::stepBar(self, panel::panelBar(stage, "SpecialBarP1Ctr"), 1);
+    clipkit::stepBar(panel::panelBar(stage, "AIHealth"), early);
+    clipkit::stepBar(panel::panelBar(stage, "SpecialBarP1Ctr"), 1);
     closeOpponentZones(stage);
     clipkit::placeZonesX(stage, zones::kOpponentStrikeProbes, zones::kOpponentClosed);
   });
@@ -41,7 +41,7 @@ engine::ClipClass opponentReaction(const OpponentReactionSetRow& set, std::size_
   }
   clip.script(kind.end, [late = cell.lateSteps](ClipRef self) {
     self.stop();
-    clipkit::stepBar(self, panel::panelBar(kAnswerToStage.of(self), "AIHealth"), late);
+    clipkit::stepBar(panel::panelBar(kAnswerToStage.of(self), "AIHealth"), late);
     kAnswerToController.of(self).gotoAndPlay("Stance1");
   });
   return clip.build();

@@ -28,8 +28,8 @@ engine::ClipClass playerReaction(const PlayerReactionRow& row) {
   clip.script(2, [cue = kind.impactCue](ClipRef self) { shell::cue(self, cue); });
   clip.script(kind.meter, [early = row.earlySteps](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
-    clipkit::stepBar(self, panel::panelBar(stage, "Player1Health"), early);
-    clipkit::stepBar(self, panel::panelBar(stage, "SpecialBarAICtr"), 1);
+    clipkit::stepBar(panel::panelBar(stage, "Player1Health"), early);
+    clipkit::stepBar(panel::panelBar(stage, "SpecialBarAICtr"), 1);
     panel::setCover(stage, true);
   });
   const bool ownPainFrames = row.painFrames[0] != 0;
@@ -45,7 +45,7 @@ engine::ClipClass playerReaction(const PlayerReactionRow& row) {
   }
   clip.script(kind.end, [late = row.lateSteps](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
-    clipkit::stepBar(self, panel::panelBar(stage, "Player1Health"), late);
+    clipkit::stepBar(panel::panelBar(stage, "Player1Health"), late);
     panel::setCover(stage, false);
     clipkit::endMove(self, self.parent(), "Stance1");
   });

@@ -51,7 +51,7 @@ void openingFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
     const ClipRef stage = kBlockClipToStage.of(self);
     if (row.cue != nullptr) shell::cue(self, row.cue);
     if (row.shape == SpecialHitShape::PlayerSpecial1) {
-      clipkit::stepBar(self, panel::panelBar(stage, "SpecialBarAICtr"), 1);
+      clipkit::stepBar(panel::panelBar(stage, "SpecialBarAICtr"), 1);
       panel::setCover(stage, true);
       stage.child("aiController").child("AIRandomAttack").stop();
       return;
@@ -87,7 +87,7 @@ void damageAndEndFrames(engine::ClassBuilder& clip, const SpecialHitRow& row) {
   clip.script(row.damage, [hideFirst, health = victimHealth(row.victim)](ClipRef self) {
     const ClipRef stage = kBlockClipToStage.of(self);
     if (hideFirst) panel::setCover(stage, false);
-    clipkit::stepBar(self, panel::panelBar(stage, health), kSpecialHitSteps);
+    clipkit::stepBar(panel::panelBar(stage, health), kSpecialHitSteps);
   });
   clip.script(row.end, [special1](ClipRef self) {
     if (special1) panel::setCover(kBlockClipToStage.of(self), false);

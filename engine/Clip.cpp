@@ -144,8 +144,7 @@ bool Clip::takesInput() const {
 }
 
 bool Clip::PointerHandler::live() const {
-  auto installer = owner.lock();
-  return installer && !installer->removed;
+  return liveClip(owner) != nullptr;
 }
 
 double Clip::rootX() const {
@@ -156,18 +155,27 @@ double Clip::rootY() const {
 }
 
 namespace {
+// The clip's own box with the clip at (ox, oy) in root coordinates.
+Bounds ownBoundsAt(const Clip& clip, double ox, double oy) {
+  if (!clip.clipClass->box) return {};
+  const Box& box = *clip.clipClass->box;
+  const double left = ox + box.x;
+  const double top = oy + box.y;
+  return Bounds{left, top, left + box.width, top + box.height, false};
+}
+
 Bounds boundsAt(const Clip& clip, double originX, double originY) {
-  Bounds result;
   const double ox = originX + clip.x;
   const double oy = originY + clip.y;
-  if (clip.clipClass->box) {
-    const Box& box = *clip.clipClass->box;
-    result = Bounds{ox + box.x, oy + box.y, ox + box.x + box.width, oy + box.y + box.height, false};
-  }
+  Bounds result = ownBoundsAt(clip, ox, oy);
   for (const auto& child : clip.children) result.join(boundsAt(*child, ox, oy));
   return result;
 }
 }  // namespace
+
+Bounds Clip::ownBounds() const {
+  return ownBoundsAt(*this, rootX(), rootY());
+}
 
 Bounds Clip::bounds() const {
   return boundsAt(*this, parent ? parent->rootX() : 0, parent ? parent->rootY() : 0);

@@ -33,6 +33,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool takesInput() const;
   double rootX() const;
   double rootY() const;
+  // The clip's own box in root coordinates (empty without one); bounds() joins the children's to
+  // it.
+  Bounds ownBounds() const;
   Bounds bounds() const;
   Clip* childNamed(std::string_view name) const;
   // Instance names from the root's child down, joined by dots; empty for the root.
@@ -80,5 +83,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool createChild(int placementIndex, Children::iterator position, std::vector<Clip*>& created);
   void removeChildAt(std::size_t index);
 };
+
+// The clip `clip` names while it is still in the tree: null once it is gone or removed.
+inline std::shared_ptr<Clip> liveClip(const std::weak_ptr<Clip>& clip) {
+  std::shared_ptr<Clip> held = clip.lock();
+  return held && !held->removed ? held : nullptr;
+}
 
 }  // namespace engine

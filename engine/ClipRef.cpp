@@ -243,6 +243,10 @@ bool ClipRef::shown() const {
   return true;
 }
 
+Bounds ClipRef::ownBounds() const {
+  Clip* clip = live();
+  return clip ? clip->ownBounds() : Bounds{};
+}
 Bounds ClipRef::bounds() const {
   Clip* clip = live();
   return clip ? clip->bounds() : Bounds{};
@@ -400,8 +404,8 @@ ClipHandle::ClipHandle(const ClipRef& ref) {
 }
 
 ClipRef ClipHandle::get() const {
-  auto clip = clip_.lock();
-  return clip && !clip->removed ? ClipRef(clip.get()) : ClipRef();
+  const std::shared_ptr<Clip> clip = liveClip(clip_);
+  return clip ? ClipRef(clip.get()) : ClipRef();
 }
 
 }  // namespace engine

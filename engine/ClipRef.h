@@ -100,6 +100,9 @@ class ClipRef {
   void setVisible(bool visible) const;
   // Shown: the clip and every ancestor are visible.
   bool shown() const;
+  // The clip's own box in root coordinates (empty without one); bounds() joins the children's
+  // bounds to it.
+  Bounds ownBounds() const;
   Bounds bounds() const;
   bool overlaps(const ClipRef& other) const;
 

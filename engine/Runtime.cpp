@@ -107,16 +107,14 @@ void Runtime::runTickHandlers() {
   const std::size_t count = tickHandlers_.size();  // later registrations wait for the next tick
   for (std::size_t i = 0; i < count; ++i) {
     if (!tickHandlers_[i].active) continue;
-    std::shared_ptr<Clip> owner = tickHandlers_[i].owner.lock();
-    if (!owner || owner->removed) continue;
+    std::shared_ptr<Clip> owner = liveClip(tickHandlers_[i].owner);
+    if (!owner) continue;
     std::shared_ptr<const Handler> handler = tickHandlers_[i].handler;
     ActorGuard actor(actors_, owner.get());
     (*handler)(ClipRef(owner.get()));
   }
-  std::erase_if(tickHandlers_, [](const TickHandler& h) {
-    auto owner = h.owner.lock();
-    return !h.active || !owner || owner->removed;
-  });
+  std::erase_if(tickHandlers_,
+                [](const TickHandler& h) { return !h.active || !liveClip(h.owner); });
 }
 
 // Moves `clip` and its subtree on by play and queues the scripts of the frames reached:
@@ -194,13 +192,7 @@ Clip* hitAt(Clip& clip, double px, double py) {
   for (auto it = clip.children.rbegin(); it != clip.children.rend(); ++it) {
     if (Clip* hit = hitAt(**it, px, py)) return hit;
   }
-  if (clip.takesInput() && clip.clipClass->box) {
-    const Box& box = *clip.clipClass->box;
-    const double left = clip.rootX() + box.x;
-    const double top = clip.rootY() + box.y;
-    Bounds own{left, top, left + box.width, top + box.height, false};
-    if (own.contains(px, py)) return &clip;
-  }
+  if (clip.takesInput() && clip.ownBounds().contains(px, py)) return &clip;
   return nullptr;
 }
 
@@ -217,8 +209,8 @@ void dispatch(std::vector<Clip*>& actors, Clip& target, PointerEvent event) {
   }
   for (const auto& h : handlers) {
     if (target.removed) return;
-    std::shared_ptr<Clip> owner = h.owner.lock();
-    if (!owner || owner->removed) continue;
+    std::shared_ptr<Clip> owner = liveClip(h.owner);
+    if (!owner) continue;
     ActorGuard actor(actors, owner.get());
     (*h.handler)(ClipRef(owner.get()));
   }
@@ -264,15 +256,12 @@ void Runtime::lifecycle(Lifecycle event) {
     if (h.event == event) handlers.push_back(h);
   }
   for (const auto& h : handlers) {
-    std::shared_ptr<Clip> owner = h.owner.lock();
-    if (!owner || owner->removed) continue;
+    std::shared_ptr<Clip> owner = liveClip(h.owner);
+    if (!owner) continue;
     ActorGuard actor(actors_, owner.get());
     (*h.handler)(ClipRef(owner.get()));
   }
-  std::erase_if(lifecycleHandlers_, [](const LifecycleHandler& h) {
-    auto owner = h.owner.lock();
-    return !owner || owner->removed;
-  });
+  std::erase_if(lifecycleHandlers_, [](const LifecycleHandler& h) { return !liveClip(h.owner); });
 }
 
 void Runtime::runHandler(const ClipHandle& owner, const std::function<void(ClipRef)>& handler) {

@@ -55,8 +55,11 @@ Clip::~Clip() {
 
 void Clip::enterFrame(int target, bool play) {
   if (!runtime.takesEffect(this)) return;
-  Scope scope(runtime);
   target = std::clamp(target, 1, clipClass->frameCount);
+  // The class's admission may refuse the go-to, or remove the clip while it decides.
+  const Admission& admits = clipClass->admits;
+  if (admits && (!admits(ClipRef(this), target) || !runtime.takesEffect(this))) return;
+  Scope scope(runtime);
   playing = play;
   if (target == frame) return;
   std::vector<Clip*> created;

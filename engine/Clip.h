@@ -21,7 +21,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;
 
-  // The one go-to: every gotoAnd*, step and frame entry goes through here.
+  // The one go-to: every gotoAnd* and step of ClipRef ends here. Clamps `target` into the
+  // frames, asks the class's admission, sets the play state and, onto another frame, changes it
+  // and runs the scripts it reaches.
   void enterFrame(int target, bool play);
   // Shows another frame than the current one: the frame changes and the spans follow it. Created
   // clips (and their own new children, parent first) are appended to `created`.

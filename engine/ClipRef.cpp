@@ -144,26 +144,27 @@ std::optional<int> resolve(Clip& clip, const FrameRef& frame) {
   clip.runtime.warn("unknown label \"" + frame.label() + "\" on " + clip.clipClass->name);
   return std::nullopt;
 }
-
-// The class's admission decides over every go-to and step sent to the clip.
-bool admitted(Clip& clip, int target) {
-  const Admission& admits = clip.clipClass->admits;
-  return !admits || admits(ClipRef(&clip), std::clamp(target, 1, clip.clipClass->frameCount));
-}
 }  // namespace
 
-void ClipRef::gotoAndPlay(const FrameRef& frame) const {
+void ClipRef::go(const FrameRef& frame, bool play) const {
   Clip* clip = acting();
   if (!clip) return;
-  auto target = resolve(*clip, frame);
-  if (target && admitted(*clip, *target)) clip->enterFrame(*target, true);
+  if (auto target = resolve(*clip, frame)) clip->enterFrame(*target, play);
+}
+
+void ClipRef::step(int by) const {
+  Clip* clip = acting();
+  if (!clip) return;
+  const int target = clip->frame + by;
+  if (target >= 1 && target <= clip->clipClass->frameCount) clip->enterFrame(target, false);
+}
+
+void ClipRef::gotoAndPlay(const FrameRef& frame) const {
+  go(frame, true);
 }
 
 void ClipRef::gotoAndStop(const FrameRef& frame) const {
-  Clip* clip = acting();
-  if (!clip) return;
-  auto target = resolve(*clip, frame);
-  if (target && admitted(*clip, *target)) clip->enterFrame(*target, false);
+  go(frame, false);
 }
 
 void ClipRef::play() const {
@@ -175,17 +176,11 @@ void ClipRef::stop() const {
 }
 
 void ClipRef::nextFrame() const {
-  Clip* clip = acting();
-  if (clip && clip->frame < clip->clipClass->frameCount && admitted(*clip, clip->frame + 1)) {
-    clip->enterFrame(clip->frame + 1, false);
-  }
+  step(+1);
 }
 
 void ClipRef::prevFrame() const {
-  Clip* clip = acting();
-  if (clip && clip->frame > 1 && admitted(*clip, clip->frame - 1)) {
-    clip->enterFrame(clip->frame - 1, false);
-  }
+  step(-1);
 }
 
 int ClipRef::frame() const {

@@ -145,6 +145,10 @@ class ClipRef {
   // The clip as it was handed out; in debug builds, stops the program if it is stale.
   Clip* clip() const;
   ClipRef lookUp(std::string_view path, bool reportUnplaced) const;
+  // A go-to (`frame` resolved; an unknown label is reported and ignored) and a step on (+1) or
+  // back (-1), which does nothing past either end; both hand the frame to Clip::enterFrame.
+  void go(const FrameRef& frame, bool play) const;
+  void step(int by) const;
 
   Clip* clip_ = nullptr;
 #ifdef ENGINE_CHECKS_CLIP_REFS

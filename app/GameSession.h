@@ -23,7 +23,7 @@ struct Game {
   std::string rootClass;
   // Path of the clip whose text values are the game's shared values.
   std::string holderPath = "PlayerInfoHolder";
-  int baseFrameRate = 30;
+  int baseFrameRate = engine::RuntimeOptions{}.baseFrameRate;
 };
 
 // The services a front end brings; the session adds the saved records.

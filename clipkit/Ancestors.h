@@ -15,7 +15,7 @@ namespace clipkit {
 
 class Ancestor {
  public:
-  static constexpr int kMostLevels = 4;
+  static constexpr int kMostLevels = engine::ClipRef::kMostLevelsUp;
   constexpr explicit Ancestor(int levels) : levels_(levels) {
     if (levels < 1 || levels > kMostLevels) throw std::invalid_argument("ancestor levels 1 to 4");
   }

@@ -96,9 +96,9 @@ ClipRef ClipRef::parent() const {
 ClipRef ClipRef::up(int levels) const {
   Clip* self = live();
   if (!self) return {};
-  if (levels < 1 || levels > 4) {
+  if (levels < 1 || levels > kMostLevelsUp) {
     self->runtime.warn("up(" + std::to_string(levels) + ") from " + described(*self) +
-                       " asks for no ancestor (1 to 4 levels)");
+                       " asks for no ancestor (1 to " + std::to_string(kMostLevelsUp) + " levels)");
     return {};
   }
   Clip* ancestor = self;

@@ -71,7 +71,9 @@ class ClipRef {
   ClipRef optionalAt(std::string_view path) const;
   // The parent; the root has none (a walk up the tree ends there without a word).
   ClipRef parent() const;
-  // The ancestor `levels` up (1 is the parent), at most four; one beyond the root is reported.
+  // The ancestor `levels` up (1 is the parent), at most kMostLevelsUp; one beyond the root is
+  // reported.
+  static constexpr int kMostLevelsUp = 4;
   ClipRef up(int levels) const;
   ClipRef root() const;
   std::size_t childCount() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/Clip.h"
 #include "engine/GuardedServices.h"
@@ -38,8 +39,8 @@ Runtime::Runtime(const Registry& registry, platform::Services& services, std::st
   if (!registry_.find(rootClass_)) {
     throw std::invalid_argument("unknown root class " + rootClass_);
   }
-  if (baseFrameRate_ <= 16) {
-    throw std::invalid_argument("the base frame rate must exceed 16");
+  if (baseFrameRate_ <= kSlowdownStep) {
+    throw std::invalid_argument("the base frame rate must exceed " + std::to_string(kSlowdownStep));
   }
 }
 

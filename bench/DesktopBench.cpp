@@ -6,20 +6,15 @@
 
 #include "FrameBench.h"
 #include "engine/Runtime.h"
-#include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
+#include "tests/support/ShellOnlyGame.h"
 
 namespace {
 
 // The menu stands still: no step between frames.
 class MainMenu {
  public:
-  MainMenu()
-      : game_(testsupport::gameOf(
-            [](engine::Registry& registry) {
-              shell::registerClasses(registry, shell::builtInSettings());
-            },
-            shell::kRootClass)) {
+  MainMenu() : game_(testsupport::shellOnlyGame()) {
     game_.tick(12);  // at rest, the start button armed
   }
   void step() {}

@@ -2,24 +2,16 @@
 // The whole game on the brawler screen, for the brawler's screenshot tests.
 #include <string>
 
-#include "brawler/Brawler.h"
+#include "app/Launch.h"
 #include "brawler/Names.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
-#include "versus/Versus.h"
 
 namespace brawlertest {
 
 class Game : public testsupport::RecordedGame {
  public:
-  Game()
-      : RecordedGame(testsupport::gameOf(
-            [](engine::Registry& registry) {
-              versus::registerClasses(registry);
-              brawler::registerClasses(registry);
-              shell::registerClasses(registry, shell::builtInSettings());
-            },
-            shell::kRootClass)) {}
+  Game() : RecordedGame(app::makeGame(shell::builtInSettings())) {}
 
   // From the resting main menu onto the brawler screen, the first fight on.
   void enter() {
@@ -31,7 +23,7 @@ class Game : public testsupport::RecordedGame {
   engine::ClipRef panel() const { return find(brawler::kPanel); }
   engine::ClipRef fighter() const { return find(brawler::kFighterPath); }
   engine::ClipRef opponent(const char* slot) const { return stage().optionalChild(slot); }
-  engine::ClipRef holder() const { return find("PlayerInfoHolder"); }
+  engine::ClipRef holder() const { return find(shell::kHolderPath); }
   bool tapPanel(const std::string& path) { return tap(panel().at(path)); }
 };
 

@@ -103,7 +103,8 @@ TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
   config.soundNames = shell::embeddedSoundNames();
   std::ostringstream errors;
 
-  EXPECT_EQ(desktop::runDesktop(shellOnlyGame(), config, loop, errors), 0) << errors.str();
+  EXPECT_EQ(desktop::runDesktop(testsupport::shellOnlyGame(), config, loop, errors), 0)
+      << errors.str();
 
   EXPECT_EQ(rootFrames[20], 5);      // the menu at rest
   EXPECT_EQ(rootFrames[39], 10);     // the character select at rest
@@ -144,7 +145,7 @@ TEST(DesktopLoopTest, WithoutASoundDeviceItSaysSoOnceAndTheSwitchStillWorks) {
     std::fflush(stderr);
     const int saved = dup(STDERR_FILENO);
     ASSERT_NE(std::freopen(stderrFile.c_str(), "w", stderr), nullptr);
-    EXPECT_EQ(desktop::runDesktop(shellOnlyGame(), config, loop, errors), 0);
+    EXPECT_EQ(desktop::runDesktop(testsupport::shellOnlyGame(), config, loop, errors), 0);
     std::fflush(stderr);
     dup2(saved, STDERR_FILENO);
     close(saved);
@@ -176,7 +177,7 @@ TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {
     loop.maxTicks = 1;
     std::ostringstream errors;
 
-    EXPECT_EQ(desktop::runDesktop(shellOnlyGame(), config, loop, errors), 1) << c.name;
+    EXPECT_EQ(desktop::runDesktop(testsupport::shellOnlyGame(), config, loop, errors), 1) << c.name;
     const std::string said = errors.str();
     EXPECT_EQ(said.find("fightgame: no display available"), 0u) << said;
     EXPECT_NE(said.find("--script FILE"), std::string::npos) << said;

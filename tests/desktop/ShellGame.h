@@ -4,24 +4,14 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
-
-// The shell alone as a game, with the real game's name, root and holder.
-inline app::Game shellOnlyGame() {
-  app::Game game;
-  game.name = shell::kGameName;
-  game.rootClass = shell::kRootClass;
-  game.holderPath = shell::kHolderPath;
-  game.registerClasses = [](engine::Registry& registry) {
-    shell::registerClasses(registry, shell::builtInSettings());
-  };
-  return game;
-}
+#include "tests/support/ShellOnlyGame.h"
 
 class ShellGame {
  public:
-  ShellGame() : game_(shellOnlyGame(), testsupport::RecordedGameOptions{.traceSaves = false}) {}
+  ShellGame()
+      : game_(testsupport::shellOnlyGame(), testsupport::RecordedGameOptions{.traceSaves = false}) {
+  }
 
   engine::Runtime& runtime() { return game_.runtime(); }
   platform::RecordingWeb& web() { return game_.web(); }

@@ -71,8 +71,8 @@ bool Monkey::targetCentre(const engine::Runtime& runtime, Point& point) {
   if (targets.empty()) return false;
   const engine::Bounds bounds = targets[below(targets.size())].bounds();
   if (bounds.empty) return false;
-  point.x = (bounds.left + bounds.right) / 2;
-  point.y = (bounds.top + bounds.bottom) / 2;
+  point.x = bounds.centreX();
+  point.y = bounds.centreY();
   return true;
 }
 

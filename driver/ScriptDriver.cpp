@@ -238,8 +238,7 @@ void ScriptRun::touchClip(const ScriptLine& line) {
   if (!clip) throw ScriptError("no clip at " + path);
   const engine::Bounds bounds = clip.bounds();
   if (bounds.empty) throw ScriptError(path + " has no area to touch");
-  touch(touchKind(line.words[0]),
-        Point{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2}, finger);
+  touch(touchKind(line.words[0]), Point{bounds.centreX(), bounds.centreY()}, finger);
 }
 
 void ScriptRun::touchPoint(const ScriptLine& line) {

@@ -9,6 +9,9 @@ struct Bounds {
   void join(const Bounds& other);
   bool overlaps(const Bounds& other) const;
   bool contains(double x, double y) const;
+  // The middle, where a finger taps a clip.
+  double centreX() const { return (left + right) / 2; }
+  double centreY() const { return (top + bottom) / 2; }
 };
 
 }  // namespace engine

@@ -93,7 +93,7 @@ TEST(DesktopLoopTest, TapsFromTheMenuToTheCharacterSelectAndBackThenExits) {
       const engine::ClipRef target = runtime.find(step.path);
       ASSERT_TRUE(target) << step.path << " is not shown at tick " << ticks;
       const engine::Bounds b = target.bounds();
-      const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+      const double x = b.centreX(), y = b.centreY();
       step.touch ? pushTouch(x, y) : pushClick(x, y);
     }
   };
@@ -132,7 +132,7 @@ TEST(DesktopLoopTest, WithoutASoundDeviceItSaysSoOnceAndTheSwitchStillWorks) {
     switchFrames[ticks] = runtime.find("soundBtn").frame();
     if (ticks == 12) {
       const engine::Bounds b = runtime.find("soundBtn.select1Btn").bounds();
-      pushClick((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+      pushClick(b.centreX(), b.centreY());
     }
   };
   desktop::DesktopConfig config;

@@ -110,7 +110,7 @@ class RecordedGame {
  private:
   static std::pair<double, double> centre(engine::ClipRef clip) {
     const engine::Bounds b = clip.bounds();
-    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+    return {b.centreX(), b.centreY()};
   }
 
   platform::RecordingServices world_;

@@ -84,7 +84,7 @@ class RestlessPlayer {
     if (targets.empty()) return std::nullopt;
     const engine::Bounds bounds = targets[below(targets.size())].bounds();
     if (bounds.empty) return std::nullopt;
-    const Point centre{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+    const Point centre{bounds.centreX(), bounds.centreY()};
     return safe(centre) ? std::optional(centre) : std::nullopt;
   }
 

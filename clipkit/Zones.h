@@ -3,9 +3,8 @@
 // reach, never by hiding them (a hidden zone still counts in overlap tests).
 //
 // A zone that tests itself idles on frame 5 and is started at frame 6 with play (an idle clip,
-// clipkit/StateBlock.h). Placement puts a zone, named as a child of the clip that holds it, at a
-// coordinate of that holder; a group form places several zones at one coordinate in the order
-// given.
+// clipkit/StateBlock.h). Placement puts a zone, named as a child of the clip that holds it, at an
+// x of that holder; a group form places several zones at one x in the order given.
 #include <span>
 #include <string_view>
 
@@ -21,14 +20,8 @@ inline void startZone(engine::ClipRef zone) {
 inline void placeZoneX(engine::ClipRef holder, std::string_view zone, double x) {
   holder.child(zone).setX(x);
 }
-inline void placeZoneY(engine::ClipRef holder, std::string_view zone, double y) {
-  holder.child(zone).setY(y);
-}
 inline void placeZonesX(engine::ClipRef holder, std::span<const char* const> zones, double x) {
   for (const char* zone : zones) placeZoneX(holder, zone, x);
-}
-inline void placeZonesY(engine::ClipRef holder, std::span<const char* const> zones, double y) {
-  for (const char* zone : zones) placeZoneY(holder, zone, y);
 }
 
 }  // namespace clipkit

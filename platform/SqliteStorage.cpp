@@ -27,6 +27,8 @@ constexpr std::array<std::pair<std::string_view, int>, 3> kColumns{
     {{"record", 1}, {"property", 2}, {"text", 0}}};
 constexpr const char* kFileName = "records.sqlite";
 constexpr std::string_view kDamagedStem = "records-damaged";
+// SQLite keeps a database's rollback journal beside it under the database's name and this.
+constexpr const char* kJournalSuffix = "-journal";
 constexpr const char* kReadProperty =
     "SELECT text FROM records WHERE record = ?1 AND property = ?2";
 constexpr const char* kWriteProperty =
@@ -75,11 +77,13 @@ bool isDamage(int code) {
 // Reads the schema: a file without the records table (unless it is new and empty) or with a
 // records table of another shape holds no records of ours.
 Inspection inspect(sqlite3* db, bool hadContent) {
-  Statement table(db, "PRAGMA table_info(records)");
-  if (!table.valid()) {
+  // A failed read: damage means the file is not ours, anything else that it cannot be used.
+  const auto failed = [db]() -> Inspection {
     const int code = sqlite3_extended_errcode(db) & 0xff;
     return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
-  }
+  };
+  Statement table(db, "PRAGMA table_info(records)");
+  if (!table.valid()) return failed();
   std::size_t columns = 0;
   bool shaped = true;
   int step = SQLITE_ROW;
@@ -90,10 +94,7 @@ Inspection inspect(sqlite3* db, bool hadContent) {
              kColumns.at(columns).first == name && kColumns.at(columns).second == key;
     ++columns;
   }
-  if (step != SQLITE_DONE) {
-    const int code = sqlite3_extended_errcode(db) & 0xff;
-    return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
-  }
+  if (step != SQLITE_DONE) return failed();
   if (columns == 0) {
     if (!hadContent) return {};
     return {Verdict::NotOurs, "it holds no records table"};
@@ -112,7 +113,7 @@ std::filesystem::path freeDamagedName(const std::filesystem::path& dataDir) {
     if (number > 1) name += "-" + std::to_string(number);
     std::filesystem::path candidate = dataDir / (name + ".sqlite");
     if (!std::filesystem::exists(candidate, ignored) &&
-        !std::filesystem::exists(candidate.string() + "-journal", ignored)) {
+        !std::filesystem::exists(candidate.string() + kJournalSuffix, ignored)) {
       return candidate;
     }
   }
@@ -169,9 +170,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& 
       error = "cannot move the unreadable " + file.string() + " aside: " + moveError.message();
       return nullptr;
     }
-    const std::filesystem::path journal = file.string() + "-journal";
+    const std::filesystem::path journal = file.string() + kJournalSuffix;
     if (std::filesystem::exists(journal, moveError)) {
-      std::filesystem::rename(journal, aside.string() + "-journal", moveError);
+      std::filesystem::rename(journal, aside.string() + kJournalSuffix, moveError);
     }
     if (notice != nullptr) {
       *notice = "the saved records in " + file.string() + " could not be read (" +

@@ -1,79 +1,97 @@
 #include "driver/Monkey.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace driver {
 
 namespace {
 constexpr double kScreenWidth = 800;
 constexpr double kScreenHeight = 480;
+
+bool exitRequested(const engine::Runtime& runtime) {
+  return runtime.unguardedServices().app.exitRequested();
+}
 }  // namespace
 
 int Monkey::play(app::GameSession& game, int ticks) {
   int ran = 0;
   while (ran < ticks && !game.exitRequested()) {
-    act(game);
+    move(game.runtime());
     if (game.exitRequested()) break;
     game.tick();
     ++ran;
   }
   if (game.exitRequested()) {
-    down_ = {};
+    forgetFingers();
   } else {
-    lift(game);
+    liftAll(game.runtime());
   }
   return ran;
 }
 
-// One tick in four it rests; otherwise one finger taps a target, or goes down or up.
-void Monkey::act(app::GameSession& game) {
-  engine::Runtime& runtime = game.runtime();
+void Monkey::move(engine::Runtime& runtime) {
   const std::size_t choice = below(4);
   if (choice == 0) return;
   const int finger = static_cast<int>(below(kFingers));
   bool& down = down_[static_cast<std::size_t>(finger)];
-  Point at;
-  if (choice != 1 || !targetCentre(runtime, at)) at = somewhere(runtime);
+  std::optional<Point> at = choice == 1 ? target(runtime) : std::nullopt;
+  if (!at) at = somewhere(runtime);
+  if (!at) return;  // nowhere safe to touch
   const int pointer = finger + 1;
   if (down) {
     down = false;
-    runtime.pointerUp(pointer, at.x, at.y);
+    runtime.pointerUp(pointer, at->x, at->y);
   } else if (choice == 1) {
-    runtime.pointerDown(pointer, at.x, at.y);
-    if (!game.exitRequested()) runtime.pointerUp(pointer, at.x, at.y);
+    runtime.pointerDown(pointer, at->x, at->y);
+    if (!exitRequested(runtime)) runtime.pointerUp(pointer, at->x, at->y);
   } else {
     down = true;
-    runtime.pointerDown(pointer, at.x, at.y);
+    runtime.pointerDown(pointer, at->x, at->y);
   }
 }
 
-void Monkey::lift(app::GameSession& game) {
-  for (int finger = 0; finger < kFingers && !game.exitRequested(); ++finger) {
+void Monkey::liftAll(engine::Runtime& runtime) {
+  for (int finger = 0; finger < kFingers && !exitRequested(runtime); ++finger) {
     bool& down = down_[static_cast<std::size_t>(finger)];
     if (!down) continue;
     down = false;
-    const Point at = somewhere(game.runtime());
-    game.runtime().pointerUp(finger + 1, at.x, at.y);
+    const Point at = somewhere(runtime).value_or(Point{});
+    runtime.pointerUp(finger + 1, at.x, at.y);
   }
 }
 
-// Half the time on a target (where the game listens), else anywhere on the screen.
-Monkey::Point Monkey::somewhere(const engine::Runtime& runtime) {
-  Point point;
-  if (below(2) == 0 && targetCentre(runtime, point)) return point;
-  point.x = unit() * kScreenWidth;
-  point.y = unit() * kScreenHeight;
-  return point;
+bool Monkey::safe(const engine::Runtime& runtime, const Point& point) const {
+  if (!avoid_) return true;
+  const engine::ClipRef hit = runtime.hitTest(point.x, point.y);
+  return !hit || !avoided(hit);
 }
 
-bool Monkey::targetCentre(const engine::Runtime& runtime, Point& point) {
-  const std::vector<engine::ClipRef> targets = runtime.inputTargets();
-  if (targets.empty()) return false;
+// Half the time on a target (where the game listens), else a point anywhere on the screen that is
+// safe to touch.
+std::optional<Monkey::Point> Monkey::somewhere(const engine::Runtime& runtime) {
+  if (below(2) == 0) {
+    if (const auto centre = target(runtime)) return centre;
+  }
+  for (int i = 0; i < kTries; ++i) {
+    const double x = unit() * kScreenWidth;
+    const double y = unit() * kScreenHeight;
+    if (safe(runtime, Point{x, y})) return Point{x, y};
+  }
+  return std::nullopt;
+}
+
+// The centre of a shown target not to be avoided, unless something to avoid covers it.
+std::optional<Monkey::Point> Monkey::target(const engine::Runtime& runtime) {
+  std::vector<engine::ClipRef> targets = runtime.inputTargets();
+  if (avoid_) std::erase_if(targets, [this](const engine::ClipRef& clip) { return avoided(clip); });
+  if (targets.empty()) return std::nullopt;
   const engine::Bounds bounds = targets[below(targets.size())].bounds();
-  if (bounds.empty) return false;
-  point.x = bounds.centreX();
-  point.y = bounds.centreY();
-  return true;
+  if (bounds.empty) return std::nullopt;
+  const Point centre{bounds.centreX(), bounds.centreY()};
+  if (!safe(runtime, centre)) return std::nullopt;
+  return centre;
 }
 
 // Spelled out rather than through the standard distributions, whose output differs between

@@ -8,7 +8,7 @@
 
 namespace app {
 
-int runDesktop(const Game& game, const DesktopOptions& options) {
+int runDesktop(const session::Game& game, const DesktopOptions& options) {
   desktop::DesktopConfig config;
   config.dataDir = options.dataDir;
   config.cpuFamily = options.cpuFamily;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameSession.h"
+#include "session/GameSession.h"
 #include "driver/ScriptDriver.h"
 
 namespace app {
@@ -16,7 +16,7 @@ struct DesktopOptions {
 };
 
 // Opens the window and plays until the player exits. Returns the process exit code.
-int runDesktop(const Game& game, const DesktopOptions& options);
+int runDesktop(const session::Game& game, const DesktopOptions& options);
 
 // The driver's `screenshot` command; empty when the build has no renderer.
 decltype(driver::Options::screenshot) screenshotRenderer();

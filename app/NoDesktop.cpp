@@ -5,7 +5,7 @@
 
 namespace app {
 
-int runDesktop(const Game&, const DesktopOptions&) {
+int runDesktop(const session::Game&, const DesktopOptions&) {
   std::cerr << "fightgame: this build has no desktop front end; run with --script FILE\n";
   return 2;
 }

@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrontEnds.h"
-#include "app/Launch.h"
+#include "session/FightGame.h"
 #include "driver/ScriptDriver.h"
 #include "shell/Game.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line->siteUrl) settings.siteUrl = *line->siteUrl;
-  const app::Game game = app::makeGame(settings);
+  const session::Game game = session::makeGame(settings);
 
   if (line->script) {
     std::ifstream file(*line->script);

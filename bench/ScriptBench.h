@@ -1,5 +1,5 @@
 #pragma once
-// A script run through the script driver on the real game (app::makeGame), once per iteration:
+// A script run through the script driver on the real game (session::makeGame), once per iteration:
 // the set-up (classes, saved records in SQLite in a fresh data folder) is part of every run. Its
 // counter is the script's ticks per second.
 #include <benchmark/benchmark.h>
@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Launch.h"
+#include "session/FightGame.h"
 #include "driver/ScriptDriver.h"
 #include "shell/Game.h"
 
@@ -20,7 +20,7 @@ using Fault = std::function<std::string(const std::string& trace)>;
 
 inline void runScript(benchmark::State& state, const std::string& script, int scriptTicks,
                       const std::string& dataFolder, const Fault& fault) {
-  const app::Game game = app::makeGame(shell::builtInSettings());
+  const session::Game game = session::makeGame(shell::builtInSettings());
   driver::Options options;
   options.dataDir = std::filesystem::temp_directory_path() / dataFolder;
   std::filesystem::remove_all(options.dataDir);

@@ -1,7 +1,7 @@
 // A versus fight in numbers.
 //   restlessFight: one whole fight of the Ruvave run, from the Start click to its result, played
 //     by a restless player who stays out of the pause. Goal: 100,000 ticks per second or more.
-//   scriptedFight: the script driver runs the real game (app::makeGame) from the launch through
+//   scriptedFight: the script driver runs the real game (session::makeGame) from the launch through
 //     a fight won 2-0 by uppercuts, its trace thrown away; the set-up (classes, saved records in
 //     SQLite) is part of every run.
 //   fightFrame, fightFrameRepainted: one frame of a fight in motion drawn by SDL's software

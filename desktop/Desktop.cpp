@@ -104,7 +104,7 @@ std::uint64_t clockSeed() {
 
 }  // namespace
 
-int runDesktop(const app::Game& game, const DesktopConfig& config, const LoopOptions& loop,
+int runDesktop(const session::Game& game, const DesktopConfig& config, const LoopOptions& loop,
                std::ostream& errors) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     sayNoDisplay(errors);
@@ -145,15 +145,15 @@ int runDesktop(const app::Game& game, const DesktopConfig& config, const LoopOpt
   platform::RealWeb web;
   DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily, errors);
   platform::SeededRandom random(clockSeed());
-  app::SessionOptions options;
+  session::SessionOptions options;
   options.dataDir = config.dataDir;
-  const app::MessageSink say = [&errors](const std::string& message) {
+  const session::MessageSink say = [&errors](const std::string& message) {
     errors << "fightgame: " << message << "\n";
   };
   options.warnings = say;
   options.notices = say;
-  const std::unique_ptr<app::GameSession> session =
-      app::GameSession::open(game, app::FrontEnd{*sound, web, app, random}, options, error);
+  const std::unique_ptr<session::GameSession> session =
+      session::GameSession::open(game, session::FrontEnd{*sound, web, app, random}, options, error);
   if (!session) {
     say(error);
     return 1;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
+#include "session/GameSession.h"
 #include "engine/Runtime.h"
 
 namespace desktop {
@@ -30,7 +30,7 @@ struct LoopOptions {
 
 // Plays until the player exits, the window closes or the tick budget runs out (exit code 0).
 // Without a display it says so in one line on `errors` and returns 1.
-int runDesktop(const app::Game& game, const DesktopConfig& config, const LoopOptions& loop,
+int runDesktop(const session::Game& game, const DesktopConfig& config, const LoopOptions& loop,
                std::ostream& errors);
 
 }  // namespace desktop

@@ -15,7 +15,7 @@ bool exitRequested(const engine::Runtime& runtime) {
 }
 }  // namespace
 
-int Monkey::play(app::GameSession& game, int ticks) {
+int Monkey::play(session::GameSession& game, int ticks) {
   int ran = 0;
   while (ran < ticks && !game.exitRequested()) {
     move(game.runtime());

@@ -10,7 +10,7 @@
 #include <random>
 #include <utility>
 
-#include "app/GameSession.h"
+#include "session/GameSession.h"
 
 namespace driver {
 
@@ -24,7 +24,7 @@ class Monkey {
   // Plays `game` for up to `ticks` ticks and returns how many ran: all of them, or fewer when the
   // game asks to exit. Lifts every finger still down at the end; when the game has ended they
   // went with it. The same monkey may go on playing a game started afresh.
-  int play(app::GameSession& game, int ticks);
+  int play(session::GameSession& game, int ticks);
 
   // One move between two ticks: one tick in four it rests; otherwise one finger taps a target, or
   // goes down or up. A tap whose press ends the game lifts no finger.

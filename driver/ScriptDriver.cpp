@@ -93,7 +93,7 @@ struct TextField {
 // One run of a script: the services, the game on them, and the commands.
 class ScriptRun {
  public:
-  ScriptRun(const app::Game& game, const Options& options, std::ostream& trace,
+  ScriptRun(const session::Game& game, const Options& options, std::ostream& trace,
             std::ostream& errors)
       : game_(game), options_(options), trace_(trace), errors_(errors) {}
 
@@ -139,10 +139,10 @@ class ScriptRun {
     platform::RecordingSound sound;
     platform::RecordingWeb web;
     platform::RecordingApp app;
-    std::unique_ptr<app::GameSession> session;
+    std::unique_ptr<session::GameSession> session;
   };
 
-  const app::Game& game_;
+  const session::Game& game_;
   const Options& options_;
   std::ostream& trace_;
   std::ostream& errors_;
@@ -168,15 +168,15 @@ int ScriptRun::run(std::istream& script) {
 bool ScriptRun::launch() {
   launch_ = std::make_unique<Launch>(
       sink_, options_.cpuFamily.empty() ? platform::buildCpuFamily() : options_.cpuFamily);
-  app::SessionOptions session;
+  session::SessionOptions session;
   session.dataDir = options_.dataDir;
   session.saves = sink_;
   session.warnings = [this](const std::string& text) { errors_ << "warning " << text << '\n'; };
   session.notices = [this](const std::string& text) { errors_ << text << '\n'; };
   session.frameRateChanged = [this](int rate) { traceLine("framerate " + std::to_string(rate)); };
   std::string error;
-  launch_->session = app::GameSession::open(
-      game_, app::FrontEnd{launch_->sound, launch_->web, launch_->app, random_}, session, error);
+  launch_->session = session::GameSession::open(
+      game_, session::FrontEnd{launch_->sound, launch_->web, launch_->app, random_}, session, error);
   if (!launch_->session) {
     errors_ << error << '\n';
     return false;
@@ -423,7 +423,7 @@ void ScriptRun::monkey(const ScriptLine& line) {
 
 }  // namespace
 
-int runScript(const app::Game& game, std::istream& script, const Options& options,
+int runScript(const session::Game& game, std::istream& script, const Options& options,
               std::ostream& trace, std::ostream& errors) {
   ScriptRun run(game, options, trace, errors);
   return run.run(script);

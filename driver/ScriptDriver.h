@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/GameSession.h"
+#include "session/GameSession.h"
 #include "engine/Runtime.h"
 
 namespace driver {
@@ -41,7 +41,7 @@ struct Options {
 // while the monkey plays, the monkey starts it again on the same data folder (as a player reopens
 // it: new services, the records as saved), prints `relaunch` and plays on until TICKS ticks have
 // run, so the script goes on after it.
-int runScript(const app::Game& game, std::istream& script, const Options& options,
+int runScript(const session::Game& game, std::istream& script, const Options& options,
               std::ostream& trace, std::ostream& errors);
 
 }  // namespace driver

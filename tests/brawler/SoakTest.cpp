@@ -14,7 +14,7 @@
 #include <string>
 
 #include "BrawlerWatch.h"
-#include "app/Launch.h"
+#include "session/FightGame.h"
 #include "brawler/Names.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
@@ -60,7 +60,7 @@ bool leavesThroughThePause(ClipRef clip) {
 
 class Brawl : public testsupport::RecordedGame {
  public:
-  Brawl() : RecordedGame(app::makeGame(shell::builtInSettings())) {}
+  Brawl() : RecordedGame(session::makeGame(shell::builtInSettings())) {}
 
   bool shown() const { return static_cast<bool>(root().child(brawler::kStage)); }
   int rootFrame() const { return root().frame(); }

@@ -2,7 +2,7 @@
 // The whole game on the brawler screen, for the brawler's screenshot tests.
 #include <string>
 
-#include "app/Launch.h"
+#include "session/FightGame.h"
 #include "brawler/Names.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
@@ -11,7 +11,7 @@ namespace brawlertest {
 
 class Game : public testsupport::RecordedGame {
  public:
-  Game() : RecordedGame(app::makeGame(shell::builtInSettings())) {}
+  Game() : RecordedGame(session::makeGame(shell::builtInSettings())) {}
 
   // From the resting main menu onto the brawler screen, the first fight on.
   void enter() {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Launch.h"
+#include "session/FightGame.h"
 #include "driver/ScriptDriver.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
@@ -203,7 +203,7 @@ TEST(DriverSetUp, TheGameStartsOnADamagedRecordsFileAndKeepsIt) {
          sqlite3_close(db);
        }},
   };
-  const app::Game game = app::makeGame(shell::builtInSettings());
+  const session::Game game = session::makeGame(shell::builtInSettings());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TempDir data;
@@ -276,10 +276,10 @@ TEST(DriverMonkey, TheSeedDecidesThePlay) {
 
 // A game of one exit button over the whole screen. Its root counts the launches in a record,
 // saving each count as it starts, and counts every tick in `ticks`.
-app::Game relaunchGame(const std::shared_ptr<int>& ticks) {
+session::Game relaunchGame(const std::shared_ptr<int>& ticks) {
   using engine::ClassBuilder;
   using engine::ClipRef;
-  app::Game game;
+  session::Game game;
   game.name = "relaunchtest";
   game.rootClass = "LaunchRoot";
   game.registerClasses = [ticks](engine::Registry& registry) {

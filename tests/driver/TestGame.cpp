@@ -147,8 +147,8 @@ void addPlay(Registry& registry) {
 
 }  // namespace
 
-app::Game testGame() {
-  app::Game game;
+session::Game testGame() {
+  session::Game game;
   game.name = "drivertest";
   game.rootClass = "TestRoot";
   game.holderPath = "Holder";

@@ -3,13 +3,13 @@
 // save, draw a random number, switch to the play section or exit; a holder of text values that
 // loads what was saved; and in the play section a cover over the sound button, a frame-rate
 // slow-down and an advert that checks reachability and shows a web view.
-#include "app/GameSession.h"
+#include "session/GameSession.h"
 
 namespace drivertest {
 
 inline constexpr const char* kAdvertPage = "https://ads.example/page.html";
 inline constexpr const char* kAdvertPing = "https://ads.example/ping";
 
-app::Game testGame();
+session::Game testGame();
 
 }  // namespace drivertest

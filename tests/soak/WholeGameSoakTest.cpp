@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Launch.h"
+#include "session/FightGame.h"
 #include "platform/Recording.h"
 #include "shell/Game.h"
 #include "tests/brawler/BrawlerWatch.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr int kSoakTicks = FIGHTGAME_WHOLE_GAME_SOAK_TICKS;
 
 std::unique_ptr<testsupport::RecordedGame> launch(platform::Storage& records) {
-  return std::make_unique<testsupport::RecordedGame>(app::makeGame(shell::builtInSettings()),
+  return std::make_unique<testsupport::RecordedGame>(session::makeGame(shell::builtInSettings()),
                                                      testsupport::RecordedGameOptions{
                                                          .traceSaves = false,
                                                          .records = &records,

@@ -4,7 +4,7 @@
 // registry warnings in `warnings`, and the records stay in memory (or with the caller, so that a
 // game started again finds them).
 //
-//   testsupport::RecordedGame game(app::makeGame(shell::builtInSettings()));
+//   testsupport::RecordedGame game(session::makeGame(shell::builtInSettings()));
 //   game.tick(12);
 //   game.tap("Chapter1");
 #include <memory>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/GameSession.h"
+#include "session/GameSession.h"
 #include "engine/Runtime.h"
 #include "platform/Recording.h"
 
@@ -30,9 +30,9 @@ struct RecordedGameOptions {
 };
 
 // Any set of classes as a game on the root `rootClass`.
-inline app::Game gameOf(std::function<void(engine::Registry&)> registerClasses,
+inline session::Game gameOf(std::function<void(engine::Registry&)> registerClasses,
                         std::string rootClass) {
-  app::Game game;
+  session::Game game;
   game.registerClasses = std::move(registerClasses);
   game.rootClass = std::move(rootClass);
   return game;
@@ -41,9 +41,9 @@ inline app::Game gameOf(std::function<void(engine::Registry&)> registerClasses,
 class RecordedGame {
  public:
   // Throws std::runtime_error when the game cannot be made (no such root class).
-  explicit RecordedGame(const app::Game& game, const RecordedGameOptions& options = {})
+  explicit RecordedGame(const session::Game& game, const RecordedGameOptions& options = {})
       : world_([this](const std::string& line) { trace.push_back(line); }, options.cpuFamily) {
-    app::SessionOptions session;
+    session::SessionOptions session;
     session.records = options.records != nullptr ? options.records : &world_.storage;
     if (options.traceSaves)
       session.saves = [this](const std::string& line) { trace.push_back(line); };
@@ -52,15 +52,15 @@ class RecordedGame {
       trace.push_back("framerate " + std::to_string(rate));
     };
     std::string error;
-    session_ = app::GameSession::open(
-        game, app::FrontEnd{world_.sound, world_.web, world_.app, world_.random}, session, error);
+    session_ = session::GameSession::open(
+        game, session::FrontEnd{world_.sound, world_.web, world_.app, world_.random}, session, error);
     if (!session_) throw std::runtime_error(error);
     if (options.start) session_->start();
   }
   RecordedGame(const RecordedGame&) = delete;
   RecordedGame& operator=(const RecordedGame&) = delete;
 
-  app::GameSession& session() { return *session_; }
+  session::GameSession& session() { return *session_; }
   engine::Runtime& runtime() { return session_->runtime(); }
   const engine::Runtime& runtime() const { return session_->runtime(); }
   engine::ClipRef root() const { return runtime().root(); }
@@ -114,7 +114,7 @@ class RecordedGame {
   }
 
   platform::RecordingServices world_;
-  std::unique_ptr<app::GameSession> session_;
+  std::unique_ptr<session::GameSession> session_;
 };
 
 }  // namespace testsupport

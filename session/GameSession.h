@@ -13,7 +13,7 @@
 #include "platform/Recording.h"
 #include "platform/Services.h"
 
-namespace app {
+namespace session {
 
 // What a front end needs to know of a game: its classes, its root and where its shared values
 // live.
@@ -89,4 +89,4 @@ class GameSession {
   std::unique_ptr<engine::Runtime> runtime_;
 };
 
-}  // namespace app
+}  // namespace session

@@ -1,10 +1,10 @@
-#include "app/GameSession.h"
+#include "session/GameSession.h"
 
 #include <stdexcept>
 
 #include "platform/SqliteStorage.h"
 
-namespace app {
+namespace session {
 
 GameSession::GameSession(Game game, const FrontEnd& frontEnd,
                          std::unique_ptr<platform::Storage> ownRecords, platform::Storage& records,
@@ -67,4 +67,4 @@ void GameSession::tick() {
   services_.web.deliverPending();
 }
 
-}  // namespace app
+}  // namespace session

@@ -1,9 +1,9 @@
-#include "app/Launch.h"
+#include "session/FightGame.h"
 
 #include "brawler/Brawler.h"
 #include "versus/Versus.h"
 
-namespace app {
+namespace session {
 
 Game makeGame(const shell::Settings& settings) {
   Game game;
@@ -20,4 +20,4 @@ Game makeGame(const shell::Settings& settings) {
   return game;
 }
 
-}  // namespace app
+}  // namespace session

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "session/GameSession.h"
 #include "driver/ScriptDriver.h"
+#include "session/GameSession.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 
 #include "app/CommandLine.h"
 #include "app/FrontEnds.h"
-#include "session/FightGame.h"
 #include "driver/ScriptDriver.h"
+#include "session/FightGame.h"
 #include "shell/Game.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,6 @@
 // A brawler run in numbers.
-//   restlessBrawler: the script driver runs the real game (session::makeGame) from the launch into the
+//   restlessBrawler: the script driver runs the real game (session::makeGame) from the launch into
+//   the
 //     brawler screen, where a seeded restless player taps the attack and move buttons and
 //     presses and releases the run and gun buttons with three fingers between ticks, for 30,000
 //     ticks; the player's life bar is set back to full every 60 ticks, so the run is never

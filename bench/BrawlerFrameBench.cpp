@@ -1,6 +1,6 @@
 // Drawing one frame of a brawler fight with SDL's software renderer, as the desktop's loop draws
-// it: the game (session::makeGame) runs a tick between frames, and each frame is composed by the art
-// and painted. The fighter fires bursts and chains kicks while the fight's opponent walks up,
+// it: the game (session::makeGame) runs a tick between frames, and each frame is composed by the
+// art and painted. The fighter fires bursts and chains kicks while the fight's opponent walks up,
 // bites and shoots, so most frames hold both fighters and bullets in flight; the fighter's life is
 // set back to full every so often so the run goes on. Goal: under 2 ms a frame.
 //   brawlerFrame: the still layer (the leading commands a frame shares with the last) copied;
@@ -38,7 +38,8 @@ class BrawlInMotion {
 
  private:
   void restart() {
-    game_ = std::make_unique<testsupport::RecordedGame>(session::makeGame(shell::builtInSettings()));
+    game_ =
+        std::make_unique<testsupport::RecordedGame>(session::makeGame(shell::builtInSettings()));
     game_->tick(12);
     game_->root().gotoAndPlay("QVK2Game");
     game_->tick(30);

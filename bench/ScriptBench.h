@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "session/FightGame.h"
 #include "driver/ScriptDriver.h"
+#include "session/FightGame.h"
 #include "shell/Game.h"
 
 namespace scriptbench {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "session/GameSession.h"
 #include "engine/Runtime.h"
+#include "session/GameSession.h"
 
 namespace desktop {
 

@@ -176,7 +176,8 @@ bool ScriptRun::launch() {
   session.frameRateChanged = [this](int rate) { traceLine("framerate " + std::to_string(rate)); };
   std::string error;
   launch_->session = session::GameSession::open(
-      game_, session::FrontEnd{launch_->sound, launch_->web, launch_->app, random_}, session, error);
+      game_, session::FrontEnd{launch_->sound, launch_->web, launch_->app, random_}, session,
+      error);
   if (!launch_->session) {
     errors_ << error << '\n';
     return false;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "session/GameSession.h"
 #include "engine/Runtime.h"
+#include "session/GameSession.h"
 
 namespace driver {
 

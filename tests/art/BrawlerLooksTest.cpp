@@ -130,7 +130,8 @@ TEST_P(EveryTimedBrawlerMove, IsFullyOutOnTheFramesItsTableGives) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(FighterMoveTables, EveryTimedBrawlerMove, ::testing::ValuesIn(tableCases()),
+INSTANTIATE_TEST_SUITE_P(FighterMoveTables, EveryTimedBrawlerMove,
+                         ::testing::ValuesIn(tableCases()),
                          [](const ::testing::TestParamInfo<BrawlerMoveCase>& info) {
                            return info.param.className;
                          });

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "BrawlerWatch.h"
-#include "session/FightGame.h"
 #include "brawler/Names.h"
+#include "session/FightGame.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
 #include "tests/support/RestlessPlayer.h"

@@ -2,8 +2,8 @@
 // The whole game on the brawler screen, for the brawler's screenshot tests.
 #include <string>
 
-#include "session/FightGame.h"
 #include "brawler/Names.h"
+#include "session/FightGame.h"
 #include "shell/Game.h"
 #include "tests/support/RecordedGame.h"
 

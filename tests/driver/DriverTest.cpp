@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "session/FightGame.h"
 #include "driver/ScriptDriver.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
+#include "session/FightGame.h"
 #include "tests/driver/TestGame.h"
 
 namespace drivertest {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "session/FightGame.h"
 #include "platform/Recording.h"
+#include "session/FightGame.h"
 #include "shell/Game.h"
 #include "tests/brawler/BrawlerWatch.h"
 #include "tests/support/RecordedGame.h"

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "session/GameSession.h"
 #include "engine/Runtime.h"
 #include "platform/Recording.h"
+#include "session/GameSession.h"
 
 namespace testsupport {
 
@@ -31,7 +31,7 @@ struct RecordedGameOptions {
 
 // Any set of classes as a game on the root `rootClass`.
 inline session::Game gameOf(std::function<void(engine::Registry&)> registerClasses,
-                        std::string rootClass) {
+                            std::string rootClass) {
   session::Game game;
   game.registerClasses = std::move(registerClasses);
   game.rootClass = std::move(rootClass);
@@ -53,7 +53,8 @@ class RecordedGame {
     };
     std::string error;
     session_ = session::GameSession::open(
-        game, session::FrontEnd{world_.sound, world_.web, world_.app, world_.random}, session, error);
+        game, session::FrontEnd{world_.sound, world_.web, world_.app, world_.random}, session,
+        error);
     if (!session_) throw std::runtime_error(error);
     if (options.start) session_->start();
   }

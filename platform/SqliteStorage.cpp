@@ -110,7 +110,9 @@ std::filesystem::path freeDamagedName(const std::filesystem::path& dataDir) {
   std::error_code ignored;
   for (int number = 1;; ++number) {
     std::string name(kDamagedStem);
-    if (number > 1) name += "-" + std::to_string(number);
+    // Appended piece by piece: GCC's Release build misreads `"-" + std::to_string(...)` as an
+    // overlapping copy (-Wrestrict).
+    if (number > 1) name.append("-").append(std::to_string(number));
     std::filesystem::path candidate = dataDir / (name + ".sqlite");
     if (!std::filesystem::exists(candidate, ignored) &&
         !std::filesystem::exists(candidate.string() + kJournalSuffix, ignored)) {

@@ -74,9 +74,18 @@ bool isDamage(int code) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
-// Reads the schema: a file without the records table (unless it is new and empty) or with a
-// records table of another shape holds no records of ours.
-Inspection inspect(sqlite3* db, bool hadContent) {
+// How many pages the file holds, as SQLite sees it once it has read the file (and rolled back
+// what an interrupted transaction left); -1 when that cannot be read.
+int pageCount(sqlite3* db) {
+  Statement count(db, "PRAGMA page_count");
+  if (!count.valid() || sqlite3_step(count.get()) != SQLITE_ROW) return -1;
+  return sqlite3_column_int(count.get(), 0);
+}
+
+// Reads the schema: a file without the records table (unless it holds no pages at all, as a new
+// one or one whose first creation was cut short) or with a records table of another shape holds
+// no records of ours.
+Inspection inspect(sqlite3* db) {
   // A failed read: damage means the file is not ours, anything else that it cannot be used.
   const auto failed = [db]() -> Inspection {
     const int code = sqlite3_extended_errcode(db) & 0xff;
@@ -96,7 +105,9 @@ Inspection inspect(sqlite3* db, bool hadContent) {
   }
   if (step != SQLITE_DONE) return failed();
   if (columns == 0) {
-    if (!hadContent) return {};
+    const int pages = pageCount(db);
+    if (pages < 0) return failed();
+    if (pages == 0) return {};
     return {Verdict::NotOurs, "it holds no records table"};
   }
   if (!shaped || columns != kColumns.size()) {
@@ -152,11 +163,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& 
     return nullptr;
   }
   const std::filesystem::path file = dataDir / kFileName;
-  std::error_code sizeError;
-  const bool hadContent = std::filesystem::file_size(file, sizeError) > 0 && !sizeError;
   sqlite3* db = openFile(file, error);
   if (db == nullptr) return nullptr;
-  const Inspection inspection = inspect(db, hadContent);
+  const Inspection inspection = inspect(db);
   if (inspection.verdict == Verdict::Unusable) {
     error = "cannot use " + file.string() + ": " + inspection.reason;
     sqlite3_close(db);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -150,6 +153,40 @@ std::string fileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The file system as it is, except that deleting a journal (a transaction's last step) kills the
+// process on the spot.
+sqlite3_vfs* killedWhenAJournalIsDeleted() {
+  static const sqlite3_vfs* const real = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs vfs = [] {
+    sqlite3_vfs copy = *real;
+    copy.zName = "killed-when-a-journal-is-deleted";
+    copy.xDelete = [](sqlite3_vfs* self, const char* name, int syncFolder) {
+      if (std::string_view(name).ends_with("-journal")) raise(SIGKILL);
+      return real->xDelete(self, name, syncFolder);
+    };
+    return copy;
+  }();
+  return &vfs;
+}
+
+// A first start killed while it creates the records file: the file holds the new pages and the
+// journal that would undo them is still beside it.
+void killTheFirstCreation(const std::filesystem::path& dataDir) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    sqlite3_vfs_register(killedWhenAJournalIsDeleted(), 1);
+    std::string error;
+    SqliteStorage::open(dataDir, error);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  ASSERT_GT(std::filesystem::file_size(dataDir / "records.sqlite"), 0U);
+  ASSERT_TRUE(std::filesystem::exists(dataDir / "records.sqlite-journal"));
+}
+
 // A records file that holds no records of ours is kept, moved aside under a name that says so,
 // and fresh records start in its place; a file of ours, or a new empty one, is used as it is.
 TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart) {
@@ -178,6 +215,8 @@ TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart
        [](SqliteStorageTest& t) { t.executeElsewhere("PRAGMA user_version = 3;"); }, true},
       {"an empty file", [](SqliteStorageTest& t) { std::ofstream(t.databaseFile()).flush(); },
        false},
+      {"a first creation killed before its end",
+       [](SqliteStorageTest& t) { killTheFirstCreation(t.dataDir()); }, false},
       {"our own records",
        [](SqliteStorageTest& t) {
          std::string error;

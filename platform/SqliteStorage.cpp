@@ -74,6 +74,12 @@ bool isDamage(int code) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
+// A read that failed: damage means the file is not ours, anything else that it cannot be used.
+Inspection failedRead(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
+}
+
 // How many pages the file holds, as SQLite sees it once it has read the file (and rolled back
 // what an interrupted transaction left); -1 when that cannot be read.
 int pageCount(sqlite3* db) {
@@ -82,17 +88,25 @@ int pageCount(sqlite3* db) {
   return sqlite3_column_int(count.get(), 0);
 }
 
+// SQLite's own check of every page, which finds damage that the schema's first page does not
+// show. Cheap for a file this small.
+Inspection checkPages(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check(1)");
+  if (!check.valid() || sqlite3_step(check.get()) != SQLITE_ROW) return failedRead(db);
+  const auto* finding = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+  if (finding == nullptr || std::string_view(finding) == "ok") return {};
+  // The finding's last line names the page; the lines before it only the database.
+  std::string_view page(finding);
+  page.remove_prefix(page.find_last_of('\n') + 1);
+  return {Verdict::NotOurs, "it is damaged: " + std::string(page)};
+}
+
 // Reads the schema: a file without the records table (unless it holds no pages at all, as a new
 // one or one whose first creation was cut short) or with a records table of another shape holds
-// no records of ours.
+// no records of ours; nor does one whose pages are damaged.
 Inspection inspect(sqlite3* db) {
-  // A failed read: damage means the file is not ours, anything else that it cannot be used.
-  const auto failed = [db]() -> Inspection {
-    const int code = sqlite3_extended_errcode(db) & 0xff;
-    return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
-  };
   Statement table(db, "PRAGMA table_info(records)");
-  if (!table.valid()) return failed();
+  if (!table.valid()) return failedRead(db);
   std::size_t columns = 0;
   bool shaped = true;
   int step = SQLITE_ROW;
@@ -103,17 +117,17 @@ Inspection inspect(sqlite3* db) {
              kColumns.at(columns).first == name && kColumns.at(columns).second == key;
     ++columns;
   }
-  if (step != SQLITE_DONE) return failed();
+  if (step != SQLITE_DONE) return failedRead(db);
   if (columns == 0) {
     const int pages = pageCount(db);
-    if (pages < 0) return failed();
+    if (pages < 0) return failedRead(db);
     if (pages == 0) return {};
     return {Verdict::NotOurs, "it holds no records table"};
   }
   if (!shaped || columns != kColumns.size()) {
     return {Verdict::NotOurs, "its records table is of another shape"};
   }
-  return {};
+  return checkPages(db);
 }
 
 // The first free name for a damaged copy: records-damaged.sqlite, records-damaged-2.sqlite, ...

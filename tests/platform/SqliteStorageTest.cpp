@@ -153,6 +153,24 @@ std::string fileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Puts `size` bytes of `fill` over the file from `offset` on, as a failing disk might.
+void overwrite(const std::filesystem::path& file, std::streamoff offset, std::size_t size,
+               char fill) {
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(offset);
+  out << std::string(size, fill);
+  ASSERT_TRUE(out.good()) << file;
+}
+
+// Our own records, three pages of SQLite's 4096 bytes: the schema, the table, its key's index.
+void saveOurRecords(const std::filesystem::path& dataDir) {
+  std::string error;
+  auto storage = SqliteStorage::open(dataDir, error);
+  ASSERT_NE(storage, nullptr) << error;
+  ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Kept", "gameinfo", "5"}}));
+  ASSERT_EQ(std::filesystem::file_size(dataDir / "records.sqlite"), 3U * 4096U);
+}
+
 // The file system as it is, except that deleting a journal (a transaction's last step) kills the
 // process on the spot.
 sqlite3_vfs* killedWhenAJournalIsDeleted() {
@@ -217,13 +235,19 @@ TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart
        false},
       {"a first creation killed before its end",
        [](SqliteStorageTest& t) { killTheFirstCreation(t.dataDir()); }, false},
-      {"our own records",
+      {"our records with their index page zeroed",
        [](SqliteStorageTest& t) {
-         std::string error;
-         auto storage = SqliteStorage::open(t.dataDir(), error);
-         ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Kept", "gameinfo", "5"}}));
+         saveOurRecords(t.dataDir());
+         overwrite(t.databaseFile(), 8192, 4096, '\0');
        },
-       false},
+       true},
+      {"our records with their table page overwritten",
+       [](SqliteStorageTest& t) {
+         saveOurRecords(t.dataDir());
+         overwrite(t.databaseFile(), 4096, 4096, '\xa5');
+       },
+       true},
+      {"our own records", [](SqliteStorageTest& t) { saveOurRecords(t.dataDir()); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,12 +7,12 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/SqliteStorage.h"
+#include "tests/platform/DamagedRecords.h"
 #include "tests/platform/TempDir.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -20,6 +20,12 @@ namespace {
 
 using platform::PropertyWrite;
 using platform::SqliteStorage;
+using recordstest::damageWhileOpen;
+using recordstest::fileText;
+using recordstest::kIndexPage;
+using recordstest::kTablePage;
+using recordstest::overwritePage;
+using recordstest::saveOurRecords;
 
 class SqliteStorageTest : public ::testing::Test {
  public:
@@ -111,6 +117,8 @@ TEST_F(SqliteStorageTest, AFailingPropertyLeavesTheWholeBatchUnwritten) {
                                                         {"PlayerInfo", "poison", "x"}}));
   EXPECT_EQ(storage->read("PlayerInfo", "gameinfo"), "before");
   EXPECT_EQ(storage->read("PlayerInfo", "fresh"), std::nullopt);
+  // A refusal is no damage: the file stays where it is.
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "records-damaged.sqlite"));
 
   // The failed batch left no transaction open: the next save works.
   EXPECT_TRUE(storage->save(std::vector<PropertyWrite>{{"PlayerInfo", "gameinfo", "later"}}));
@@ -148,27 +156,16 @@ TEST_F(SqliteStorageTest, AnUnusableDataFolderGivesNoStorageAndAReason) {
   }
 }
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+SqliteStorage::NoticeSink collect(std::vector<std::string>& notices) {
+  return [&notices](const std::string& line) { notices.push_back(line); };
 }
 
-// Puts `size` bytes of `fill` over the file from `offset` on, as a failing disk might.
-void overwrite(const std::filesystem::path& file, std::streamoff offset, std::size_t size,
-               char fill) {
-  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
-  out.seekp(offset);
-  out << std::string(size, fill);
-  ASSERT_TRUE(out.good()) << file;
-}
-
-// Our own records, three pages of SQLite's 4096 bytes: the schema, the table, its key's index.
-void saveOurRecords(const std::filesystem::path& dataDir) {
-  std::string error;
-  auto storage = SqliteStorage::open(dataDir, error);
-  ASSERT_NE(storage, nullptr) << error;
-  ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Kept", "gameinfo", "5"}}));
-  ASSERT_EQ(std::filesystem::file_size(dataDir / "records.sqlite"), 3U * 4096U);
+// One line for the player, naming where the damaged file is kept.
+void expectOneNoticeOf(const std::vector<std::string>& notices,
+                       const std::filesystem::path& aside) {
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_NE(notices[0].find(aside.string()), std::string::npos) << notices[0];
+  EXPECT_EQ(notices[0].find('\n'), std::string::npos) << notices[0];
 }
 
 // The file system as it is, except that deleting a journal (a transaction's last step) kills the
@@ -238,13 +235,13 @@ TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart
       {"our records with their index page zeroed",
        [](SqliteStorageTest& t) {
          saveOurRecords(t.dataDir());
-         overwrite(t.databaseFile(), 8192, 4096, '\0');
+         overwritePage(t.databaseFile(), kIndexPage, '\0');
        },
        true},
       {"our records with their table page overwritten",
        [](SqliteStorageTest& t) {
          saveOurRecords(t.dataDir());
-         overwrite(t.databaseFile(), 4096, 4096, '\xa5');
+         overwritePage(t.databaseFile(), kTablePage, '\xa5');
        },
        true},
       {"our own records", [](SqliteStorageTest& t) { saveOurRecords(t.dataDir()); }, false},
@@ -257,23 +254,76 @@ TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart
     const std::string before = fileText(databaseFile());
     const std::filesystem::path aside = dataDir() / "records-damaged.sqlite";
 
-    std::string error, notice;
-    auto storage = SqliteStorage::open(dataDir(), error, &notice);
+    std::string error;
+    std::vector<std::string> notices;
+    auto storage = SqliteStorage::open(dataDir(), error, collect(notices));
     ASSERT_NE(storage, nullptr) << error;
     EXPECT_EQ(std::filesystem::exists(aside), c.movedAside);
     if (c.movedAside) {
-      EXPECT_EQ(fileText(aside), before);
-      EXPECT_NE(notice.find(aside.string()), std::string::npos) << notice;
-      EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
+      EXPECT_TRUE(fileText(aside) == before) << "the file is kept as it was";
+      expectOneNoticeOf(notices, aside);
       EXPECT_EQ(storage->read("Kept", "gameinfo"), std::nullopt);
     } else {
-      EXPECT_EQ(notice, "");
+      EXPECT_EQ(notices, std::vector<std::string>{});
     }
     // Either way the records work, and keep what is saved across a reopening.
     ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Fresh", "gameinfo", "1"}}));
     storage.reset();
     storage = open();
     EXPECT_EQ(storage->read("Fresh", "gameinfo"), "1");
+  }
+}
+
+// A read or a save that meets damage sets the file aside with one line, and the run goes on with
+// fresh records: the save's batch lands in them, and what is saved next is found at the next open.
+TEST_F(SqliteStorageTest, DamageMetDuringTheRunIsSetAsideAndTheRunGoesOnFresh) {
+  const std::vector<PropertyWrite> batch = {{"PlayerInfo", "gameinfo", "7"},
+                                            {"PlayerInfo", "volume", "0.4"}};
+  struct Case {
+    const char* name;
+    std::streamoff damagedPage;
+    bool saves;  // else reads
+  };
+  const Case cases[] = {
+      {"a read over a damaged index", kIndexPage, false},
+      {"a read over a damaged table", kTablePage, false},
+      {"a save over a damaged index", kIndexPage, true},
+      {"a save over a damaged table", kTablePage, true},
+  };
+  const std::filesystem::path aside = dataDir() / "records-damaged.sqlite";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case on its own: a failed assertion ends only its case.
+    [&] {
+      std::filesystem::remove_all(dataDir());
+      saveOurRecords(dataDir());
+      std::string error;
+      std::vector<std::string> notices;
+      auto storage = SqliteStorage::open(dataDir(), error, collect(notices));
+      ASSERT_NE(storage, nullptr) << error;
+      ASSERT_EQ(storage->read("Kept", "gameinfo"), "5");
+      const std::string damaged = damageWhileOpen(databaseFile(), c.damagedPage);
+
+      if (c.saves) {
+        EXPECT_TRUE(storage->save(batch));
+      } else {
+        EXPECT_EQ(storage->read("Kept", "gameinfo"), std::nullopt);
+      }
+      expectOneNoticeOf(notices, aside);
+      EXPECT_TRUE(fileText(aside) == damaged) << "the damaged file is kept as it was";
+      EXPECT_EQ(storage->read("Kept", "gameinfo"), std::nullopt);
+      ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Next", "gameinfo", "2"}}));
+      storage.reset();
+
+      storage = SqliteStorage::open(dataDir(), error, collect(notices));
+      ASSERT_NE(storage, nullptr) << error;
+      EXPECT_EQ(notices.size(), 1U);
+      EXPECT_EQ(storage->read("Next", "gameinfo"), "2");
+      for (const PropertyWrite& write : batch) {
+        EXPECT_EQ(storage->read(write.record, write.property),
+                  c.saves ? std::optional(write.text) : std::nullopt);
+      }
+    }();
   }
 }
 
@@ -299,10 +349,12 @@ TEST_F(SqliteStorageTest, ALockedFileIsLeftWhereItIs) {
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::string error, notice;
-  EXPECT_EQ(SqliteStorage::open(dataDir(), error, &notice), nullptr);
+  std::string error;
+  std::vector<std::string> notices;
+  EXPECT_EQ(SqliteStorage::open(dataDir(), error, collect(notices)), nullptr);
   EXPECT_NE(error, "");
   EXPECT_FALSE(std::filesystem::exists(dataDir() / "records-damaged.sqlite"));
+  EXPECT_EQ(notices, std::vector<std::string>{});
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
 }

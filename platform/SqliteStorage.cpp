@@ -74,16 +74,39 @@ bool isDamage(int code) {
   return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
 }
 
-// Reads the schema: a file without the records table (unless it is new and empty) or with a
-// records table of another shape holds no records of ours.
-Inspection inspect(sqlite3* db, bool hadContent) {
-  // A failed read: damage means the file is not ours, anything else that it cannot be used.
-  const auto failed = [db]() -> Inspection {
-    const int code = sqlite3_extended_errcode(db) & 0xff;
-    return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
-  };
+// A read that failed: damage means the file is not ours, anything else that it cannot be used.
+Inspection failedRead(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
+}
+
+// How many pages the file holds, as SQLite sees it once it has read the file (and rolled back
+// what an interrupted transaction left); -1 when that cannot be read.
+int pageCount(sqlite3* db) {
+  Statement count(db, "PRAGMA page_count");
+  if (!count.valid() || sqlite3_step(count.get()) != SQLITE_ROW) return -1;
+  return sqlite3_column_int(count.get(), 0);
+}
+
+// SQLite's own check of every page, which finds damage that the schema's first page does not
+// show. Cheap for a file this small.
+Inspection checkPages(sqlite3* db) {
+  Statement check(db, "PRAGMA quick_check(1)");
+  if (!check.valid() || sqlite3_step(check.get()) != SQLITE_ROW) return failedRead(db);
+  const auto* finding = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+  if (finding == nullptr || std::string_view(finding) == "ok") return {};
+  // The finding's last line names the page; the lines before it only the database.
+  std::string_view page(finding);
+  page.remove_prefix(page.find_last_of('\n') + 1);
+  return {Verdict::NotOurs, "it is damaged: " + std::string(page)};
+}
+
+// Reads the schema: a file without the records table (unless it holds no pages at all, as a new
+// one or one whose first creation was cut short) or with a records table of another shape holds
+// no records of ours; nor does one whose pages are damaged.
+Inspection inspect(sqlite3* db) {
   Statement table(db, "PRAGMA table_info(records)");
-  if (!table.valid()) return failed();
+  if (!table.valid()) return failedRead(db);
   std::size_t columns = 0;
   bool shaped = true;
   int step = SQLITE_ROW;
@@ -94,15 +117,17 @@ Inspection inspect(sqlite3* db, bool hadContent) {
              kColumns.at(columns).first == name && kColumns.at(columns).second == key;
     ++columns;
   }
-  if (step != SQLITE_DONE) return failed();
+  if (step != SQLITE_DONE) return failedRead(db);
   if (columns == 0) {
-    if (!hadContent) return {};
+    const int pages = pageCount(db);
+    if (pages < 0) return failedRead(db);
+    if (pages == 0) return {};
     return {Verdict::NotOurs, "it holds no records table"};
   }
   if (!shaped || columns != kColumns.size()) {
     return {Verdict::NotOurs, "its records table is of another shape"};
   }
-  return {};
+  return checkPages(db);
 }
 
 // The first free name for a damaged copy: records-damaged.sqlite, records-damaged-2.sqlite, ...
@@ -110,7 +135,9 @@ std::filesystem::path freeDamagedName(const std::filesystem::path& dataDir) {
   std::error_code ignored;
   for (int number = 1;; ++number) {
     std::string name(kDamagedStem);
-    if (number > 1) name += "-" + std::to_string(number);
+    // Appended piece by piece: GCC's Release build misreads `"-" + std::to_string(...)` as an
+    // overlapping copy (-Wrestrict).
+    if (number > 1) name.append("-").append(std::to_string(number));
     std::filesystem::path candidate = dataDir / (name + ".sqlite");
     if (!std::filesystem::exists(candidate, ignored) &&
         !std::filesystem::exists(candidate.string() + kJournalSuffix, ignored)) {
@@ -133,16 +160,99 @@ sqlite3* openFile(const std::filesystem::path& file, std::string& error) {
   return db;
 }
 
+// Settings and schema on a newly opened file; null (the file closed, `error` set) when they fail.
+sqlite3* setUp(sqlite3* db, const std::filesystem::path& file, std::string& error) {
+  if (execute(db, kSetup)) return db;
+  error = "cannot use " + file.string() + ": " + sqlite3_errmsg(db);
+  sqlite3_close(db);
+  return nullptr;
+}
+
+// Moves a file that holds no records of ours aside, tells the player and opens fresh records in
+// its place; null, with `error`, when either step fails.
+sqlite3* replaceDamaged(const std::filesystem::path& dataDir, const std::string& reason,
+                        const SqliteStorage::NoticeSink& notices, std::string& error) {
+  const std::filesystem::path file = dataDir / kFileName;
+  // The file and its journal move together, so no stale journal meets the fresh file.
+  const std::filesystem::path aside = freeDamagedName(dataDir);
+  std::error_code moveError;
+  std::filesystem::rename(file, aside, moveError);
+  if (moveError) {
+    error = "cannot move the unreadable " + file.string() + " aside: " + moveError.message();
+    return nullptr;
+  }
+  const std::filesystem::path journal = file.string() + kJournalSuffix;
+  if (std::filesystem::exists(journal, moveError)) {
+    std::filesystem::rename(journal, aside.string() + kJournalSuffix, moveError);
+  }
+  if (notices) {
+    notices("the saved records in " + file.string() + " cannot be used (" + reason +
+            "); they are kept as " + aside.string() + " and fresh records take their place");
+  }
+  sqlite3* db = openFile(file, error);
+  return db != nullptr ? setUp(db, file, error) : nullptr;
+}
+
+// How a statement ended: SQLite's primary result code and, when it failed, its message.
+struct Outcome {
+  int code = SQLITE_OK;
+  std::string message;
+};
+
+Outcome failure(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db) & 0xff;
+  // A failure of our own (a text too long to bind) leaves SQLite's last code at OK.
+  return {code == SQLITE_OK ? SQLITE_ERROR : code, sqlite3_errmsg(db)};
+}
+
+// Reads one property into `text`, which stays empty when there is none.
+Outcome lookUp(sqlite3* db, std::string_view record, std::string_view property,
+               std::optional<std::string>& text) {
+  Statement statement(db, kReadProperty);
+  if (!statement.valid() || !statement.bind(1, record) || !statement.bind(2, property)) {
+    return failure(db);
+  }
+  const int step = sqlite3_step(statement.get());
+  if (step == SQLITE_DONE) return {};
+  if (step != SQLITE_ROW) return failure(db);
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
+  const int size = sqlite3_column_bytes(statement.get(), 0);
+  text = bytes != nullptr ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+  return {};
+}
+
 bool writeProperty(Statement& statement, const PropertyWrite& write) {
   sqlite3_reset(statement.get());
   return statement.bind(1, write.record) && statement.bind(2, write.property) &&
          statement.bind(3, write.text) && sqlite3_step(statement.get()) == SQLITE_DONE;
 }
 
+// Writes the batch as one transaction; on a failure nothing of it stays written.
+Outcome writeBatch(sqlite3* db, std::span<const PropertyWrite> writes) {
+  // IMMEDIATE takes the write lock up front, so a busy database fails before anything is written.
+  if (!execute(db, "BEGIN IMMEDIATE")) return failure(db);
+  Outcome outcome;
+  {
+    Statement statement(db, kWriteProperty);
+    if (!statement.valid()) outcome = failure(db);
+    for (const PropertyWrite& write : writes) {
+      if (outcome.code != SQLITE_OK) break;
+      if (!writeProperty(statement, write)) outcome = failure(db);
+    }
+  }
+  if (outcome.code == SQLITE_OK) {
+    if (execute(db, "COMMIT")) return {};
+    outcome = failure(db);
+  }
+  // A failed COMMIT may already have ended the transaction itself.
+  if (sqlite3_get_autocommit(db) == 0) execute(db, "ROLLBACK");
+  return outcome;
+}
+
 }  // namespace
 
 std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& dataDir,
-                                                   std::string& error, std::string* notice) {
+                                                   std::string& error, NoticeSink notices) {
   std::error_code folderError;
   std::filesystem::create_directories(dataDir, folderError);
   if (folderError) {
@@ -150,11 +260,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& 
     return nullptr;
   }
   const std::filesystem::path file = dataDir / kFileName;
-  std::error_code sizeError;
-  const bool hadContent = std::filesystem::file_size(file, sizeError) > 0 && !sizeError;
   sqlite3* db = openFile(file, error);
   if (db == nullptr) return nullptr;
-  const Inspection inspection = inspect(db, hadContent);
+  const Inspection inspection = inspect(db);
   if (inspection.verdict == Verdict::Unusable) {
     error = "cannot use " + file.string() + ": " + inspection.reason;
     sqlite3_close(db);
@@ -162,67 +270,50 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& 
   }
   if (inspection.verdict == Verdict::NotOurs) {
     sqlite3_close(db);
-    // The file and its journal move together, so no stale journal meets the fresh file.
-    const std::filesystem::path aside = freeDamagedName(dataDir);
-    std::error_code moveError;
-    std::filesystem::rename(file, aside, moveError);
-    if (moveError) {
-      error = "cannot move the unreadable " + file.string() + " aside: " + moveError.message();
-      return nullptr;
-    }
-    const std::filesystem::path journal = file.string() + kJournalSuffix;
-    if (std::filesystem::exists(journal, moveError)) {
-      std::filesystem::rename(journal, aside.string() + kJournalSuffix, moveError);
-    }
-    if (notice != nullptr) {
-      *notice = "the saved records in " + file.string() + " could not be read (" +
-                inspection.reason + "); they are kept as " + aside.string() +
-                " and the game starts with fresh records";
-    }
-    db = openFile(file, error);
-    if (db == nullptr) return nullptr;
+    db = replaceDamaged(dataDir, inspection.reason, notices, error);
+  } else {
+    db = setUp(db, file, error);
   }
-  if (!execute(db, kSetup)) {
-    error = "cannot use " + file.string() + ": " + sqlite3_errmsg(db);
-    sqlite3_close(db);
-    return nullptr;
-  }
-  return std::unique_ptr<SqliteStorage>(new SqliteStorage(db));
+  if (db == nullptr) return nullptr;
+  return std::unique_ptr<SqliteStorage>(new SqliteStorage(db, dataDir, std::move(notices)));
 }
+
+SqliteStorage::SqliteStorage(sqlite3* db, std::filesystem::path dataDir, NoticeSink notices)
+    : db_(db), dataDir_(std::move(dataDir)), notices_(std::move(notices)) {}
 
 SqliteStorage::~SqliteStorage() {
   sqlite3_close(db_);
 }
 
 std::optional<std::string> SqliteStorage::read(std::string_view record, std::string_view property) {
-  Statement statement(db_, kReadProperty);
-  if (!statement.valid() || !statement.bind(1, record) || !statement.bind(2, property)) {
-    return std::nullopt;
-  }
-  if (sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
-  const auto* text = static_cast<const char*>(sqlite3_column_blob(statement.get(), 0));
-  const int size = sqlite3_column_bytes(statement.get(), 0);
-  if (text == nullptr) return std::string();
-  return std::string(text, static_cast<std::size_t>(size));
+  if (db_ == nullptr) return std::nullopt;
+  std::optional<std::string> text;
+  const Outcome outcome = lookUp(db_, record, property, text);
+  if (isDamage(outcome.code)) startAfresh(outcome.message);
+  return text;
 }
 
 bool SqliteStorage::save(std::span<const PropertyWrite> writes) {
   if (writes.empty()) return true;
-  // IMMEDIATE takes the write lock up front, so a busy database fails before anything is written.
-  if (!execute(db_, "BEGIN IMMEDIATE")) return false;
-  bool written = true;
-  {
-    Statement statement(db_, kWriteProperty);
-    written = statement.valid();
-    for (const PropertyWrite& write : writes) {
-      if (!written) break;
-      written = writeProperty(statement, write);
-    }
+  if (db_ == nullptr) return false;
+  const Outcome outcome = writeBatch(db_, writes);
+  if (outcome.code == SQLITE_OK) return true;
+  // The batch goes into the fresh records, so nothing of this save is lost.
+  return isDamage(outcome.code) && startAfresh(outcome.message) &&
+         writeBatch(db_, writes).code == SQLITE_OK;
+}
+
+bool SqliteStorage::startAfresh(const std::string& reason) {
+  // Every statement is finalized by now, so the file is really closed before it moves.
+  sqlite3_close(db_);
+  std::string error;
+  db_ = replaceDamaged(dataDir_, reason, notices_, error);
+  if (db_ == nullptr && notices_) {
+    notices_("the saved records in " + (dataDir_ / kFileName).string() +
+             " are damaged and no fresh ones can be started (" + error +
+             "); nothing more is kept in this run");
   }
-  if (written && execute(db_, "COMMIT")) return true;
-  // A failed COMMIT may already have ended the transaction itself.
-  if (sqlite3_get_autocommit(db_) == 0) execute(db_, "ROLLBACK");
-  return false;
+  return db_ != nullptr;
 }
 
 std::filesystem::path defaultDataDir(const std::string& gameName) {

@@ -29,13 +29,11 @@ std::unique_ptr<GameSession> GameSession::open(const Game& game, const FrontEnd&
     const std::filesystem::path dataDir =
         options.dataDir.empty() ? platform::defaultDataDir(game.name) : options.dataDir;
     std::string why;
-    std::string notice;
-    ownRecords = platform::SqliteStorage::open(dataDir, why, &notice);
+    ownRecords = platform::SqliteStorage::open(dataDir, why, options.notices);
     if (!ownRecords) {
       error = "cannot open the saved records: " + why;
       return nullptr;
     }
-    if (!notice.empty() && options.notices) options.notices(notice);
     records = ownRecords.get();
   }
   std::unique_ptr<GameSession> session(

@@ -45,7 +45,8 @@ struct SessionOptions {
   platform::TraceSink saves;
   // The registry's problems and the engine's warnings, one message each.
   MessageSink warnings;
-  // A line for the player about the records (a damaged file moved aside).
+  // A line for the player about the records (a damaged file moved aside), when they are opened
+  // or later in the run.
   MessageSink notices;
   // Each change of the frame rate in force.
   std::function<void(int rate)> frameRateChanged;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/SqliteStorage.h"
+#include "tests/platform/DamagedRecords.h"
 #include "tests/platform/TempDir.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -17,6 +20,12 @@ namespace {
 
 using platform::PropertyWrite;
 using platform::SqliteStorage;
+using recordstest::damageWhileOpen;
+using recordstest::fileText;
+using recordstest::kIndexPage;
+using recordstest::kTablePage;
+using recordstest::overwritePage;
+using recordstest::saveOurRecords;
 
 class SqliteStorageTest : public ::testing::Test {
  public:
@@ -108,6 +117,8 @@ TEST_F(SqliteStorageTest, AFailingPropertyLeavesTheWholeBatchUnwritten) {
                                                         {"PlayerInfo", "poison", "x"}}));
   EXPECT_EQ(storage->read("PlayerInfo", "gameinfo"), "before");
   EXPECT_EQ(storage->read("PlayerInfo", "fresh"), std::nullopt);
+  // A refusal is no damage: the file stays where it is.
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "records-damaged.sqlite"));
 
   // The failed batch left no transaction open: the next save works.
   EXPECT_TRUE(storage->save(std::vector<PropertyWrite>{{"PlayerInfo", "gameinfo", "later"}}));
@@ -145,9 +156,50 @@ TEST_F(SqliteStorageTest, AnUnusableDataFolderGivesNoStorageAndAReason) {
   }
 }
 
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+SqliteStorage::NoticeSink collect(std::vector<std::string>& notices) {
+  return [&notices](const std::string& line) { notices.push_back(line); };
+}
+
+// One line for the player, naming where the damaged file is kept.
+void expectOneNoticeOf(const std::vector<std::string>& notices,
+                       const std::filesystem::path& aside) {
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_NE(notices[0].find(aside.string()), std::string::npos) << notices[0];
+  EXPECT_EQ(notices[0].find('\n'), std::string::npos) << notices[0];
+}
+
+// The file system as it is, except that deleting a journal (a transaction's last step) kills the
+// process on the spot.
+sqlite3_vfs* killedWhenAJournalIsDeleted() {
+  static const sqlite3_vfs* const real = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs vfs = [] {
+    sqlite3_vfs copy = *real;
+    copy.zName = "killed-when-a-journal-is-deleted";
+    copy.xDelete = [](sqlite3_vfs* self, const char* name, int syncFolder) {
+      if (std::string_view(name).ends_with("-journal")) raise(SIGKILL);
+      return real->xDelete(self, name, syncFolder);
+    };
+    return copy;
+  }();
+  return &vfs;
+}
+
+// A first start killed while it creates the records file: the file holds the new pages and the
+// journal that would undo them is still beside it.
+void killTheFirstCreation(const std::filesystem::path& dataDir) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    sqlite3_vfs_register(killedWhenAJournalIsDeleted(), 1);
+    std::string error;
+    SqliteStorage::open(dataDir, error);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+  ASSERT_GT(std::filesystem::file_size(dataDir / "records.sqlite"), 0U);
+  ASSERT_TRUE(std::filesystem::exists(dataDir / "records.sqlite-journal"));
 }
 
 // A records file that holds no records of ours is kept, moved aside under a name that says so,
@@ -178,13 +230,21 @@ TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart
        [](SqliteStorageTest& t) { t.executeElsewhere("PRAGMA user_version = 3;"); }, true},
       {"an empty file", [](SqliteStorageTest& t) { std::ofstream(t.databaseFile()).flush(); },
        false},
-      {"our own records",
+      {"a first creation killed before its end",
+       [](SqliteStorageTest& t) { killTheFirstCreation(t.dataDir()); }, false},
+      {"our records with their index page zeroed",
        [](SqliteStorageTest& t) {
-         std::string error;
-         auto storage = SqliteStorage::open(t.dataDir(), error);
-         ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Kept", "gameinfo", "5"}}));
+         saveOurRecords(t.dataDir());
+         overwritePage(t.databaseFile(), kIndexPage, '\0');
        },
-       false},
+       true},
+      {"our records with their table page overwritten",
+       [](SqliteStorageTest& t) {
+         saveOurRecords(t.dataDir());
+         overwritePage(t.databaseFile(), kTablePage, '\xa5');
+       },
+       true},
+      {"our own records", [](SqliteStorageTest& t) { saveOurRecords(t.dataDir()); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -194,23 +254,76 @@ TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart
     const std::string before = fileText(databaseFile());
     const std::filesystem::path aside = dataDir() / "records-damaged.sqlite";
 
-    std::string error, notice;
-    auto storage = SqliteStorage::open(dataDir(), error, &notice);
+    std::string error;
+    std::vector<std::string> notices;
+    auto storage = SqliteStorage::open(dataDir(), error, collect(notices));
     ASSERT_NE(storage, nullptr) << error;
     EXPECT_EQ(std::filesystem::exists(aside), c.movedAside);
     if (c.movedAside) {
-      EXPECT_EQ(fileText(aside), before);
-      EXPECT_NE(notice.find(aside.string()), std::string::npos) << notice;
-      EXPECT_EQ(notice.find('\n'), std::string::npos) << notice;
+      EXPECT_TRUE(fileText(aside) == before) << "the file is kept as it was";
+      expectOneNoticeOf(notices, aside);
       EXPECT_EQ(storage->read("Kept", "gameinfo"), std::nullopt);
     } else {
-      EXPECT_EQ(notice, "");
+      EXPECT_EQ(notices, std::vector<std::string>{});
     }
     // Either way the records work, and keep what is saved across a reopening.
     ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Fresh", "gameinfo", "1"}}));
     storage.reset();
     storage = open();
     EXPECT_EQ(storage->read("Fresh", "gameinfo"), "1");
+  }
+}
+
+// A read or a save that meets damage sets the file aside with one line, and the run goes on with
+// fresh records: the save's batch lands in them, and what is saved next is found at the next open.
+TEST_F(SqliteStorageTest, DamageMetDuringTheRunIsSetAsideAndTheRunGoesOnFresh) {
+  const std::vector<PropertyWrite> batch = {{"PlayerInfo", "gameinfo", "7"},
+                                            {"PlayerInfo", "volume", "0.4"}};
+  struct Case {
+    const char* name;
+    std::streamoff damagedPage;
+    bool saves;  // else reads
+  };
+  const Case cases[] = {
+      {"a read over a damaged index", kIndexPage, false},
+      {"a read over a damaged table", kTablePage, false},
+      {"a save over a damaged index", kIndexPage, true},
+      {"a save over a damaged table", kTablePage, true},
+  };
+  const std::filesystem::path aside = dataDir() / "records-damaged.sqlite";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Each case on its own: a failed assertion ends only its case.
+    [&] {
+      std::filesystem::remove_all(dataDir());
+      saveOurRecords(dataDir());
+      std::string error;
+      std::vector<std::string> notices;
+      auto storage = SqliteStorage::open(dataDir(), error, collect(notices));
+      ASSERT_NE(storage, nullptr) << error;
+      ASSERT_EQ(storage->read("Kept", "gameinfo"), "5");
+      const std::string damaged = damageWhileOpen(databaseFile(), c.damagedPage);
+
+      if (c.saves) {
+        EXPECT_TRUE(storage->save(batch));
+      } else {
+        EXPECT_EQ(storage->read("Kept", "gameinfo"), std::nullopt);
+      }
+      expectOneNoticeOf(notices, aside);
+      EXPECT_TRUE(fileText(aside) == damaged) << "the damaged file is kept as it was";
+      EXPECT_EQ(storage->read("Kept", "gameinfo"), std::nullopt);
+      ASSERT_TRUE(storage->save(std::vector<PropertyWrite>{{"Next", "gameinfo", "2"}}));
+      storage.reset();
+
+      storage = SqliteStorage::open(dataDir(), error, collect(notices));
+      ASSERT_NE(storage, nullptr) << error;
+      EXPECT_EQ(notices.size(), 1U);
+      EXPECT_EQ(storage->read("Next", "gameinfo"), "2");
+      for (const PropertyWrite& write : batch) {
+        EXPECT_EQ(storage->read(write.record, write.property),
+                  c.saves ? std::optional(write.text) : std::nullopt);
+      }
+    }();
   }
 }
 
@@ -236,10 +349,12 @@ TEST_F(SqliteStorageTest, ALockedFileIsLeftWhereItIs) {
   sqlite3* holder = nullptr;
   ASSERT_EQ(sqlite3_open(databaseFile().c_str(), &holder), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  std::string error, notice;
-  EXPECT_EQ(SqliteStorage::open(dataDir(), error, &notice), nullptr);
+  std::string error;
+  std::vector<std::string> notices;
+  EXPECT_EQ(SqliteStorage::open(dataDir(), error, collect(notices)), nullptr);
   EXPECT_NE(error, "");
   EXPECT_FALSE(std::filesystem::exists(dataDir() / "records-damaged.sqlite"));
+  EXPECT_EQ(notices, std::vector<std::string>{});
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
 }

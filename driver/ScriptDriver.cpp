@@ -7,6 +7,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "driver/Monkey.h"
 #include "driver/ScriptLine.h"
@@ -150,14 +152,20 @@ class ScriptRun {
   std::unique_ptr<Launch> launch_;
 };
 
+// Read whole before the game starts, so a read that fails part-way never runs half a script.
 int ScriptRun::run(std::istream& script) {
+  std::vector<std::string> lines;
+  for (std::string text; std::getline(script, text);) lines.push_back(std::move(text));
+  if (script.bad()) {
+    errors_ << "cannot read the script to its end; none of it was run\n";
+    return kScriptFailed;
+  }
   if (!launch()) return kScriptFailed;
-  std::string text;
-  for (int number = 1; !exiting() && std::getline(script, text); ++number) {
+  for (std::size_t index = 0; index < lines.size() && !exiting(); ++index) {
     try {
-      execute(splitLine(text));
+      execute(splitLine(lines[index]));
     } catch (const ScriptError& error) {
-      errors_ << "line " << number << ": " << error.what() << '\n';
+      errors_ << "line " << index + 1 << ": " << error.what() << '\n';
       return kScriptFailed;
     }
   }

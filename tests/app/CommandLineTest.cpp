@@ -7,6 +7,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/TempDir.h"
@@ -85,6 +86,25 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("usage: fightgame") != std::string::npos, c.withUsage) << run.err;
+  }
+}
+
+// Nothing of a script runs unless all of it could be read: the game does not even start.
+TEST(CommandLineScript, OneThatCannotBeReadIsRefused) {
+  const TempDir temp;
+  const std::pair<std::string, std::string> cases[] = {
+      {temp.path().string(), "cannot read script \"" + temp.path().string() + "\": it is a folder"},
+      // Opens, then fails on its first read.
+      {"/proc/self/mem", "cannot read the script to its end; none of it was run"},
+      {(temp.path() / "missing.scn").string(), "No such file or directory"},
+  };
+  for (const auto& [script, said] : cases) {
+    SCOPED_TRACE(script);
+    const Outcome run =
+        runGame("--script '" + script + "' --data-dir '" + (temp.path() / "data").string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.ends_with(said + "\n")) << run.err;
   }
 }
 

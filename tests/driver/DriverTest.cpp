@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ios>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/ScriptDriver.h"
@@ -296,6 +299,39 @@ TEST(DriverErrorLine, QuotesTheWordItRepeats) {
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(run.errors, "line 1: " + c.error + "\n");
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A script is run whole or not at all
+
+// Hands out its text, then fails as a disk does part-way through a file.
+class FailsPartWay : public std::streambuf {
+ public:
+  explicit FailsPartWay(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override {
+    if (handedOut_) throw std::ios_base::failure("read error");
+    handedOut_ = true;
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(text_.front());
+  }
+
+ private:
+  std::string text_;
+  bool handedOut_ = false;
+};
+
+TEST(DriverScript, AReadThatFailsPartWayRunsNoLine) {
+  const TempDir data;
+  FailsPartWay source("tap soundButton\ntap saveButton\n");
+  std::istream script(&source);
+  std::ostringstream trace, errors;
+  driver::Options options;
+  options.dataDir = data.path();
+  EXPECT_EQ(driver::runScript(testGame(), script, options, trace, errors), 2);
+  EXPECT_EQ(trace.str(), "");  // not even started
+  EXPECT_EQ(errors.str(), "cannot read the script to its end; none of it was run\n");
 }
 
 // ---------------------------------------------------------------------------------------------

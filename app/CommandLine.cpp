@@ -4,14 +4,11 @@
 #include <ostream>
 
 #include "platform/App.h"
+#include "platform/BrowserUrl.h"
 
 namespace app {
 
 namespace {
-
-bool isHttpUrl(std::string_view url) {
-  return url.starts_with("http://") || url.starts_with("https://");
-}
 
 // Addresses under the reserved .example domain never connect: the build's placeholders.
 bool isPlaceholder(std::string_view url) {
@@ -42,8 +39,10 @@ bool setValue(CommandLine& line, std::string_view option, std::string_view value
   if (option == "--data-dir") line.dataDir = std::string(value);
   if (option == "--cpu-family") line.cpuFamily = std::string(value);
   if (option == "--site-url") {
-    if (!isHttpUrl(value)) {
-      errors << "fightgame: --site-url must be an http or https address\n";
+    // The browser's own check, so the site is one the game may open.
+    if (!platform::isBrowsableUrl(value)) {
+      errors << "fightgame: --site-url must be an http or https address with a host and no "
+                "blanks\n";
       return false;
     }
     line.siteUrl = std::string(value.ends_with('/') ? value.substr(0, value.size() - 1) : value);
@@ -99,7 +98,7 @@ std::string usage(const shell::Settings& builtIn) {
          "  --data-dir DIR      keep the saved records (play counter, sound setting) in DIR\n"
          "                      instead of $XDG_DATA_HOME/fightgame or ~/.local/share/fightgame\n"
          "  --site-url URL      the maker's site, whose adverts the main menu shows when it\n"
-         "                      answers (an http or https address)\n"
+         "                      answers (an http or https address with a host)\n"
          "  --cpu-family TEXT   the processor family the game believes it runs on (this\n"
          "                      machine: " +
          platform::buildCpuFamily() +

@@ -83,6 +83,10 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
       {"--seed", "--seed needs a value", true},
       {"--seed twelve --script x", "--seed needs a whole number", false},
       {"--site-url ftp://example.org", "--site-url must be an http or https address", false},
+      // With --version, so that a line taken shows the version instead of starting the game.
+      {"--site-url http:// --version", "--site-url must be an http or https address", false},
+      {"--site-url http://:8080/ --version", "--site-url must be an http or https address", false},
+      {"--site-url 'http://a b' --version", "--site-url must be an http or https address", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -91,6 +95,16 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("usage: fightgame") != std::string::npos, c.withUsage) << run.err;
+  }
+}
+
+TEST(CommandLine, TakesAnySiteTheBrowserWouldOpen) {
+  for (const char* site : {"HTTP://EXAMPLE.ORG", "https://example.org:8443/games/",
+                           "http://[::1]:8000", "https://user@example.org"}) {
+    SCOPED_TRACE(site);
+    const Outcome run = runGame(std::string("--site-url '") + site + "' --version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
   }
 }
 

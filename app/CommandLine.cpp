@@ -36,7 +36,14 @@ bool takesValue(std::string_view option) {
 bool setValue(CommandLine& line, std::string_view option, std::string_view value,
               std::ostream& errors) {
   if (option == "--script") line.script = std::string(value);
-  if (option == "--data-dir") line.dataDir = std::string(value);
+  if (option == "--data-dir") {
+    // Empty, the game would quietly keep its records in the default folder.
+    if (value.empty()) {
+      errors << "fightgame: --data-dir needs a folder\n";
+      return false;
+    }
+    line.dataDir = std::string(value);
+  }
   if (option == "--cpu-family") line.cpuFamily = std::string(value);
   if (option == "--site-url") {
     // The browser's own check, so the site is one the game may open.

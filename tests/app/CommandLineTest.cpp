@@ -87,6 +87,7 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
       {"--site-url http:// --version", "--site-url must be an http or https address", false},
       {"--site-url http://:8080/ --version", "--site-url must be an http or https address", false},
       {"--site-url 'http://a b' --version", "--site-url must be an http or https address", false},
+      {"--data-dir '' --version", "--data-dir needs a folder", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -44,7 +44,7 @@ int runScriptFile(const session::Game& game, const app::CommandLine& line) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   shell::Settings settings = shell::builtInSettings();
-  const auto line = app::parseCommandLine(args, settings, std::cerr);
+  const auto line = app::parseCommandLine(args, std::cerr);
   if (!line) return 2;
   if (line->help) {
     std::cout << app::usage(settings);

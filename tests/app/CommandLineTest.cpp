@@ -96,6 +96,10 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("usage: fightgame") != std::string::npos, c.withUsage) << run.err;
+    // A pointer to the help, not the help itself.
+    EXPECT_NE(run.err.find("Try 'fightgame --help' for more information.\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("show this help"), std::string::npos) << run.err;
   }
 }
 

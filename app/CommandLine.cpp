@@ -4,14 +4,11 @@
 #include <ostream>
 
 #include "platform/App.h"
+#include "platform/BrowserUrl.h"
 
 namespace app {
 
 namespace {
-
-bool isHttpUrl(std::string_view url) {
-  return url.starts_with("http://") || url.starts_with("https://");
-}
 
 // Addresses under the reserved .example domain never connect: the build's placeholders.
 bool isPlaceholder(std::string_view url) {
@@ -35,34 +32,45 @@ bool takesValue(std::string_view option) {
          option == "--seed" || option == "--site-url";
 }
 
-// Stores one option's value; false, after saying why, when the value is refused.
-bool setValue(CommandLine& line, std::string_view option, std::string_view value,
-              std::ostream& errors) {
+// Stores one option's value; the reason when the value is refused, else empty.
+std::string setValue(CommandLine& line, std::string_view option, std::string_view value) {
   if (option == "--script") line.script = std::string(value);
-  if (option == "--data-dir") line.dataDir = std::string(value);
   if (option == "--cpu-family") line.cpuFamily = std::string(value);
+  if (option == "--data-dir") {
+    // Empty, the game would quietly keep its records in the default folder.
+    if (value.empty()) return "--data-dir needs a folder";
+    line.dataDir = std::string(value);
+  }
   if (option == "--site-url") {
-    if (!isHttpUrl(value)) {
-      errors << "fightgame: --site-url must be an http or https address\n";
-      return false;
+    // The browser's own check, so the site is one the game may open.
+    if (!platform::isBrowsableUrl(value)) {
+      return "--site-url must be an http or https address with a host and no blanks";
     }
     line.siteUrl = std::string(value.ends_with('/') ? value.substr(0, value.size() - 1) : value);
   }
   if (option == "--seed") {
     const char* end = value.data() + value.size();
     const auto [ptr, error] = std::from_chars(value.data(), end, line.seed);
-    if (value.empty() || error != std::errc() || ptr != end) {
-      errors << "fightgame: --seed needs a whole number\n";
-      return false;
-    }
+    if (value.empty() || error != std::errc() || ptr != end) return "--seed needs a whole number";
   }
-  return true;
+  return "";
 }
+
+constexpr std::string_view kUsageLines =
+    "usage: fightgame [--data-dir DIR] [--site-url URL] [--cpu-family TEXT] [--show-zones]\n"
+    "       fightgame --script FILE [--data-dir DIR] [--seed N] [--cpu-family TEXT]"
+    " [--site-url URL]\n";
 
 }  // namespace
 
 std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> args,
-                                            const shell::Settings& builtIn, std::ostream& errors) {
+                                            std::ostream& errors) {
+  // As command-line tools do: why, the usage when the line's shape is wrong, and where the rest is.
+  const auto refuse = [&errors](std::string_view why, bool withUsage) {
+    errors << "fightgame: " << why << "\n"
+           << (withUsage ? kUsageLines : "") << "Try 'fightgame --help' for more information.\n";
+    return std::nullopt;
+  };
   CommandLine line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -73,22 +81,18 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
     } else if (arg == "--show-zones") {
       line.showZones = true;
     } else if (!takesValue(arg)) {
-      errors << "fightgame: unknown option " << arg << "\n" << usage(builtIn);
-      return std::nullopt;
+      return refuse("unknown option " + std::string(arg), true);
     } else if (i + 1 >= args.size()) {
-      errors << "fightgame: " << arg << " needs a value\n" << usage(builtIn);
-      return std::nullopt;
-    } else if (!setValue(line, arg, args[++i], errors)) {
-      return std::nullopt;
+      return refuse(std::string(arg) + " needs a value", true);
+    } else if (const std::string refused = setValue(line, arg, args[++i]); !refused.empty()) {
+      return refuse(refused, false);
     }
   }
   return line;
 }
 
 std::string usage(const shell::Settings& builtIn) {
-  return "usage: fightgame [--data-dir DIR] [--site-url URL] [--cpu-family TEXT] [--show-zones]\n"
-         "       fightgame --script FILE [--data-dir DIR] [--seed N] [--cpu-family TEXT]"
-         " [--site-url URL]\n"
+  return std::string(kUsageLines) +
          "\n"
          "Plays Fightgame in a window: mouse or touch, F11 or Alt+Enter for fullscreen. With\n"
          "--script it runs a scenario file without a window or sound instead and prints what\n"
@@ -99,7 +103,7 @@ std::string usage(const shell::Settings& builtIn) {
          "  --data-dir DIR      keep the saved records (play counter, sound setting) in DIR\n"
          "                      instead of $XDG_DATA_HOME/fightgame or ~/.local/share/fightgame\n"
          "  --site-url URL      the maker's site, whose adverts the main menu shows when it\n"
-         "                      answers (an http or https address)\n"
+         "                      answers (an http or https address with a host)\n"
          "  --cpu-family TEXT   the processor family the game believes it runs on (this\n"
          "                      machine: " +
          platform::buildCpuFamily() +

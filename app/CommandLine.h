@@ -22,10 +22,12 @@ struct CommandLine {
   bool showZones = false;
 };
 
-// Reads the arguments after the program's name. Nullopt, after writing why and the usage to
-// `errors`, when they are malformed (an unknown option, a missing or bad value).
+// Reads the arguments after the program's name. Nullopt, after writing why and a pointer to
+// --help to `errors`, when they are malformed: an unknown option or a missing value (with the
+// usage lines too), or a refused value (an empty --data-dir, a --site-url the browser would not
+// open, a --seed that is no whole number).
 std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> args,
-                                            const shell::Settings& builtIn, std::ostream& errors);
+                                            std::ostream& errors);
 
 // The --help text: every option and what it changes, the built-in addresses among them.
 std::string usage(const shell::Settings& builtIn);

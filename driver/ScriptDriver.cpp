@@ -7,6 +7,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "driver/Monkey.h"
 #include "driver/ScriptLine.h"
@@ -54,14 +56,13 @@ void expectWords(const ScriptLine& line, std::size_t least, std::size_t most, co
 
 int countArg(std::string_view word) {
   const auto count = parseCount(word);
-  if (!count)
-    throw ScriptError("bad count \"" + std::string(word) + "\" (a whole number, 1 or more)");
+  if (!count) throw ScriptError("bad count " + quotedWord(word) + " (a whole number, 1 or more)");
   return *count;
 }
 
 double numberArg(std::string_view word) {
   const auto number = parseNumber(word);
-  if (!number) throw ScriptError("bad number \"" + std::string(word) + "\"");
+  if (!number) throw ScriptError("bad number " + quotedWord(word));
   return *number;
 }
 
@@ -151,14 +152,20 @@ class ScriptRun {
   std::unique_ptr<Launch> launch_;
 };
 
+// Read whole before the game starts, so a read that fails part-way never runs half a script.
 int ScriptRun::run(std::istream& script) {
+  std::vector<std::string> lines;
+  for (std::string text; std::getline(script, text);) lines.push_back(std::move(text));
+  if (script.bad()) {
+    errors_ << "cannot read the script to its end; none of it was run\n";
+    return kScriptFailed;
+  }
   if (!launch()) return kScriptFailed;
-  std::string text;
-  for (int number = 1; !exiting() && std::getline(script, text); ++number) {
+  for (std::size_t index = 0; index < lines.size() && !exiting(); ++index) {
     try {
-      execute(splitLine(text));
+      execute(splitLine(lines[index]));
     } catch (const ScriptError& error) {
-      errors_ << "line " << number << ": " << error.what() << '\n';
+      errors_ << "line " << index + 1 << ": " << error.what() << '\n';
       return kScriptFailed;
     }
   }
@@ -217,7 +224,9 @@ void ScriptRun::execute(const ScriptLine& line) {
   };
   if (line.words.empty()) return;
   const auto found = commands.find(line.words.front());
-  if (found == commands.end()) throw ScriptError("unknown command \"" + line.words.front() + "\"");
+  if (found == commands.end()) {
+    throw ScriptError("unknown command " + quotedWord(line.words.front()));
+  }
   (this->*found->second)(line);
 }
 
@@ -236,9 +245,9 @@ void ScriptRun::touchClip(const ScriptLine& line) {
   const int finger = fingerOf(line, 2, "tap|press|release PATH [finger N]");
   const std::string& path = line.words[1];
   const engine::ClipRef clip = resolve(path);
-  if (!clip) throw ScriptError("no clip at " + path);
+  if (!clip) throw ScriptError("no clip at " + quotedWord(path));
   const engine::Bounds bounds = clip.bounds();
-  if (bounds.empty) throw ScriptError(path + " has no area to touch");
+  if (bounds.empty) throw ScriptError(quotedWord(path) + " has no area to touch");
   touch(touchKind(line.words[0]), Point{bounds.centreX(), bounds.centreY()}, finger);
 }
 
@@ -263,7 +272,8 @@ void ScriptRun::event(const ScriptLine& line) {
   expectWords(line, 2, 2, "event activate|deactivate|back");
   const auto found = events.find(line.words[1]);
   if (found == events.end()) {
-    throw ScriptError("unknown event \"" + line.words[1] + "\" (activate, deactivate or back)");
+    throw ScriptError("unknown event " + quotedWord(line.words[1]) +
+                      " (activate, deactivate or back)");
   }
   runtime().lifecycle(found->second);
 }
@@ -272,7 +282,7 @@ void ScriptRun::reach(const ScriptLine& line) {
   expectWords(line, 2, 2, "reach yes|no");
   const std::string& answer = line.words[1];
   if (answer != "yes" && answer != "no") {
-    throw ScriptError("unknown reach answer \"" + answer + "\" (yes or no)");
+    throw ScriptError("unknown reach answer " + quotedWord(answer) + " (yes or no)");
   }
   launch_->web.injectReachability(answer == "yes");
   launch_->web.deliverPending();
@@ -297,7 +307,7 @@ void ScriptRun::gotoFrame(const ScriptLine& line) {
   expectWords(line, 4, 4, "goto PATH FRAME|LABEL play|stop");
   const std::string& mode = line.words[3];
   if (mode != "play" && mode != "stop") {
-    throw ScriptError("unknown go-to \"" + mode + "\" (play or stop)");
+    throw ScriptError("unknown go-to " + quotedWord(mode) + " (play or stop)");
   }
   const engine::ClipRef clip = resolve(line.words[1]);
   const engine::FrameRef frame = frameArg(line.words[2]);
@@ -379,7 +389,7 @@ void ScriptRun::print(const ScriptLine& line) {
   } else if (what == "shown") {
     traceLine("shown " + target + " " + yesNo(clip.shown()));
   } else {
-    throw ScriptError("unknown print \"" + what + "\" (frame, value, text, x, y or shown)");
+    throw ScriptError("unknown print " + quotedWord(what) + " (frame, value, text, x, y or shown)");
   }
 }
 
@@ -405,7 +415,7 @@ void ScriptRun::screenshot(const ScriptLine& line) {
   }
   std::string error;
   if (!options_.screenshot(runtime(), line.words[1], error)) {
-    throw ScriptError("screenshot " + line.words[1] + " failed: " + error);
+    throw ScriptError("screenshot " + quotedWord(line.words[1]) + " failed: " + error);
   }
 }
 
@@ -414,7 +424,7 @@ void ScriptRun::monkey(const ScriptLine& line) {
   expectWords(line, 3, 3, "monkey TICKS SEED");
   const int ticks = countArg(line.words[1]);
   const auto seed = parseSeed(line.words[2]);
-  if (!seed) throw ScriptError("bad seed \"" + line.words[2] + "\" (a whole number)");
+  if (!seed) throw ScriptError("bad seed " + quotedWord(line.words[2]) + " (a whole number)");
   Monkey player(*seed);
   for (int left = ticks; left > 0;) {
     left -= player.play(*launch_->session, left);

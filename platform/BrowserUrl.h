@@ -3,9 +3,10 @@
 
 namespace platform {
 
-// True for an address the system browser may be given: an http:// or https:// URL (the scheme
-// in any case) with something after the scheme and no control characters. Everything else
-// (file:, javascript:, custom schemes, empty text) is refused before anything is started.
+// True for an address the system browser may be given, and the one check of every address the
+// game takes: an http:// or https:// URL (the scheme in any case) with a host, and no blanks or
+// control characters anywhere. Everything else (file:, javascript:, custom schemes, empty text,
+// `http://` alone) is refused before anything is started.
 bool isBrowsableUrl(std::string_view url);
 
 }  // namespace platform

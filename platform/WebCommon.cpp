@@ -17,17 +17,30 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
          });
 }
 
-bool isControl(char c) {
+// A control character or a blank, neither of which an address holds unescaped.
+bool isControlOrBlank(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7f;
+  return byte <= 0x20 || byte == 0x7f;
+}
+
+// The host in the authority after the scheme: without the user before an `@` and the port after
+// a `:`, an IPv6 host without its brackets (empty when they are not closed).
+std::string_view hostOf(std::string_view rest) {
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
+    authority.remove_prefix(at + 1);
+  }
+  if (!authority.starts_with('[')) return authority.substr(0, authority.find(':'));
+  const std::size_t close = authority.find(']');
+  return close == std::string_view::npos ? std::string_view() : authority.substr(1, close - 1);
 }
 
 }  // namespace
 
 bool isBrowsableUrl(std::string_view url) {
-  if (std::any_of(url.begin(), url.end(), isControl)) return false;
+  if (std::any_of(url.begin(), url.end(), isControlOrBlank)) return false;
   for (const std::string_view scheme : {"http://", "https://"}) {
-    if (startsWithIgnoringCase(url, scheme)) return url.size() > scheme.size();
+    if (startsWithIgnoringCase(url, scheme)) return !hostOf(url.substr(scheme.size())).empty();
   }
   return false;
 }

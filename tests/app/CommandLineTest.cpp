@@ -1,12 +1,17 @@
 // fightgame's command line, as a player meets it: the executable run with options.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/platform/TempDir.h"
@@ -24,9 +29,10 @@ std::string fileText(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Outcome runGame(const std::string& arguments) {
+// `before` goes in front of the executable in the shell's command line.
+Outcome runGame(const std::string& arguments, const std::string& before = "") {
   const TempDir temp;
-  const std::string command = std::string("'") + FIGHTGAME_EXECUTABLE + "' " + arguments + " >'" +
+  const std::string command = before + "'" + FIGHTGAME_EXECUTABLE + "' " + arguments + " >'" +
                               (temp.path() / "out").string() + "' 2>'" +
                               (temp.path() / "err").string() + "' </dev/null";
   const int raw = std::system(command.c_str());
@@ -77,6 +83,11 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
       {"--seed", "--seed needs a value", true},
       {"--seed twelve --script x", "--seed needs a whole number", false},
       {"--site-url ftp://example.org", "--site-url must be an http or https address", false},
+      // With --version, so that a line taken shows the version instead of starting the game.
+      {"--site-url http:// --version", "--site-url must be an http or https address", false},
+      {"--site-url http://:8080/ --version", "--site-url must be an http or https address", false},
+      {"--site-url 'http://a b' --version", "--site-url must be an http or https address", false},
+      {"--data-dir '' --version", "--data-dir needs a folder", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -85,7 +96,111 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     EXPECT_EQ(run.out, "");
     EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find("usage: fightgame") != std::string::npos, c.withUsage) << run.err;
+    // A pointer to the help, not the help itself.
+    EXPECT_NE(run.err.find("Try 'fightgame --help' for more information.\n"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("show this help"), std::string::npos) << run.err;
   }
 }
+
+TEST(CommandLine, TakesAnySiteTheBrowserWouldOpen) {
+  for (const char* site : {"HTTP://EXAMPLE.ORG", "https://example.org:8443/games/",
+                           "http://[::1]:8000", "https://user@example.org"}) {
+    SCOPED_TRACE(site);
+    const Outcome run = runGame(std::string("--site-url '") + site + "' --version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// Runs `script` on a data folder in `folder`, which holds the script too.
+Outcome runScriptIn(const std::filesystem::path& folder, const std::string& script,
+                    const std::string& before = "") {
+  const std::filesystem::path file = folder / "test.scn";
+  std::ofstream(file) << script;
+  return runGame("--script '" + file.string() + "' --data-dir '" + (folder / "data").string() + "'",
+                 before);
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Nothing of a script runs unless all of it could be read: the game does not even start.
+TEST(CommandLineScript, OneThatCannotBeReadIsRefused) {
+  const TempDir temp;
+  const std::pair<std::string, std::string> cases[] = {
+      {temp.path().string(), "cannot read script \"" + temp.path().string() + "\": it is a folder"},
+      // Opens, then fails on its first read.
+      {"/proc/self/mem", "cannot read the script to its end; none of it was run"},
+      {(temp.path() / "missing.scn").string(), "No such file or directory"},
+  };
+  for (const auto& [script, said] : cases) {
+    SCOPED_TRACE(script);
+    const Outcome run =
+        runGame("--script '" + script + "' --data-dir '" + (temp.path() / "data").string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.ends_with(said + "\n")) << run.err;
+  }
+}
+
+#if FIGHTGAME_HAS_DESKTOP
+// A screenshot that cannot be written fails its line, and what was under its name stays as it
+// was: nothing, or the last picture whole; nothing else is left beside it.
+TEST(CommandLineScript, AScreenshotThatCannotBeWrittenFailsAndLeavesNothingCut) {
+  namespace fs = std::filesystem;
+  // The disk fills at 20 KB: above the saved records, below the menu's picture.
+  const std::string fullDisk = "trap '' XFSZ; ulimit -f 40; exec ";
+  // Root gives up overriding permissions, so they bind it as they bind anyone.
+  const std::string asOwner =
+      ::geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+  const std::string lastPicture = "the last picture";
+  const auto keepLastPicture = [&](const fs::path& file) { std::ofstream(file) << lastPicture; };
+  struct Case {
+    const char* target;  // in a folder of its own under the case's folder, unless a device
+    std::string before;
+    std::function<void(const fs::path& target)> prepare;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"/dev/full", "", nullptr, "it is not a regular file"},
+      {"shots/shot.png", fullDisk, keepLastPicture, "cannot write it: File too large"},
+      {"locked/shot.png", asOwner,
+       [](const fs::path& target) {
+         fs::permissions(target.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "cannot make a file beside it: Permission denied"},
+      {"shots/readonly.png", asOwner,
+       [&](const fs::path& target) {
+         keepLastPicture(target);
+         fs::permissions(target, fs::perms::owner_read);
+       },
+       "it cannot be written: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    const TempDir temp;
+    const fs::path target = temp.path() / c.target;
+    fs::create_directories(target.parent_path());
+    if (c.prepare) c.prepare(target);
+    const bool hadPicture = fs::exists(target);
+    const std::vector<std::string> before = namesIn(target.parent_path());
+
+    const Outcome run =
+        runScriptIn(temp.path(), "tick 12\nscreenshot " + target.string() + "\n", c.before);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "line 2: screenshot \"" + target.string() + "\" failed: " + c.reason + "\n");
+    if (target.parent_path() == "/dev") continue;  // a device: nothing of ours is made there
+    EXPECT_EQ(namesIn(target.parent_path()), before);
+    EXPECT_EQ(fileText(target), hadPicture ? lastPicture : "");
+  }
+}
+#endif
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ios>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/ScriptDriver.h"
+#include "driver/ScriptLine.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
 #include "session/FightGame.h"
@@ -146,13 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"event sideways", "unknown event \"sideways\""},
         BadLine{"reach maybe", "unknown reach answer \"maybe\""}, BadLine{"print", "usage: print"},
         BadLine{"print colour panel", "unknown print \"colour\""},
-        BadLine{"tap NoSuchClip", "no clip at NoSuchClip"},
-        BadLine{"tap secret.inner.none", "no clip at secret.inner.none"},
-        BadLine{"tap Holder", "Holder has no area to touch"}, BadLine{"tapat 10", "usage: tapat"},
-        BadLine{"tapat 10 nan", "bad number"}, BadLine{"random abc", "bad number \"abc\""},
-        BadLine{"random", "usage: random"}, BadLine{"set value", "usage: set value"},
-        BadLine{"set colour x y", "usage: set value"}, BadLine{"monkey 5", "usage: monkey"},
-        BadLine{"monkey 5 -3", "bad seed"}, BadLine{"goto panel 2", "usage: goto"},
+        BadLine{"tap NoSuchClip", "no clip at \"NoSuchClip\""},
+        BadLine{"tap secret.inner.none", "no clip at \"secret.inner.none\""},
+        BadLine{"tap Holder", "\"Holder\" has no area to touch"},
+        BadLine{"tapat 10", "usage: tapat"}, BadLine{"tapat 10 nan", "bad number"},
+        BadLine{"random abc", "bad number \"abc\""}, BadLine{"random", "usage: random"},
+        BadLine{"set value", "usage: set value"}, BadLine{"set colour x y", "usage: set value"},
+        BadLine{"monkey 5", "usage: monkey"}, BadLine{"monkey 5 -3", "bad seed"},
+        BadLine{"goto panel 2", "usage: goto"},
         BadLine{"goto panel 2 sideways", "unknown go-to \"sideways\""},
         BadLine{"step", "usage: step"}, BadLine{"set x panel far", "bad number \"far\""},
         BadLine{"set y panel", "usage: set x|y"},
@@ -252,7 +257,81 @@ TEST(DriverScreenshot, HandsThePathToTheRendererAndStopsWhenItFails) {
                               data.path(), options);
   EXPECT_EQ(asked, (std::vector<fs::path>{"menu.png", "play.png"}));
   EXPECT_EQ(run.result, 2);
-  EXPECT_EQ(run.errors, "line 3: screenshot play.png failed: disk full\n");
+  EXPECT_EQ(run.errors, "line 3: screenshot \"play.png\" failed: disk full\n");
+}
+
+// Whatever a script's word holds, its error line is one short line that sends the terminal no
+// control: the word quoted, its control and other non-ASCII bytes escaped, a long one cut.
+TEST(DriverErrorLine, QuotesTheWordItRepeats) {
+  const std::string escape = "\x1b]0;owned\x07\"\\caf\xc3\xa9";
+  const std::string quoted = "\"\\x1b]0;owned\\x07\\\"\\\\caf\\xc3\\xa9\"";
+  const std::string huge(1'000'000, 'A');
+  const std::string cut =
+      "\"" + std::string(driver::kQuotedWordBytes, 'A') + "\"... (cut, 1000000 bytes)";
+  struct Case {
+    std::string line;
+    std::string error;
+  };
+  const Case cases[] = {
+      {escape, "unknown command " + quoted},
+      {huge, "unknown command " + cut},
+      {"tick " + escape, "bad count " + quoted + " (a whole number, 1 or more)"},
+      {"tick " + huge, "bad count " + cut + " (a whole number, 1 or more)"},
+      {"tapat 1 " + escape, "bad number " + quoted},
+      {"monkey 5 " + escape, "bad seed " + quoted + " (a whole number)"},
+      {"event " + escape, "unknown event " + quoted + " (activate, deactivate or back)"},
+      {"reach " + escape, "unknown reach answer " + quoted + " (yes or no)"},
+      {"goto panel 2 " + escape, "unknown go-to " + quoted + " (play or stop)"},
+      {"print " + escape + " panel",
+       "unknown print " + quoted + " (frame, value, text, x, y or shown)"},
+      {"tap " + escape, "no clip at " + quoted},
+      {"screenshot " + escape, "screenshot " + quoted + " failed: disk full"},
+  };
+  driver::Options options;
+  options.screenshot = [](const engine::Runtime&, const fs::path&, std::string& error) {
+    error = "disk full";
+    return false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    const TempDir data;
+    const Outcome run = runText(c.line + "\n", data.path(), options);
+    EXPECT_EQ(run.result, 2);
+    EXPECT_EQ(run.errors, "line 1: " + c.error + "\n");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A script is run whole or not at all
+
+// Hands out its text, then fails as a disk does part-way through a file.
+class FailsPartWay : public std::streambuf {
+ public:
+  explicit FailsPartWay(std::string text) : text_(std::move(text)) {}
+
+ protected:
+  int_type underflow() override {
+    if (handedOut_) throw std::ios_base::failure("read error");
+    handedOut_ = true;
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+    return traits_type::to_int_type(text_.front());
+  }
+
+ private:
+  std::string text_;
+  bool handedOut_ = false;
+};
+
+TEST(DriverScript, AReadThatFailsPartWayRunsNoLine) {
+  const TempDir data;
+  FailsPartWay source("tap soundButton\ntap saveButton\n");
+  std::istream script(&source);
+  std::ostringstream trace, errors;
+  driver::Options options;
+  options.dataDir = data.path();
+  EXPECT_EQ(driver::runScript(testGame(), script, options, trace, errors), 2);
+  EXPECT_EQ(trace.str(), "");  // not even started
+  EXPECT_EQ(errors.str(), "cannot read the script to its end; none of it was run\n");
 }
 
 // ---------------------------------------------------------------------------------------------

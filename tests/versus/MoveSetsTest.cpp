@@ -498,7 +498,8 @@ std::string servedNames(FighterSet fighters) {
   int count = 0;
   for (Fighter fighter : kAllFighters) {
     if (!fighters.contains(fighter)) continue;
-    names += (names.empty() ? "" : "_") + std::string(fighterName(fighter));
+    if (!names.empty()) names += '_';
+    names += fighterName(fighter);
     ++count;
   }
   return count == static_cast<int>(kAllFighters.size()) ? "Every" : names;

@@ -48,7 +48,8 @@ class DeciderBounds : public ::testing::TestWithParam<DeciderCase> {};
 // "d100", "dMinus30": the distance of the case.
 std::string distanceName(const ::testing::TestParamInfo<DeciderCase>& info) {
   const int d = static_cast<int>(info.param.d);
-  return d < 0 ? "dMinus" + std::to_string(-d) : "d" + std::to_string(d);
+  // Appended, not `"d" + std::to_string(d)`: GCC 12's -O3 takes that for an overlapping copy.
+  return std::string(d < 0 ? "dMinus" : "d").append(std::to_string(d < 0 ? -d : d));
 }
 
 TEST_P(DeciderBounds, DecidesTwoTicksAfterItsStartByStrictBounds) {
@@ -134,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(Draws, ActionDraw,
                                            DrawCase{0.19, 1}, DrawCase{0.2, 2}, DrawCase{0.45, 4},
                                            DrawCase{0.7, 7}, DrawCase{0.9, 9}, DrawCase{0.999, 9}),
                          [](const ::testing::TestParamInfo<DrawCase>& info) {
-                           return "r" + std::to_string(static_cast<int>(info.param.r * 1000 + 0.5));
+                           return std::string("r").append(
+                               std::to_string(static_cast<int>(info.param.r * 1000 + 0.5)));
                          });
 
 // Drawn again, the bite plays once more from its first frame: its bite test comes 13 frames

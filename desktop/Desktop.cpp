@@ -10,12 +10,14 @@
 #include <ostream>
 #include <string_view>
 
+#include "art/NoticeBanner.h"
 #include "art/Synth.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/Frame.h"
 #include "desktop/Icon.h"
 #include "desktop/Input.h"
 #include "desktop/MixerSound.h"
+#include "desktop/Notices.h"
 #include "desktop/Painter.h"
 #include "desktop/QuietStderr.h"
 #include "desktop/SdlHandles.h"
@@ -88,8 +90,9 @@ Display openDisplay(std::string& problem) {
   return display;
 }
 
+// No sound device is a notice for the player; a sound that cannot be made is one for us.
 std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names,
-                                           std::ostream& errors) {
+                                           NoticeBoard& notices, std::ostream& errors) {
   std::map<std::string, desktop::PcmSound> sounds;
   for (const std::string& name : names) {
     std::optional<art::Pcm> pcm = art::synthesize(name);
@@ -103,7 +106,7 @@ std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names
   if (auto mixer = desktop::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
     return mixer;
   }
-  errors << "fightgame: no sound device (" << error << "); playing without sound\n";
+  notices.post("no sound device (" + error + "); playing without sound");
   return std::make_unique<desktop::SilentSound>();
 }
 
@@ -161,8 +164,10 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
     return 1;
   }
 
-  const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, errors);
-  platform::RealWeb web;
+  NoticeBoard notices(errors, kNoticeSeconds * game.baseFrameRate);
+  const auto notify = [&notices](const std::string& notice) { notices.post(notice); };
+  const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, notices, errors);
+  platform::RealWeb web(notify);
   DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily, errors);
   platform::SeededRandom random(clockSeed());
   session::SessionOptions options;
@@ -171,7 +176,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
     errors << "fightgame: " << message << "\n";
   };
   options.warnings = say;
-  options.notices = say;
+  options.notices = notify;
   const std::unique_ptr<session::GameSession> session =
       session::GameSession::open(game, session::FrontEnd{*sound, web, app, random}, options, error);
   if (!session) {
@@ -184,8 +189,11 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   art::Scene scene;
   auto draw = [&] {
     composeFrame(runtime, config.showZones, scene);
+    art::drawNoticeBanners(scene, notices.up());
     painter.paint(scene);
     SDL_RenderPresent(renderer);
+    if (loop.afterFrame) loop.afterFrame(runtime, scene);
+    notices.frameDrawn();
   };
 
   session->start();

@@ -10,13 +10,16 @@
 #include <ostream>
 #include <string_view>
 
+#include "art/NoticeBanner.h"
 #include "art/Synth.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/Frame.h"
 #include "desktop/Icon.h"
 #include "desktop/Input.h"
 #include "desktop/MixerSound.h"
+#include "desktop/Notices.h"
 #include "desktop/Painter.h"
+#include "desktop/QuietStderr.h"
 #include "desktop/SdlHandles.h"
 #include "platform/Random.h"
 #include "platform/RealWeb.h"
@@ -48,13 +51,48 @@ bool onlyOffscreenVideo() {
          (std::string_view(current) == "offscreen" || std::string_view(current) == "dummy");
 }
 
-void sayNoDisplay(std::ostream& errors) {
-  errors << "fightgame: no display available (SDL: " << SDL_GetError()
-         << "); run with --script FILE for the headless driver\n";
+std::string noDisplay(const std::string& why) {
+  return "no display available (SDL: " + why + "); run with --script FILE for the headless driver";
 }
 
+struct Display {
+  Window window;
+  Renderer renderer;
+};
+
+// Starts SDL's video and makes the window and its renderer. The libraries below SDL say on
+// stderr why a display is missing (Wayland's "XDG_RUNTIME_DIR is invalid"); they are hushed
+// meanwhile, so the player reads the game's own line, made of `problem`. No renderer without
+// them.
+Display openDisplay(std::string& problem) {
+  const QuietStderr quiet;
+  Display display;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    problem = noDisplay(SDL_GetError());
+    return display;
+  }
+  if (onlyOffscreenVideo()) {
+    problem = noDisplay("no video device, only the offscreen driver");
+    return display;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  display.window.reset(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, kLogicalWidth, kLogicalHeight,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!display.window) {
+    problem = noDisplay(SDL_GetError());
+    return display;
+  }
+  display.renderer.reset(SDL_CreateRenderer(display.window.get(), -1, 0));
+  if (!display.renderer) {
+    problem = std::string("cannot draw into the window (SDL: ") + SDL_GetError() + ")";
+  }
+  return display;
+}
+
+// No sound device is a notice for the player; a sound that cannot be made is one for us.
 std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names,
-                                           std::ostream& errors) {
+                                           NoticeBoard& notices, std::ostream& errors) {
   std::map<std::string, desktop::PcmSound> sounds;
   for (const std::string& name : names) {
     std::optional<art::Pcm> pcm = art::synthesize(name);
@@ -68,7 +106,7 @@ std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names
   if (auto mixer = desktop::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
     return mixer;
   }
-  errors << "fightgame: no sound device (" << error << "); playing without sound\n";
+  notices.post("no sound device (" + error + "); playing without sound");
   return std::make_unique<desktop::SilentSound>();
 }
 
@@ -106,43 +144,30 @@ std::uint64_t clockSeed() {
 
 int runDesktop(const session::Game& game, const DesktopConfig& config, const LoopOptions& loop,
                std::ostream& errors) {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    sayNoDisplay(errors);
-    SDL_Quit();
+  const SdlSession sdl;  // quits SDL on every way out, whatever openDisplay started
+  std::string problem;
+  const Display display = openDisplay(problem);
+  if (!display.renderer) {
+    errors << "fightgame: " << problem << "\n";
     return 1;
   }
-  const SdlSession sdl;
-  if (onlyOffscreenVideo()) {
-    SDL_SetError("no video device, only the offscreen driver");
-    sayNoDisplay(errors);
-    return 1;
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  const Window window(SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       kLogicalWidth, kLogicalHeight,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window) {
-    sayNoDisplay(errors);
-    return 1;
-  }
-  showIcon(window.get());
-  const Renderer renderer(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!renderer) {
-    errors << "fightgame: cannot draw into the window (SDL: " << SDL_GetError() << ")\n";
-    return 1;
-  }
+  SDL_Window* const window = display.window.get();
+  SDL_Renderer* const renderer = display.renderer.get();
+  showIcon(window);
   // Letterboxed: the 800 by 480 screen keeps its shape in any window.
-  SDL_RenderSetLogicalSize(renderer.get(), kLogicalWidth, kLogicalHeight);
+  SDL_RenderSetLogicalSize(renderer, kLogicalWidth, kLogicalHeight);
   const TtfSession ttf;
-  Painter painter(renderer.get());
+  Painter painter(renderer);
   std::string error;
   if (!ttf.ok() || !painter.ready(error)) {
     errors << "fightgame: " << (ttf.ok() ? error : std::string(TTF_GetError())) << "\n";
     return 1;
   }
 
-  const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, errors);
-  platform::RealWeb web;
+  NoticeBoard notices(errors, kNoticeSeconds * game.baseFrameRate);
+  const auto notify = [&notices](const std::string& notice) { notices.post(notice); };
+  const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, notices, errors);
+  platform::RealWeb web(notify);
   DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily, errors);
   platform::SeededRandom random(clockSeed());
   session::SessionOptions options;
@@ -151,7 +176,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
     errors << "fightgame: " << message << "\n";
   };
   options.warnings = say;
-  options.notices = say;
+  options.notices = notify;
   const std::unique_ptr<session::GameSession> session =
       session::GameSession::open(game, session::FrontEnd{*sound, web, app, random}, options, error);
   if (!session) {
@@ -164,8 +189,11 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   art::Scene scene;
   auto draw = [&] {
     composeFrame(runtime, config.showZones, scene);
+    art::drawNoticeBanners(scene, notices.up());
     painter.paint(scene);
-    SDL_RenderPresent(renderer.get());
+    SDL_RenderPresent(renderer);
+    if (loop.afterFrame) loop.afterFrame(runtime, scene);
+    notices.frameDrawn();
   };
 
   session->start();
@@ -178,7 +206,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
     while (!quit && !session->exitRequested() && SDL_PollEvent(&event) != 0) {
       const InputResult result = input.handle(event);
       quit = result == InputResult::Quit;
-      if (result == InputResult::ToggleFullscreen) toggleFullscreen(window.get());
+      if (result == InputResult::ToggleFullscreen) toggleFullscreen(window);
     }
     if (quit || session->exitRequested()) break;
     session->tick();

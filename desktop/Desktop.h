@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "art/Scene.h"
 #include "engine/Runtime.h"
 #include "session/GameSession.h"
 
@@ -26,10 +27,15 @@ struct LoopOptions {
   // Runs before each frame's events are read, with the ticks run so far; tests push SDL events
   // from here.
   std::function<void(const engine::Runtime&, std::uint64_t ticks)> beforeFrame;
+  // Runs after each frame is painted, with the frame's picture as data: the game's screen, then
+  // the banners of the notices over it. Tests read the banners from here.
+  std::function<void(const engine::Runtime&, const art::Scene& frame)> afterFrame;
 };
 
 // Plays until the player exits, the window closes or the tick budget runs out (exit code 0).
-// Without a display it says so in one line on `errors` and returns 1.
+// Without a display it says so in one line on `errors` and returns 1. Notices for the player
+// (the records set aside, a browser that would not open, no sound device) are lines on `errors`
+// and banners over the window for a few seconds.
 int runDesktop(const session::Game& game, const DesktopConfig& config, const LoopOptions& loop,
                std::ostream& errors);
 

@@ -2,42 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "desktop/QuietStderr.h"
 
 namespace desktop {
 
 namespace {
 
 constexpr int kBufferSamples = 1024;
-
-// The sound libraries below SDL (ALSA above all) write their own complaints to stderr when
-// there is no device; while the device is opened stderr goes nowhere, so the player reads one
-// line of ours instead.
-class QuietStderr {
- public:
-  QuietStderr() : saved_(dup(STDERR_FILENO)) {
-    std::fflush(stderr);
-    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-    if (nowhere >= 0) close(nowhere);
-  }
-  ~QuietStderr() {
-    if (saved_ < 0) return;
-    std::fflush(stderr);  // what was written meanwhile goes nowhere too
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_;
-};
 
 int mixerVolume(double volume) {
   if (std::isnan(volume)) return 0;
@@ -50,7 +25,7 @@ std::unique_ptr<MixerSound> MixerSound::open(int sampleRate,
                                              std::map<std::string, PcmSound>&& sounds,
                                              std::string& error) {
   {
-    const QuietStderr quiet;
+    const QuietStderr quiet;  // ALSA's own lines when there is no device
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
       return nullptr;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <string>
 #include <system_error>
 
 #include "platform/BasicWebView.h"
@@ -59,24 +61,29 @@ bool answers(const std::string& url, std::atomic<bool>& cancelled) {
   return status != 0;
 }
 
-// Waits for a started browser so it leaves no zombie; the wait may last as long as the browser.
-void reapInBackground(pid_t child) {
-  std::thread([child] {
+// Waits for a started browser so it leaves no zombie, then tells `ended` how it ended; the wait
+// may last as long as the browser.
+void reapInBackground(pid_t child, std::function<void(int status)> ended) {
+  std::thread([child, ended = std::move(ended)] {
     int status = 0;
-    while (waitpid(child, &status, 0) == -1 && errno == EINTR) {
-    }
+    pid_t waited = -1;
+    do {
+      waited = waitpid(child, &status, 0);
+    } while (waited == -1 && errno == EINTR);
+    if (waited == child) ended(status);
   }).detach();
 }
 
 // Starts `command url` from PATH with the game's environment, and a clean signal state so the
-// child is not affected by signals the game blocks or ignores.
-bool spawnBrowser(const std::string& command, const std::string& url) {
+// child is not affected by signals the game blocks or ignores. 0, or the error that kept it from
+// starting.
+int spawnBrowser(const std::string& command, const std::string& url, pid_t& child) {
   std::string program = command;
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
 
   posix_spawnattr_t attributes;
-  if (posix_spawnattr_init(&attributes) != 0) return false;
+  if (const int failed = posix_spawnattr_init(&attributes); failed != 0) return failed;
   sigset_t noSignals;
   sigemptyset(&noSignals);
   sigset_t defaultSignals;
@@ -86,12 +93,31 @@ bool spawnBrowser(const std::string& command, const std::string& url) {
   posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
-  pid_t child = 0;
   const int spawned = posix_spawnp(&child, program.c_str(), nullptr, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
-  if (spawned != 0) return false;
-  reapInBackground(child);
-  return true;
+  return spawned;
+}
+
+std::string browserNotStarted(const std::string& command, int error) {
+  std::string problem = "cannot open the browser: " + command;
+  if (error != ENOENT) return problem + ": " + std::generic_category().message(error);
+  problem += " is not installed";
+  if (command == kSystemBrowser) {
+    problem += std::string(" (it comes with the ") + kSystemBrowserPackage + " package)";
+  }
+  return problem;
+}
+
+// What a browser's wait status says went wrong; empty when it exited well.
+std::string browserFailure(const std::string& command, const std::string& url, int status) {
+  std::string how;
+  if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+    how = "exited with status " + std::to_string(WEXITSTATUS(status));
+  } else if (WIFSIGNALED(status)) {
+    how = "was ended by signal " + std::to_string(WTERMSIG(status));
+  }
+  if (how.empty()) return how;
+  return "the browser did not open " + url + ": " + command + " " + how;
 }
 
 }  // namespace
@@ -129,7 +155,8 @@ class RealWebView : public BasicWebView {
   int id_;
 };
 
-RealWeb::RealWeb(std::string browserCommand) : browserCommand_(std::move(browserCommand)) {
+RealWeb::RealWeb(ProblemReport reportProblem, std::string browserCommand)
+    : reportProblem_(std::move(reportProblem)), browserCommand_(std::move(browserCommand)) {
   initCurlOnce();
 }
 
@@ -246,12 +273,40 @@ std::vector<const WebView*> RealWeb::webViews() const {
 // --- the rest ---
 
 bool RealWeb::openInBrowser(const std::string& url) {
-  return isBrowsableUrl(url) && spawnBrowser(browserCommand_, url);
+  if (!isBrowsableUrl(url)) return false;
+  pid_t child = 0;
+  if (const int failed = spawnBrowser(browserCommand_, url, child); failed != 0) {
+    problems_->add(browserNotStarted(browserCommand_, failed));
+    return false;
+  }
+  // The waiting thread holds the problem box, never the web, which may be gone when it ends.
+  reapInBackground(child, [problems = problems_, command = browserCommand_, url](int status) {
+    if (std::string failure = browserFailure(command, url, status); !failure.empty()) {
+      problems->add(std::move(failure));
+    }
+  });
+  return true;
+}
+
+void RealWeb::ProblemBox::add(std::string problem) {
+  const std::lock_guard lock(mutex);
+  arrived.push_back(std::move(problem));
+}
+
+void RealWeb::deliverProblems() {
+  std::vector<std::string> due;
+  {
+    const std::lock_guard lock(problems_->mutex);
+    due.swap(problems_->arrived);
+  }
+  if (!reportProblem_) return;
+  for (const std::string& problem : due) reportProblem_(problem);
 }
 
 void RealWeb::deliverPending() {
   deliverReachability();
   deliverLocations();
+  deliverProblems();
   joinFinishedChecks();
 }
 

@@ -3,6 +3,7 @@
 // system browser started with an argument vector, and web views of our own that the front end
 // draws and clicks. Every report reaches the game on its own thread, in deliverPending().
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,10 +19,17 @@ namespace platform {
 class RealMonitor;
 class RealWebView;
 
+// The program that opens an address in the desktop's browser, and the Debian package it comes in.
+inline constexpr const char* kSystemBrowser = "xdg-open";
+inline constexpr const char* kSystemBrowserPackage = "xdg-utils";
+
 class RealWeb : public Web {
  public:
+  // One line for the player about something that went wrong (a browser that would not open).
+  using ProblemReport = std::function<void(const std::string& problem)>;
+
   // `browserCommand` is looked up on PATH; tests point it at a script of their own.
-  explicit RealWeb(std::string browserCommand = "xdg-open");
+  explicit RealWeb(ProblemReport reportProblem = {}, std::string browserCommand = kSystemBrowser);
   // Cancels the checks still running and waits for their threads (a cancelled check ends
   // within about a second).
   ~RealWeb() override;
@@ -32,7 +40,8 @@ class RealWeb : public Web {
   std::unique_ptr<ReachabilityMonitor> monitor(const std::string& url,
                                                ReachabilityReport report) override;
   std::unique_ptr<WebView> createWebView(LocationReport onLocationChange) override;
-  // Only http and https addresses are opened; the browser is started without a shell.
+  // Only http and https addresses are opened; the browser is started without a shell. A browser
+  // that cannot be started, or that ends in failure, is reported at a later deliverPending().
   bool openInBrowser(const std::string& url) override;
   void deliverPending() override;
 
@@ -64,14 +73,24 @@ class RealWeb : public Web {
     int viewId = 0;
     std::string url;
   };
+  // Problems waiting for delivery. Shared with the threads that wait for started browsers, which
+  // may outlive the web.
+  struct ProblemBox {
+    std::mutex mutex;
+    std::vector<std::string> arrived;
+    void add(std::string problem);
+  };
 
   void runCheck(Check& check);
   void forgetMonitor(int id);
   void deliverReachability();
   void deliverLocations();
   void joinFinishedChecks();
+  void deliverProblems();
 
+  ProblemReport reportProblem_;
   std::string browserCommand_;
+  std::shared_ptr<ProblemBox> problems_ = std::make_shared<ProblemBox>();
   int nextId_ = 1;
   std::map<int, MonitorEntry> monitors_;
   std::vector<std::unique_ptr<Check>> checks_;

@@ -3,15 +3,17 @@
 set -euo pipefail
 
 FIGHTGAME_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# What the game needs to be built and played.
+# Build jobs: one per processor, unless CMAKE_BUILD_PARALLEL_LEVEL says otherwise.
+FIGHTGAME_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+# What the game needs to be built and played (xdg-open, from xdg-utils, opens the browser).
 FIGHTGAME_GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
-  libsqlite3-dev libcurl4-openssl-dev
+  libsqlite3-dev libcurl4-openssl-dev xdg-utils
 )
-# What the tests and benchmarks need besides.
+# What the tests and benchmarks need besides (git for the install from a fresh clone).
 FIGHTGAME_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils
+  libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils git
 )
 
 # fightgame_install_packages [PACKAGE...]: the packages given, or without any, all of them.
@@ -46,5 +48,5 @@ fightgame_configure() {
 # fightgame_build DIR [cmake options...]: configures and builds everything.
 fightgame_build() {
   fightgame_configure "$@"
-  cmake --build "$1" --parallel "$(nproc)"
+  cmake --build "$1" --parallel "$FIGHTGAME_JOBS"
 }

@@ -10,12 +10,17 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "art/Scene.h"
 #include "desktop/Desktop.h"
+#include "desktop/Frame.h"
+#include "desktop/Notices.h"
 #include "platform/SqliteStorage.h"
 #include "shell/Game.h"
 #include "shell/Sounds.h"
@@ -159,6 +164,89 @@ TEST(DesktopLoopTest, WithoutASoundDeviceItSaysSoOnceAndTheSwitchStillWorks) {
   EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
   EXPECT_EQ(switchFrames[12], 5);   // the sound-on look
   EXPECT_EQ(switchFrames[17], 10);  // switched off: the sound-off look, at rest
+}
+
+// The frames that showed a banner holding `said`, by the ticks run before each. The banners lie
+// over the game's own frame, which they leave as it is.
+struct BannerWatch {
+  std::string said;
+  std::vector<std::uint64_t> frames;
+
+  void look(const engine::Runtime& runtime, const art::Scene& frame) {
+    art::Scene game;
+    desktop::composeFrame(runtime, false, game);
+    ASSERT_LE(game.commands.size(), frame.commands.size());
+    ASSERT_TRUE(std::equal(game.commands.begin(), game.commands.end(), frame.commands.begin()))
+        << "the game's frame changed under the banners";
+    const auto shows = [&](const art::Command& command) {
+      const auto* text = std::get_if<art::Text>(&command);
+      return text != nullptr && text->text.find(said) != std::string::npos;
+    };
+    if (std::any_of(frame.commands.begin() + static_cast<std::ptrdiff_t>(game.commands.size()),
+                    frame.commands.end(), shows)) {
+      frames.push_back(runtime.ticks());
+    }
+  }
+};
+
+// A notice for the player shows as a banner over the screen for its few seconds, whether it comes
+// as the game starts (the records set aside, no sound device) or later (FOLLOW with no browser to
+// open), and goes after them; the terminal has its one line too.
+TEST(DesktopLoopTest, ANoticeShowsAsABannerForItsTimeThenGoes) {
+  struct Case {
+    const char* name;
+    bool damagedRecords;
+    const char* soundCard;   // nullptr: SDL's dummy sound device
+    std::uint64_t followAt;  // 0: FOLLOW is not pressed
+    const char* said;        // a part of the notice's first line
+  };
+  const Case cases[] = {
+      {"records set aside", true, nullptr, 0, "the saved records in"},
+      {"no sound device", false, "hw:57", 0, "no sound device"},
+      {"no browser", false, nullptr, 20, "cannot open the browser: xdg-open"},
+  };
+  const session::Game game = testsupport::shellOnlyGame();
+  const auto framesUp = static_cast<std::uint64_t>(desktop::kNoticeSeconds) *
+                        static_cast<std::uint64_t>(game.baseFrameRate);
+  for (const Case& c : cases) {
+    const TempDir data;
+    std::filesystem::create_directory(data.path() / "empty-path");  // no browser to be found
+    const testsupport::ScopedEnv path("PATH", (data.path() / "empty-path").c_str());
+    if (c.damagedRecords) std::ofstream(data.path() / "records.sqlite") << "not the game's own";
+    const testsupport::ScopedEnv audio("SDL_AUDIODRIVER", c.soundCard ? "alsa" : "dummy");
+    const testsupport::ScopedEnv card("AUDIODEV", c.soundCard);
+    BannerWatch watch{c.said, {}};
+    desktop::LoopOptions loop;
+    loop.maxTicks = c.followAt + framesUp + 30;
+    loop.realTimePacing = false;
+    loop.beforeFrame = [&](const engine::Runtime& runtime, std::uint64_t ticks) {
+      if (c.followAt == 0 || ticks != c.followAt) return;
+      const engine::Bounds b = runtime.find("faceBookBtn.select1Btn").bounds();
+      pushClick(b.centreX(), b.centreY());
+    };
+    loop.afterFrame = [&](const engine::Runtime& runtime, const art::Scene& frame) {
+      watch.look(runtime, frame);
+    };
+    desktop::DesktopConfig config;
+    config.dataDir = data.path();
+    std::ostringstream errors;
+
+    ASSERT_EQ(desktop::runDesktop(game, config, loop, errors), 0) << c.name << errors.str();
+    ASSERT_FALSE(watch.frames.empty()) << c.name << ": no banner; " << errors.str();
+    const std::uint64_t first = watch.frames.front();
+    if (c.followAt == 0) {
+      EXPECT_EQ(first, 0u) << c.name;  // the first frame drawn
+    } else {
+      EXPECT_GT(first, c.followAt) << c.name;
+      EXPECT_LE(first, c.followAt + 2) << c.name;
+    }
+    std::vector<std::uint64_t> expected(framesUp);
+    std::iota(expected.begin(), expected.end(), first);
+    EXPECT_EQ(watch.frames, expected) << c.name << ": up for a run of frames, then gone";
+    const std::string said = errors.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(said.find(std::string("fightgame: ") + c.said), 0u) << said;
+  }
 }
 
 TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {

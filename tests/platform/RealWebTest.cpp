@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -19,6 +21,7 @@
 #include "platform/BrowserUrl.h"
 #include "platform/RealWeb.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -177,29 +180,37 @@ TEST(BrowsableUrl, AcceptsHttpAndHttpsOnly) {
   }
 }
 
+std::string textOf(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 class RealWebBrowser : public ::testing::Test {
  protected:
   // A stand-in browser that appends its argument count and first argument to a file.
   RealWebBrowser() : opener(temp.path() / "opener.sh"), opened(temp.path() / "opened.txt") {
-    std::ofstream(opener) << "#!/bin/sh\nprintf '%s %s\\n' \"$#\" \"$1\" >> '" << opened.string()
-                          << "'\n";
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    writeScript(opener, "printf '%s %s\\n' \"$#\" \"$1\" >> '" + opened.string() + "'\n");
   }
 
-  std::string openedText() const {
-    std::ifstream in(opened);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+  static void writeScript(const std::filesystem::path& file, const std::string& body) {
+    std::ofstream(file) << "#!/bin/sh\n" << body;
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+  }
+  std::string openedText() const { return textOf(opened); }
+  platform::RealWeb::ProblemReport collectProblems() {
+    return [this](const std::string& problem) { problems.push_back(problem); };
   }
 
   TempDir temp;
   std::filesystem::path opener;
   std::filesystem::path opened;
+  std::vector<std::string> problems;
 };
 
 TEST_F(RealWebBrowser, PassesTheAddressAsOneArgumentAndRefusesOtherSchemes) {
-  platform::RealWeb web(opener.string());
+  platform::RealWeb web({}, opener.string());
   for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x", ""}) {
     EXPECT_FALSE(web.openInBrowser(refused)) << refused;
   }
@@ -211,8 +222,63 @@ TEST_F(RealWebBrowser, PassesTheAddressAsOneArgumentAndRefusesOtherSchemes) {
 }
 
 TEST_F(RealWebBrowser, AMissingBrowserIsReported) {
-  platform::RealWeb web((temp.path() / "no-such-browser").string());
+  platform::RealWeb web({}, (temp.path() / "no-such-browser").string());
   EXPECT_FALSE(web.openInBrowser("https://x.example/"));
+}
+
+// A browser that cannot start or ends in failure is said in one line, on the game's thread: at a
+// deliverPending() after the open.
+TEST_F(RealWebBrowser, ABrowserThatFailsIsReportedAtDelivery) {
+  writeScript(temp.path() / "failing.sh", "exit 1\n");
+  struct Case {
+    const char* name;
+    std::string command;  // empty: the system browser, which PATH lacks
+    bool started;
+    std::string said;
+  };
+  const std::string url = "https://x.example/";
+  const Case cases[] = {
+      {"missing", (temp.path() / "no-such-browser").string(), false,
+       "cannot open the browser: " + (temp.path() / "no-such-browser").string() +
+           " is not installed"},
+      {"system browser missing", "", false,
+       "cannot open the browser: xdg-open is not installed (it comes with the xdg-utils "
+       "package)"},
+      {"exits 1", (temp.path() / "failing.sh").string(), true,
+       "the browser did not open " + url + ": " + (temp.path() / "failing.sh").string() +
+           " exited with status 1"},
+  };
+  const testsupport::ScopedEnv path("PATH", temp.path().c_str());
+  for (const Case& c : cases) {
+    problems.clear();
+    platform::RealWeb web(collectProblems(),
+                          c.command.empty() ? platform::kSystemBrowser : c.command);
+    EXPECT_EQ(web.openInBrowser(url), c.started) << c.name;
+    EXPECT_TRUE(problems.empty()) << c.name << ": reported before delivery";
+    EXPECT_TRUE(eventually([&] {
+      web.deliverPending();
+      return !problems.empty();
+    })) << c.name;
+    EXPECT_EQ(problems, std::vector<std::string>{c.said}) << c.name;
+  }
+}
+
+// The thread that waits for a browser may see it fail after the web that started it is gone.
+TEST_F(RealWebBrowser, ABrowserMayFailAfterItsWebIsGone) {
+  const std::filesystem::path pidFile = temp.path() / "pid";
+  const std::filesystem::path go = temp.path() / "go";
+  writeScript(temp.path() / "slow.sh", "echo $$ > '" + pidFile.string() + "'\nwhile [ ! -e '" +
+                                           go.string() + "' ]; do sleep 0.01; done\nexit 1\n");
+  {
+    platform::RealWeb web(collectProblems(), (temp.path() / "slow.sh").string());
+    ASSERT_TRUE(web.openInBrowser("https://x.example/"));
+    ASSERT_TRUE(eventually([&] { return textOf(pidFile).ends_with('\n'); }));
+  }
+  std::ofstream(go) << "go\n";
+  const pid_t browser = std::stoi(textOf(pidFile));
+  EXPECT_TRUE(eventually([&] { return kill(browser, 0) == -1 && errno == ESRCH; }))
+      << "the browser was not waited for";
+  EXPECT_TRUE(problems.empty());
 }
 
 TEST(RealWebViews, FollowedLinksArriveAtDeliveryForAttachedLiveViews) {

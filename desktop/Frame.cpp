@@ -107,7 +107,9 @@ bool mayReplace(const fs::path& target, std::string& error) {
 // A file of our own beside `target` (O_EXCL: never one that is there already, nor a link), with
 // the mode any new file gets. -1, with errno, when none can be made.
 int createBeside(const fs::path& target, fs::path& part) {
-  const std::string stem = "." + target.filename().string() + "." + std::to_string(::getpid());
+  // Appended, not `"." + ...`: GCC 12's -O3 takes that for an overlapping copy.
+  std::string stem(".");
+  stem.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
   for (int attempt = 0; attempt < 100; ++attempt) {
     part = target;
     part.replace_filename(stem + "-" + std::to_string(attempt) + ".part");

@@ -712,6 +712,33 @@ TEST_F(BrawlerScreenshotTest, TheBarsAndTheHealButtonShowTheirStates) {
   EXPECT_TRUE(writes(game.runtime(), "HEAL+"));
 }
 
+// The heal button's texts and icon stand inside its face in both strengths, clear of its rim.
+TEST_F(BrawlerScreenshotTest, TheHealButtonKeepsItsWordsInsideItsFace) {
+  const ClipRef stamina = game.panel().at("Player1Health.staminaBar");
+  const ClipRef heal = game.panel().at("Player1Health.helathBtn");
+  constexpr int kRim = 4;
+  for (const int filled : {22, 33}) {  // offers the weak heal, then the strong one
+    stamina.gotoAndStop(filled);
+    game.tick(2);
+    ASSERT_TRUE(heal.visible()) << filled;
+    const desktop::Surface shot = picture();
+    const Area face = areaOf(heal);
+    const Area inside{face.left + kRim, face.top + kRim, face.right - kRim, face.bottom - kRim};
+    int words = 0;
+    int onTheRim = 0;
+    for (int y = face.top; y < face.bottom; ++y) {
+      for (int x = face.left; x < face.right; ++x) {
+        const Rgba p = pixel(*shot, x, y);
+        if (std::min({p.r, p.g, p.b}) <= 150) continue;  // the words and the icon are white
+        ++words;
+        if (!pixelcheck::inside(inside, x, y)) ++onTheRim;
+      }
+    }
+    EXPECT_GT(words, 40) << filled << ": no words on the face";
+    EXPECT_EQ(onTheRim, 0) << filled << ": the words touch the rim";
+  }
+}
+
 TEST_F(BrawlerScreenshotTest, OpponentsLifeBarsShowTheirStrengthLevel) {
   std::vector<desktop::Surface> bars;
   for (const char* level : {"1", "4", "9"}) {
@@ -761,6 +788,90 @@ TEST_F(BrawlerScreenshotTest, ThePauseMenuAndEveryComboPage) {
   ASSERT_TRUE(game.tap(pause.at("comboBack.CombosShowBtn")));
   game.tick(1);
   EXPECT_EQ(pause.frame(), 10);
+}
+
+// The pause menu stands in the middle of the screen across, as the fight's does, and its first
+// button resumes: RESUME at the top, then the combo list, and the way out last.
+TEST_F(BrawlerScreenshotTest, ThePauseMenuStandsCentredWithResumeFirst) {
+  game.tick(10);
+  const ClipRef pause = game.panel().child("pausedBtn");
+  ASSERT_TRUE(game.tapPanel("pausedBtn.PauseBtn"));
+  game.tick(4);
+  ASSERT_EQ(pause.frame(), 10);
+  // The dialog's heading spans it.
+  const std::vector<art::Text> texts = textsOf(game.runtime());
+  const auto heading = std::ranges::find(texts, std::string("PAUSED"), &art::Text::text);
+  ASSERT_NE(heading, texts.end());
+  EXPECT_NEAR(heading->box.centre().x, kWidth / 2.0, 1) << "the dialog is off centre";
+  std::vector<std::pair<int, std::string>> order;
+  for (const char* target : {"play2Btn", "CombosBtn", "selectBtn"}) {
+    const Area button = areaOf(pause.child(target));
+    EXPECT_NEAR((button.left + button.right) / 2.0, kWidth / 2.0, 1) << target;
+    // Its caption: the largest words on it.
+    const auto caption = std::ranges::max_element(texts, {}, [&button](const art::Text& text) {
+      const art::Point at = text.box.centre();
+      return pixelcheck::inside(button, static_cast<int>(at.x), static_cast<int>(at.y)) ? text.size
+                                                                                        : 0.0;
+    });
+    order.emplace_back(button.top, caption->text);
+  }
+  std::ranges::sort(order);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0].second, "RESUME");
+  EXPECT_EQ(order[1].second, "COMBOS");
+  EXPECT_EQ(order[2].second, "MAIN MENU");
+}
+
+// On every combo page the back button stands clear of all the page shows: its title, its tabs
+// and the whole span of its columns of moves.
+TEST_F(BrawlerScreenshotTest, TheComboPagesBackButtonCoversNothing) {
+  game.tick(10);
+  const ClipRef pause = game.panel().child("pausedBtn");
+  ASSERT_TRUE(game.tapPanel("pausedBtn.PauseBtn"));
+  game.tick(4);
+  ASSERT_TRUE(game.tap(pause.child("CombosBtn")));
+  game.tick(5);
+  const ClipRef back = pause.child("comboBack");
+  const Area button = areaOf(back.child("CombosShowBtn"));
+  const auto overlaps = [&button](const art::Rect& r) {
+    return r.x < button.right && r.right() > button.left && r.y < button.bottom &&
+           r.bottom() > button.top;
+  };
+  for (int tab = 1; tab <= 6; ++tab) {
+    ASSERT_TRUE(game.tap(pause.at("comboTabs.btn" + std::to_string(tab)))) << tab;
+    game.tick(5);
+    back.setVisible(false);
+    art::Scene page;
+    desktop::composeFrame(game.runtime(), false, page);
+    back.setVisible(true);
+    // The page's shapes and words, but for its backdrop; and the span of all under the tabs.
+    std::optional<art::Rect> content;
+    const double tabsBottom = areaOf(pause.child("comboTabs")).bottom;
+    for (const art::Command& command : page.commands) {
+      const std::optional<art::Rect> r = std::visit(
+          [](const auto& shape) -> std::optional<art::Rect> {
+            if constexpr (requires { shape.box; }) return shape.box;
+            if constexpr (requires { shape.rect; }) return shape.rect;
+            if constexpr (requires { shape.radiusX; }) {
+              return art::Rect{shape.centre.x - shape.radiusX, shape.centre.y - shape.radiusY,
+                               2 * shape.radiusX, 2 * shape.radiusY};
+            }
+            return std::nullopt;
+          },
+          command);
+      if (!r || r->width >= kWidth) continue;
+      EXPECT_FALSE(overlaps(*r)) << "page " << tab << ": the back button covers a part of it";
+      if (r->y < tabsBottom) continue;
+      const double left = content ? std::min(content->x, r->x) : r->x;
+      const double top = content ? std::min(content->y, r->y) : r->y;
+      const double right = content ? std::max(content->right(), r->right()) : r->right();
+      const double bottom = content ? std::max(content->bottom(), r->bottom()) : r->bottom();
+      content = art::Rect{left, top, right - left, bottom - top};
+    }
+    ASSERT_TRUE(content) << tab;
+    EXPECT_FALSE(overlaps(*content))
+        << "page " << tab << ": the back button stands among the moves";
+  }
 }
 
 // Zones stay unseen; --show-zones outlines every one, the walls too.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace art {
@@ -712,6 +713,27 @@ Paint rivalPaint(const Paint& own) {
   return rival;
 }
 
+// A figure on a street keeps its feet where its clip stands: its clip's own motion lifts it.
+PoseShape shapeOn(const FigureBuild& build, const PoseMix& pose,
+                  const std::optional<OnStreet>& street) {
+  PoseShape shape = shapeOf(build, pose);
+  if (street) shape.lift = 0;
+  return shape;
+}
+
+// The shadow shrinks as the figure leaves the ground; at a full jump's height it is gone.
+void drawShadow(const Pen& pen, const FigureBuild& build, const PoseShape& shape, Point feet,
+                double height, const std::optional<OnStreet>& street) {
+  constexpr double kFullJump = 36;
+  const double units = height / 100;
+  const double above = street ? (street->streetY - feet.y) / units : shape.lift;
+  const double onGround = std::clamp(1 - above / kFullJump, 0.0, 1.0);
+  if (onGround <= 0) return;
+  const Point ground{feet.x, street ? street->streetY : feet.y};
+  pen.fillEllipse(ground, height * 0.26 * build.body.chest * (0.5 + onGround / 2), height * 0.045,
+                  Color{0, 0, 0, static_cast<std::uint8_t>(90 * onGround)});
+}
+
 }  // namespace
 
 const FigureBuild& figureBuild(Build build) {
@@ -743,19 +765,13 @@ FigureReach figureReach(const FigureBuild& build, const PoseMix& pose) {
 }
 
 void drawFigure(const Pen& pen, const FigureBuild& build, const PoseMix& pose, Point feet,
-                double height, Facing facing, Colourway colourway, Prop prop) {
-  const PoseShape shape = shapeOf(build, pose);
+                double height, Facing facing, Colourway colourway, Prop prop,
+                const std::optional<OnStreet>& street) {
+  const PoseShape shape = shapeOn(build, pose, street);
   const Joints j = skeleton(shape, build.body);
   const Frame frame(shape, j, build.body, feet, height, facing);
   const Dressing d{build, colourway == Colourway::Own ? build.paint : rivalPaint(build.paint)};
-
-  // The shadow shrinks as the figure leaves the ground; at a full jump's height it is gone.
-  constexpr double kFullJump = 36;
-  const double onGround = std::clamp(1 - shape.lift / kFullJump, 0.0, 1.0);
-  if (onGround > 0) {
-    pen.fillEllipse(feet, height * 0.26 * build.body.chest * (0.5 + onGround / 2), height * 0.045,
-                    Color{0, 0, 0, static_cast<std::uint8_t>(90 * onGround)});
-  }
+  drawShadow(pen, build, shape, feet, height, street);
   drawGear(pen, frame, d, j);
   drawArm(pen, frame, d, j.backShoulder, j.backElbow, j.backHand, true);
   drawPauldron(pen, frame, d, j.backShoulder, j, true);
@@ -770,8 +786,8 @@ void drawFigure(const Pen& pen, const FigureBuild& build, const PoseMix& pose, P
 }
 
 FigureHand figureFrontHand(const FigureBuild& build, const PoseMix& pose, Point feet, double height,
-                           Facing facing) {
-  const PoseShape shape = shapeOf(build, pose);
+                           Facing facing, const std::optional<OnStreet>& street) {
+  const PoseShape shape = shapeOn(build, pose, street);
   const Joints j = skeleton(shape, build.body);
   const Frame frame(shape, j, build.body, feet, height, facing);
   return {frame.place(j.frontHand),

@@ -6,6 +6,7 @@
 //
 // Adding a figure: add a name to `Build` and its row to the table in Figures.cpp. Adding a
 // pose: add a name to `Pose` (before the count) and its row to the pose table.
+#include <optional>
 #include <string_view>
 
 #include "art/Scene.h"
@@ -145,11 +146,18 @@ struct FigureReach {
 };
 FigureReach figureReach(const FigureBuild& build, const PoseMix& pose);
 
+// A figure whose clip leaves the ground by its own motion (the brawler's arcs move its clips):
+// the pose's own lift is left out, so that the figure stays on its clip's zones, and its shadow
+// lies on the street at `streetY`, smaller the higher the feet are above it.
+struct OnStreet {
+  double streetY;
+};
+
 // The whole figure, feet on `feet`; `height` is the standard build's standing height in
 // logical pixels (a build's stature scales it).
 void drawFigure(const Pen& pen, const FigureBuild& build, const PoseMix& pose, Point feet,
                 double height, Facing facing = Facing::Right, Colourway colourway = Colourway::Own,
-                Prop prop = Prop::None);
+                Prop prop = Prop::None, const std::optional<OnStreet>& street = std::nullopt);
 
 // Where the posed figure's front hand is, and the muzzle of a gun held in it, on the screen.
 struct FigureHand {
@@ -157,7 +165,8 @@ struct FigureHand {
   Point muzzle;
 };
 FigureHand figureFrontHand(const FigureBuild& build, const PoseMix& pose, Point feet, double height,
-                           Facing facing = Facing::Right);
+                           Facing facing = Facing::Right,
+                           const std::optional<OnStreet>& street = std::nullopt);
 
 // Head and shoulders around `centre`, `size` pixels tall, for portraits on buttons.
 void drawFigureBust(const Pen& pen, const FigureBuild& build, Point centre, double size,

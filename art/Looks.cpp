@@ -16,23 +16,29 @@ struct ZoneMark {
   std::string name;
 };
 
-void walk(const engine::ClipRef& clip, const Looks& looks, bool showZones, Scene& scene,
-          std::vector<ZoneMark>& zones) {
+struct Walk {
+  const Looks& looks;
+  bool showZones;
+  Scene& scene;
+  std::vector<ZoneMark>& zones;
+};
+
+void walk(const engine::ClipRef& clip, const View& parentView, const Walk& w) {
   if (!clip.visible()) return;
   const engine::ClipClass* clipClass = clip.clipClass();
   if (clipClass == nullptr) return;
-  const double x = clip.rootX();
-  const double y = clip.rootY();
-  if (const Look* look = looks.find(clipClass->name)) {
-    (*look)(LookContext{clip, Pen(scene, x, y), clipClass->box});
-  }
-  if (showZones && clipClass->box) {
+  const View view = w.looks.viewBelow(*clipClass, parentView);
+  const LookContext context{clip, Pen(w.scene, clip.rootX(), clip.rootY(), view), clipClass->box};
+  if (const Look* look = w.looks.find(clipClass->name)) (*look)(context);
+  if (w.showZones && clipClass->box) {
     const engine::Box& box = *clipClass->box;
-    zones.push_back(ZoneMark{Rect{x + box.x, y + box.y, box.width, box.height},
-                             clipClass->input != engine::InputKind::None, clip.name()});
+    const Rect rect{clip.rootX() + box.x, clip.rootY() + box.y, box.width, box.height};
+    w.zones.push_back(
+        ZoneMark{view.map(rect), clipClass->input != engine::InputKind::None, clip.name()});
   }
   const std::size_t count = clip.childCount();
-  for (std::size_t i = 0; i < count; ++i) walk(clip.childAt(i), looks, showZones, scene, zones);
+  for (std::size_t i = 0; i < count; ++i) walk(clip.childAt(i), view, w);
+  if (const Look* over = w.looks.findOver(clipClass->name)) (*over)(context);
 }
 
 void outlineZones(const std::vector<ZoneMark>& zones, Scene& scene) {
@@ -60,6 +66,30 @@ const Look* Looks::find(std::string_view className) const {
   return found == looks_.end() ? nullptr : &found->second;
 }
 
+void Looks::addOver(std::string className, Look look) {
+  overLooks_.insert_or_assign(std::move(className), std::move(look));
+}
+
+const Look* Looks::findOver(std::string_view className) const {
+  const auto found = overLooks_.find(className);
+  return found == overLooks_.end() ? nullptr : &found->second;
+}
+
+void Looks::drawThrough(std::string className, View view) {
+  views_.insert_or_assign(std::move(className), view);
+}
+
+View Looks::viewBelow(const engine::ClipClass& clipClass, const View& parent) const {
+  const auto found = views_.find(clipClass.name);
+  return found == views_.end() ? parent : found->second.within(parent);
+}
+
+View Looks::viewOf(const engine::ClipRef& clip) const {
+  if (!clip || clip.clipClass() == nullptr) return {};
+  const View parent = clip.parent() ? viewOf(clip.parent()) : View{};
+  return viewBelow(*clip.clipClass(), parent);
+}
+
 Scene drawTree(const engine::Runtime& runtime, const Looks& looks, bool showZones) {
   Scene scene;
   drawTree(runtime, looks, showZones, scene);
@@ -68,7 +98,7 @@ Scene drawTree(const engine::Runtime& runtime, const Looks& looks, bool showZone
 
 void drawTree(const engine::Runtime& runtime, const Looks& looks, bool showZones, Scene& scene) {
   std::vector<ZoneMark> zones;
-  walk(runtime.root(), looks, showZones, scene, zones);
+  walk(runtime.root(), View{}, Walk{looks, showZones, scene, zones});
   if (showZones) outlineZones(zones, scene);
 }
 

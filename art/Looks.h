@@ -13,8 +13,9 @@
 
 namespace art {
 
-// What a look is given: the clip, a pen whose origin is the clip's root position, and the
-// clip's class box (in the clip's own coordinates) when it has one.
+// What a look is given: the clip, a pen whose origin is the clip's root position (seen through
+// the view the clip is drawn in), and the clip's class box (in the clip's own coordinates) when
+// it has one.
 struct LookContext {
   engine::ClipRef clip;
   Pen pen;
@@ -33,14 +34,29 @@ class Looks {
   const Look* find(std::string_view className) const;
   std::size_t size() const { return looks_.size(); }
 
+  // Registers a second look of a class, drawn after the clip's children, over them.
+  void addOver(std::string className, Look look);
+  const Look* findOver(std::string_view className) const;
+
+  // A clip of the class, its look, its zones and its whole subtree are drawn through `view`
+  // (within the views of its ancestors). Where a clip stands and takes touches is unchanged.
+  void drawThrough(std::string className, View view);
+  // The view a clip is drawn through.
+  View viewOf(const engine::ClipRef& clip) const;
+  // The view of a clip whose parent is drawn through `parent`.
+  View viewBelow(const engine::ClipClass& clipClass, const View& parent) const;
+
  private:
   std::map<std::string, Look, std::less<>> looks_;
+  std::map<std::string, Look, std::less<>> overLooks_;
+  std::map<std::string, View, std::less<>> views_;
 };
 
-// The picture of the shown tree, in drawing order: each visible clip's look, then its children;
-// a hidden clip hides its whole subtree. Clips whose class has no look draw nothing of their
-// own: those with a box are zones (hit areas, button areas), invisible unless `showZones`, which
-// outlines the box of every shown clip that has one on top of everything.
+// The picture of the shown tree, in drawing order: each visible clip's look, then its children,
+// then its look over them; a hidden clip hides its whole subtree. Clips whose class has no look
+// draw nothing of their own: those with a box are zones (hit areas, button areas), invisible
+// unless `showZones`, which outlines the box of every shown clip that has one on top of
+// everything.
 Scene drawTree(const engine::Runtime& runtime, const Looks& looks, bool showZones);
 void drawTree(const engine::Runtime& runtime, const Looks& looks, bool showZones, Scene& scene);
 

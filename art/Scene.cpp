@@ -23,20 +23,23 @@ void Pen::gradient(const Rect& rect, Color top, Color bottom) const {
 }
 
 void Pen::fillRoundRect(const Rect& rect, double radius, Color color) const {
-  scene_->commands.emplace_back(FillRoundRect{place(rect), radius, color});
+  scene_->commands.emplace_back(FillRoundRect{place(rect), scaled(radius), color});
 }
 
 void Pen::strokeRoundRect(const Rect& rect, double radius, double thickness, Color color) const {
-  scene_->commands.emplace_back(StrokeRoundRect{place(rect), radius, thickness, color});
+  scene_->commands.emplace_back(
+      StrokeRoundRect{place(rect), scaled(radius), scaled(thickness), color});
 }
 
 void Pen::fillEllipse(Point centre, double radiusX, double radiusY, Color color) const {
-  scene_->commands.emplace_back(FillEllipse{place(centre), radiusX, radiusY, color});
+  scene_->commands.emplace_back(
+      FillEllipse{place(centre), scaled(radiusX), scaled(radiusY), color});
 }
 
 void Pen::strokeEllipse(Point centre, double radiusX, double radiusY, double thickness,
                         Color color) const {
-  scene_->commands.emplace_back(StrokeEllipse{place(centre), radiusX, radiusY, thickness, color});
+  scene_->commands.emplace_back(
+      StrokeEllipse{place(centre), scaled(radiusX), scaled(radiusY), scaled(thickness), color});
 }
 
 void Pen::fillPolygon(std::vector<Point> points, Color color) const {
@@ -45,12 +48,13 @@ void Pen::fillPolygon(std::vector<Point> points, Color color) const {
 }
 
 void Pen::line(Point from, Point to, double thickness, Color color) const {
-  scene_->commands.emplace_back(Line{place(from), place(to), thickness, color});
+  scene_->commands.emplace_back(Line{place(from), place(to), scaled(thickness), color});
 }
 
 void Pen::text(const Rect& box, std::string text, double size, Color color, Align align,
                Weight weight) const {
-  scene_->commands.emplace_back(Text{place(box), std::move(text), size, color, align, weight});
+  scene_->commands.emplace_back(
+      Text{place(box), std::move(text), scaled(size), color, align, weight});
 }
 
 }  // namespace art

@@ -101,13 +101,35 @@ struct Scene {
   std::vector<Command> commands;
 };
 
-// Draws into a scene in a local frame: every coordinate is moved by the pen's origin.
+// How a part of the picture stands on the screen: scaled by `scale` about the screen's origin,
+// then moved by `offset`. Sizes (radii, thicknesses, text) scale with it.
+struct View {
+  double scale = 1;
+  Point offset;
+
+  constexpr Point map(Point p) const { return {offset.x + p.x * scale, offset.y + p.y * scale}; }
+  constexpr Rect map(const Rect& r) const {
+    const Point corner = map(Point{r.x, r.y});
+    return {corner.x, corner.y, r.width * scale, r.height * scale};
+  }
+  // This view seen through `outer`.
+  constexpr View within(const View& outer) const {
+    return {scale * outer.scale, outer.map(offset)};
+  }
+};
+
+// Draws into a scene in a local frame: every coordinate is moved by the pen's origin, then
+// placed on the screen through the pen's view.
 class Pen {
  public:
-  Pen(Scene& scene, double originX, double originY)
-      : scene_(&scene), originX_(originX), originY_(originY) {}
+  Pen(Scene& scene, double originX, double originY, View view = {})
+      : scene_(&scene), originX_(originX), originY_(originY), view_(view) {}
   // A pen whose origin lies `dx`, `dy` further on.
-  Pen moved(double dx, double dy) const { return Pen(*scene_, originX_ + dx, originY_ + dy); }
+  Pen moved(double dx, double dy) const {
+    return Pen(*scene_, originX_ + dx, originY_ + dy, view_);
+  }
+  // A pen at the screen's own origin, outside any view.
+  Pen onScreen() const { return Pen(*scene_, 0, 0); }
   double originX() const { return originX_; }
   double originY() const { return originY_; }
 
@@ -128,12 +150,16 @@ class Pen {
             Align align = Align::Center, Weight weight = Weight::Regular) const;
 
  private:
-  Point place(Point p) const { return {p.x + originX_, p.y + originY_}; }
-  Rect place(const Rect& r) const { return {r.x + originX_, r.y + originY_, r.width, r.height}; }
+  Point place(Point p) const { return view_.map(Point{p.x + originX_, p.y + originY_}); }
+  Rect place(const Rect& r) const {
+    return view_.map(Rect{r.x + originX_, r.y + originY_, r.width, r.height});
+  }
+  double scaled(double length) const { return length * view_.scale; }
 
   Scene* scene_;
   double originX_;
   double originY_;
+  View view_;
 };
 
 }  // namespace art

@@ -30,6 +30,20 @@ void addPauseLooks(Looks& looks);     // the pause button, its menu and the comb
 // and the fighter's own height in it).
 inline constexpr double kGroundY =
     ::brawler::stage::layout::kPlayerStart.y + ::brawler::fighter::layout::kFighterY;
+
+// The middle of the screen, across.
+inline constexpr double kScreenMiddle = 400;
+
+// The street as the screen shows it: the stage's clips and the arena walls are drawn a little
+// smaller about the middle of the screen and lower, the kerb at `kStreetKerbY`, so that a
+// fighter at the top of the highest arcs stays whole on the screen while the life bars under
+// the feet stay clear of the control strip. Where the clips stand, and so every overlap, stays
+// as it is: their zones are drawn through the same view.
+inline constexpr double kStreetScale = 0.85;
+inline constexpr double kStreetKerbY = 268;
+inline constexpr View kStreetView{
+    kStreetScale, {kScreenMiddle * (1 - kStreetScale), kStreetKerbY - (kGroundY * kStreetScale)}};
+
 // The figures are as tall as the boxes the game gives them.
 inline constexpr double kRuvaveHeight = ::brawler::fighter::layout::kFighterBody.height;
 inline constexpr double kOpponentHeight = ::brawler::opponents::layout::kFigure.height;
@@ -48,7 +62,6 @@ double envelope(double t, double in, double out);
 
 // Strides follow the ground covered, so the feet never slide; the ground is counted from the
 // middle of the screen in the facing's direction, so that twins stride alike.
-inline constexpr double kScreenMiddle = 400;
 double groundOf(double x, Facing facing);
 // Where a stride of `stride` pixels is over `ground`, -1 to 1.
 double stridePhase(double ground, double stride);

@@ -413,17 +413,19 @@ void healLook(const LookContext& c) {
                     (live ? tone.mix(palette::kInk, 0.45) : palette::kIdleFill).withAlpha(235));
   pen.strokeRoundRect(rect, 10, 2, live ? tone : palette::kIdleEdge);
   const Color ink = live ? palette::kText : palette::kMuted;
-  drawIcon(pen, Icon::Heal, {rect.x + rect.width / 2, rect.y + rect.height * 0.3},
-           rect.height * 0.32, ink);
+  // The icon, the caption and the detail stacked down the face inside its rim.
+  constexpr double kRim = 4;
+  const Rect face{rect.x + kRim, rect.y + kRim, rect.width - 2 * kRim, rect.height - 2 * kRim};
+  drawIcon(pen, Icon::Heal, {face.centre().x, face.y + face.height * 0.2}, face.height * 0.3, ink);
   // Weak, then strong.
   constexpr std::array<std::string_view, 2> kCaptions{"HEAL", "HEAL+"};
   constexpr std::array<std::string_view, 2> kDetails{"weak", "strong"};
   const CaptionSizes sizes =
       captionSizes(kCaptions, kDetails, rect.width - 2 * kButtonTextInset, 12, 9);
   const std::size_t which = strong ? 1 : 0;
-  pen.text({rect.x, rect.y + rect.height * 0.52, rect.width, rect.height * 0.26},
+  pen.text({face.x, face.y + face.height * 0.38, face.width, face.height * 0.32},
            std::string(kCaptions.at(which)), sizes.caption, ink, Align::Center, Weight::Bold);
-  pen.text({rect.x, rect.y + rect.height * 0.76, rect.width, rect.height * 0.2},
+  pen.text({face.x, face.y + face.height * 0.7, face.width, face.height * 0.28},
            std::string(kDetails.at(which)), sizes.detail, ink.withAlpha(210));
 }
 

@@ -232,15 +232,15 @@ void opponentLook(const LookContext& c, Build build) {
   const double dead = shape.knockOut >= 0 ? ramp(shape.knockOut, 0.7, 1) : 0;
   if (shape.knockOut < 0) drawFacingMark(screen, feet, shape.facing, 40, figure.paint.trim);
   drawFigure(screen, figure, shape.pose, feet, kOpponentHeight, shape.facing, Colourway::Own,
-             shape.prop);
+             shape.prop, OnStreet{kGroundY});
   if (dead > 0) {
     // Fading into the street once it is down for good.
     screen.fillEllipse({feet.x, feet.y - 14}, 80, 22,
                        Color{20, 18, 30, static_cast<std::uint8_t>(180 * dead)});
   }
   if (shape.muzzle > 0) {
-    const FigureHand hand =
-        figureFrontHand(figure, shape.pose, feet, kOpponentHeight, shape.facing);
+    const FigureHand hand = figureFrontHand(figure, shape.pose, feet, kOpponentHeight, shape.facing,
+                                            OnStreet{kGroundY});
     screen.fillCircle(hand.muzzle, 12 * shape.muzzle + 4, Color{255, 210, 110, 190});
     screen.fillCircle(hand.muzzle, 5, Color{255, 255, 235});
   }

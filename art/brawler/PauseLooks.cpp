@@ -322,9 +322,9 @@ const ComboPage* pageOf(std::string_view label) {
   return nullptr;
 }
 
-// Two columns of entries, clear of the back button between them. The left one ends above the
-// direction buttons under the page, and the right one keeps its words over the strip's middle,
-// so that no word of the page stands over a button of the panel it covers.
+// Two columns of entries. The left one ends above the direction buttons under the page, and the
+// right one keeps its words over the strip's middle, so that no word of the page stands over a
+// button of the panel it covers.
 struct Column {
   double x;
   double width;
@@ -419,16 +419,17 @@ bool armedTarget(const LookContext& c, const char* target) {
   return child && armedWith(child, {"stateTap"});
 }
 
+// In the tones of a fight's pause: resume in green, the way out in red.
 const std::array<ButtonFace, 3>& menuFaces() {
   static const std::array<ButtonFace, 3> faces{{
+      {"RESUME", "back to the fight", ButtonTone::Confirm},
+      {"COMBOS", "the moves and chains", ButtonTone::Primary},
       {"MAIN MENU", "leave the brawl", ButtonTone::Danger},
-      {"RESUME", "back to the fight", ButtonTone::Primary},
-      {"COMBOS", "the moves and chains", ButtonTone::Confirm},
   }};
   return faces;
 }
-constexpr std::array<const char*, 3> kMenuTargets{stage::kMainMenuTarget, stage::kResumeTarget,
-                                                  stage::kCombosTarget};
+constexpr std::array<const char*, 3> kMenuTargets{stage::kResumeTarget, stage::kCombosTarget,
+                                                  stage::kMainMenuTarget};
 
 void pauseButton(const LookContext& c, bool live) {
   const Rect rect = c.boxOr({0, 0, ::brawler::stage::layout::kPauseButton.width,
@@ -460,8 +461,9 @@ void pauseLook(const LookContext& c) {
     if (const std::optional<Rect> box = targetBox(c, target)) boxes.push_back(*box);
   }
   if (boxes.size() != kMenuTargets.size()) return;
-  const Rect panel{boxes[0].x - 24, boxes[0].y - 58, boxes[0].width + 48,
-                   boxes[2].bottom() - boxes[0].y + 74};
+  // The dialog holds the buttons, its heading above them.
+  const auto [top, bottom] = std::ranges::minmax(boxes, {}, &Rect::y);
+  const Rect panel{top.x - 24, top.y - 58, top.width + 48, bottom.bottom() - top.y + 74};
   drawPanel(c.pen, panel, 14);
   drawHeading(c.pen, {panel.x, panel.y + 8, panel.width, 40}, "PAUSED", 28, palette::kGold);
   const CaptionSizes sizes = captionSizes(menuFaces(), boxes[0]);

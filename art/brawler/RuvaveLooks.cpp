@@ -279,7 +279,11 @@ void aura(const Pen& pen, Point feet, double strength, double phase) {
   }
 }
 
-// The move's name on the street under the fighter while the move runs.
+// The move's name on the street under the fighter while the move runs, over the pavement and
+// clear of the control strip.
+constexpr double kCaptionDrop = 10;
+constexpr double kCaptionHeight = 18;
+
 void moveCaption(const Pen& pen, std::string_view name, Point feet, double t) {
   if (name.empty()) return;
   const double alpha = ramp(t, 0, 0.08) * (1 - ramp(t, 0.85, 1));
@@ -287,8 +291,9 @@ void moveCaption(const Pen& pen, std::string_view name, Point feet, double t) {
   const std::string text(name);
   const double size = 13;
   const double width = textWidth(text, size, Weight::Bold) + 16;
-  const Rect box{feet.x - width / 2, feet.y + 16, width, 20};
-  pen.fillRoundRect(box, 10, palette::kInk.withAlpha(static_cast<std::uint8_t>(190 * alpha)));
+  const Rect box{feet.x - width / 2, feet.y + kCaptionDrop, width, kCaptionHeight};
+  pen.fillRoundRect(box, kCaptionHeight / 2,
+                    palette::kInk.withAlpha(static_cast<std::uint8_t>(190 * alpha)));
   pen.text(box, text, size, palette::kGold.withAlpha(static_cast<std::uint8_t>(255 * alpha)),
            Align::Center, Weight::Bold);
 }
@@ -433,13 +438,15 @@ void fighterLook(const LookContext& c) {
   if (move->act != Act::KnockOut)
     drawFacingMark(screen, {feet.x, std::max(feet.y, kGroundY)}, facing, 34, paint.trim);
   if (shape.streaks > 0) speedLines(screen, feet, facing, shape.streaks);
-  drawFigure(screen, ruvave(), shape.pose, feet, kRuvaveHeight, facing, Colourway::Own, move->prop);
+  drawFigure(screen, ruvave(), shape.pose, feet, kRuvaveHeight, facing, Colourway::Own, move->prop,
+             OnStreet{kGroundY});
   swingArc(screen, *move, shape, feet, facing);
   if (shape.stars >= 0) {
     drawDizzyStars(screen, {feet.x, feet.y - kRuvaveHeight * 1.02}, shape.stars, {22, 7, true});
   }
   if (const std::optional<Flight> flight = flightOf(c.clip, *move, facing)) {
-    const FigureHand hand = figureFrontHand(ruvave(), shape.pose, feet, kRuvaveHeight, facing);
+    const FigureHand hand =
+        figureFrontHand(ruvave(), shape.pose, feet, kRuvaveHeight, facing, OnStreet{kGroundY});
     drawBullet(screen, c.clip, *flight, hand.muzzle);
   }
   if (move->act == Act::KnockOut) {

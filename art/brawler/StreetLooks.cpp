@@ -1,5 +1,5 @@
 // The brawler's stage: a street at night seen side-on, the fighters on its pavement, and the
-// score over it.
+// score over them.
 #include <array>
 #include <cmath>
 #include <string>
@@ -15,9 +15,12 @@ namespace {
 
 namespace stageLayout = ::brawler::stage::layout;
 
-constexpr double kHorizon = 150;            // the far skyline's foot
-constexpr double kPavementDepth = 18;       // from the kerb's top down to the road
-constexpr double kShopTop = kGroundY - 96;  // the shopfronts' roofline
+// The scenery is drawn on the screen itself, its kerb where the street's view stands the
+// fighters.
+constexpr double kKerb = kStreetKerbY;
+constexpr double kHorizon = 150;         // the far skyline's foot
+constexpr double kPavementDepth = 18;    // from the kerb's top down to the road
+constexpr double kShopTop = kKerb - 96;  // the shopfronts' roofline
 constexpr Color kSkyTop{12, 14, 40};
 constexpr Color kSkyLow{96, 46, 84};
 constexpr Color kFarBlock{30, 26, 58};
@@ -60,8 +63,8 @@ void skyline(const Pen& pen) {
 void shopfronts(const Pen& pen) {
   constexpr std::array<Color, 4> kAwnings{
       {{170, 50, 60}, {40, 120, 130}, {200, 150, 40}, {90, 70, 150}}};
-  pen.fillRect({0, kShopTop, 800, kGroundY - kShopTop}, kBrick);
-  for (double y = kShopTop + 8; y < kGroundY; y += 8) {
+  pen.fillRect({0, kShopTop, 800, kKerb - kShopTop}, kBrick);
+  for (double y = kShopTop + 8; y < kKerb; y += 8) {
     pen.line({0, y}, {800, y}, 1, Color{60, 28, 30, 120});
   }
   for (int i = 0; i < 4; ++i) {
@@ -81,7 +84,7 @@ void shopfronts(const Pen& pen) {
     pen.gradient({left + 10, kShopTop + 44, 104, 44}, Color{255, 240, 200, 80}, Color{0, 0, 0, 0});
     pen.strokeRoundRect({left + 10, kShopTop + 44, 104, 44}, 0, 3, Color{30, 24, 30});
     pen.line({left + 62, kShopTop + 44}, {left + 62, kShopTop + 88}, 3, Color{30, 24, 30});
-    pen.fillRect({left + 128, kShopTop + 42, 38, kGroundY - kShopTop - 42}, Color{36, 28, 34});
+    pen.fillRect({left + 128, kShopTop + 42, 38, kKerb - kShopTop - 42}, Color{36, 28, 34});
     pen.fillCircle({left + 158, kShopTop + 70}, 2, Color{220, 190, 90});
   }
 }
@@ -89,8 +92,8 @@ void shopfronts(const Pen& pen) {
 // Street lamps with their pools of light.
 void lamps(const Pen& pen) {
   for (const double x : {110.0, 410.0, 710.0}) {
-    pen.fillEllipse({x + 22, kGroundY + 6}, 70, 12, Color{255, 220, 150, 40});
-    pen.line({x, kGroundY}, {x, kShopTop - 24}, 5, Color{34, 34, 44});
+    pen.fillEllipse({x + 22, kKerb + 6}, 70, 12, Color{255, 220, 150, 40});
+    pen.line({x, kKerb}, {x, kShopTop - 24}, 5, Color{34, 34, 44});
     pen.line({x, kShopTop - 24}, {x + 22, kShopTop - 30}, 4, Color{34, 34, 44});
     pen.fillCircle({x + 24, kShopTop - 26}, 16, Color{255, 220, 150, 26});
     pen.fillCircle({x + 24, kShopTop - 26}, 9, Color{255, 220, 150, 50});
@@ -99,12 +102,12 @@ void lamps(const Pen& pen) {
 }
 
 void street(const Pen& pen) {
-  pen.fillRect({0, kGroundY, 800, kPavementDepth}, kPavement);
+  pen.fillRect({0, kKerb, 800, kPavementDepth}, kPavement);
   for (double x = 20; x < 800; x += 64) {
-    pen.line({x, kGroundY}, {x - 6, kGroundY + kPavementDepth}, 1, Color{70, 68, 82});
+    pen.line({x, kKerb}, {x - 6, kKerb + kPavementDepth}, 1, Color{70, 68, 82});
   }
-  pen.fillRect({0, kGroundY, 800, 2}, kPavement.mix(Color{255, 255, 255}, 0.3));
-  const double road = kGroundY + kPavementDepth;
+  pen.fillRect({0, kKerb, 800, 2}, kPavement.mix(Color{255, 255, 255}, 0.3));
+  const double road = kKerb + kPavementDepth;
   pen.fillRect({0, road, 800, 5}, Color{150, 146, 150});
   pen.gradient({0, road + 5, 800, 480 - road - 5}, kRoadTop, kRoadBottom);
   for (double x = 0; x < 800; x += 90) {
@@ -112,10 +115,10 @@ void street(const Pen& pen) {
   }
 }
 
-// The score: a plate with its caption beside its number.
+// The score: a solid plate with its caption beside its number, readable over any fighter.
 void plate(const Pen& pen, const Rect& spot, const char* caption, const std::string& number,
            Color tint) {
-  pen.fillRoundRect(spot, 8, palette::kInk.withAlpha(200));
+  pen.fillRoundRect(spot, 8, palette::kInk);
   pen.strokeRoundRect(spot, 8, 1.5, tint.withAlpha(200));
   const Rect captionBox{spot.x + 6, spot.y + 2, 50, spot.height - 4};
   pen.text(captionBox, caption, fittingSize({caption}, captionBox.width, 12, Weight::Bold), tint,
@@ -130,13 +133,17 @@ Rect rectOf(const stageLayout::Spot& spot) {
 }
 
 void stageLook(const LookContext& c) {
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = c.pen.onScreen();
   sky(screen);
   skyline(screen);
   shopfronts(screen);
   lamps(screen);
   street(screen);
-  plate(screen, rectOf(stageLayout::kScoreText), "SCORE",
+}
+
+// Over the fighters, however high they leap.
+void scoreLook(const LookContext& c) {
+  plate(c.pen.onScreen(), rectOf(stageLayout::kScoreText), "SCORE",
         c.clip.text(::brawler::stage::kScore).str(), palette::kGold);
 }
 
@@ -144,6 +151,11 @@ void stageLook(const LookContext& c) {
 
 void addStreetLooks(Looks& looks) {
   looks.add(::brawler::stage::kStageClass, stageLook);
+  looks.addOver(::brawler::stage::kStageClass, scoreLook);
+  for (const char* street : {::brawler::stage::kStageClass, ::brawler::stage::kLeftWallClass,
+                             ::brawler::stage::kRightWallClass}) {
+    looks.drawThrough(street, kStreetView);
+  }
 }
 
 }  // namespace art::brawl

@@ -32,6 +32,7 @@ void panelLook(const LookContext& c, Fighter fighter) {
   screen.gradient({0, kStripTop, 800, 480 - kStripTop}, Color{8, 8, 20, 150}, Color{4, 4, 12, 235});
   screen.fillRect({0, kStripTop, 800, 2}, palette::kGold.withAlpha(120));
   specialName(screen, fighter);
+  drawLessonNote(screen, c.clip.parent());
 }
 
 // --- command buttons ---

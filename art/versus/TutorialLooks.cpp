@@ -11,6 +11,7 @@
 #include "art/Widgets.h"
 #include "art/versus/FightCast.h"
 #include "art/versus/VersusParts.h"
+#include "versus/engine/Controllers.h"
 #include "versus/engine/DecisionCycle.h"
 #include "versus/engine/Training.h"
 
@@ -39,9 +40,8 @@ constexpr std::array<LessonTexts, 3> kLessonTexts{{
      "Your first charge is lit: tap CHARGE 1 to unleash your special. Each charge is one "
      "special; landed hits earn the next."},
     {"DEFEND", "block & counter", "3 \u2022 BLOCK & COUNTER",
-     "Hold BLOCK against high, mid and power attacks, LOW BLOCK against kicks and sweeps; "
-     "JUMP clears sweeps and power hits. COME ON! and NO WAY! both take the counter stance: "
-     "an attack that meets it misses and leaves the attacker dazed."},
+     "Answer each call above: BLOCK, LOW BLOCK or JUMP as it says. COME ON! or NO WAY! "
+     "counters: an attack that meets it misses and dazes its attacker."},
 }};
 static_assert(kLessonTexts.size() == training::kLessons.size());
 
@@ -90,32 +90,57 @@ void lessonButton(const LookContext& c, const Lesson& lesson, const LessonTexts&
              armed, lessonSizes(*rect));
 }
 
-// The instructions stand in the left corner, under the player's bar and behind the player's
-// back, across from the lesson buttons in the opponent's corner.
-constexpr Rect kNoteArea{8, 82, 156, 0};
-constexpr double kNoteInset = 10;
-constexpr double kNoteSize = 12;
-constexpr double kNoteLine = 15;
+// The instructions stand on the button strip, beside the charges and under the partner's
+// call: neither fighter ever comes there, however far a blow throws it. The three notes share
+// the largest size at which each fits the area under its title.
+constexpr Rect kNoteArea{552, 341, 244, 67};
+constexpr double kNoteInset = 8;  // at the sides
+constexpr double kNotePad = 2;    // above the title and below the last line
+constexpr double kNoteWidth = kNoteArea.width - 2 * kNoteInset;
+constexpr double kNoteTitle = 13;
+constexpr double kLargestNoteSize = 11;
+constexpr double kSmallestNoteSize = 9;
 
-void lessonNote(const LookContext& c, const LessonTexts& lesson) {
-  const Pen screen = screenPen(c.pen);
-  const double width = kNoteArea.width - 2 * kNoteInset;
-  // The three titles share a size, and each note's lines are wrapped to the panel.
+double lineHeight(double size) {
+  return size * 1.15;
+}
+
+std::vector<std::string> noteLines(const LessonTexts& lesson, double size) {
+  return wrapText(lesson.note, kNoteWidth, size, Weight::Regular);
+}
+
+bool notesFit(double size) {
+  const double room = kNoteArea.height - kNoteTitle - 2 * kNotePad;
+  return std::ranges::all_of(kLessonTexts, [size, room](const LessonTexts& lesson) {
+    return static_cast<double>(noteLines(lesson, size).size()) * lineHeight(size) <= room;
+  });
+}
+
+double noteSize() {
+  static const double size = [] {
+    for (double size = kLargestNoteSize; size > kSmallestNoteSize; size -= 0.5) {
+      if (notesFit(size)) return size;
+    }
+    return kSmallestNoteSize;
+  }();
+  return size;
+}
+
+void drawNote(const Pen& screen, const LessonTexts& lesson) {
+  const Rect& panel = kNoteArea;
   std::array<std::string_view, kLessonTexts.size()> titles{};
   for (std::size_t i = 0; i < kLessonTexts.size(); ++i) titles.at(i) = kLessonTexts.at(i).noteTitle;
-  const double titleSize = fittingSize(titles, width, 13, Weight::Bold);
-  const std::vector<std::string> lines = wrapText(lesson.note, width, kNoteSize, Weight::Regular);
-  const Rect panel{kNoteArea.x, kNoteArea.y, kNoteArea.width,
-                   30 + kNoteLine * static_cast<double>(lines.size()) + 8};
-  drawPanel(screen, panel, 10);
-  screen.fillRect({panel.x, panel.y + 10, 4, panel.height - 20}, palette::kGold);
-  screen.text({panel.x + kNoteInset, panel.y + 6, width, 20}, lesson.noteTitle, titleSize,
-              palette::kGold, Align::Left, Weight::Bold);
-  double y = panel.y + 30;
-  for (const std::string& line : lines) {
-    screen.text({panel.x + kNoteInset, y, width, kNoteLine}, line, kNoteSize, palette::kText,
+  const double titleSize = fittingSize(titles, kNoteWidth, 11, Weight::Bold);
+  const double size = noteSize();
+  drawPanel(screen, panel, 8);
+  screen.fillRect({panel.x, panel.y + 8, 3, panel.height - 16}, palette::kGold);
+  screen.text({panel.x + kNoteInset, panel.y + kNotePad, kNoteWidth, kNoteTitle}, lesson.noteTitle,
+              titleSize, palette::kGold, Align::Left, Weight::Bold);
+  double y = panel.y + kNotePad + kNoteTitle;
+  for (const std::string& line : noteLines(lesson, size)) {
+    screen.text({panel.x + kNoteInset, y, kNoteWidth, lineHeight(size)}, line, size, palette::kText,
                 Align::Left);
-    y += kNoteLine;
+    y += lineHeight(size);
   }
 }
 
@@ -156,6 +181,23 @@ void attackCall(const LookContext& c, const CallTexts& row) {
 
 }  // namespace
 
+void drawLessonNote(const Pen& screen, const ClipRef& stage) {
+  static const std::string kCyclePath =
+      std::string(::versus::controllers::kOpponentControllerInstance) + "." +
+      ::versus::controllers::kDecisionCycleInstance;
+  const ClipRef cycle = stage.optionalAt(kCyclePath);
+  if (!cycle) return;
+  for (std::size_t i = 0; i < cycle.childCount(); ++i) {
+    const ClipRef child = cycle.childAt(i);
+    if (!child.shown() || child.clipClass() == nullptr) continue;
+    for (std::size_t lesson = 0; lesson < kLessonTexts.size(); ++lesson) {
+      if (child.clipClass()->name == training::kLessons.at(lesson).noteClass) {
+        drawNote(screen, kLessonTexts.at(lesson));
+      }
+    }
+  }
+}
+
 void addTutorialLooks(Looks& looks) {
   looks.add(training::kPanelClass, lessonPanel);
   for (std::size_t i = 0; i < kLessonTexts.size(); ++i) {
@@ -163,7 +205,6 @@ void addTutorialLooks(Looks& looks) {
     const LessonTexts& texts = kLessonTexts.at(i);
     looks.add(lesson.clipClass,
               [&lesson, &texts](const LookContext& c) { lessonButton(c, lesson, texts); });
-    looks.add(lesson.noteClass, [&texts](const LookContext& c) { lessonNote(c, texts); });
   }
   for (std::size_t i = 0; i < kTriggerCalls.size(); ++i) {
     const CallTexts& call = kTriggerCalls.at(i);

@@ -57,17 +57,19 @@ inline constexpr Spot kLifeBar{12, 12, 240, 20};
 inline constexpr Spot kStaminaBarSpot{0, 26, 180, 10};
 inline constexpr Spot kHealButtonSpot{250, 0, 56, 44};
 
-// The pause clip `pausedBtn` at the top right; its menu and combo pages are drawn relative to
-// it, in the middle of the screen above the shield.
+// The pause clip `pausedBtn` at the top right; its menu and combo pages are placed relative to
+// it. The menu stands in the middle of the screen across, above the shield, its buttons in the
+// order of a fight's pause: RESUME first, the way out last.
 inline constexpr Spot kPause{730, 12, 58, 44};
 inline constexpr Spot kPauseButton{0, 0, 58, 44};
-inline constexpr Spot kMenuMainButton{-480, 70, 200, 56};
-inline constexpr Spot kMenuResumeButton{-480, 136, 200, 56};
-inline constexpr Spot kMenuCombosButton{-480, 202, 200, 56};
-// The combo pages: six tabs in a row, a back button below the page.
+inline constexpr Spot kMenuResumeButton{-430, 70, 200, 56};
+inline constexpr Spot kMenuCombosButton{-430, 136, 200, 56};
+inline constexpr Spot kMenuMainButton{-430, 202, 200, 56};
+// The combo pages: six tabs in a row under the title, and the back button at the top right, in
+// the pause button's corner, clear of the title, the tabs and the page's moves.
 inline constexpr Spot kComboTabs{-630, 60, 0, 0};
 inline constexpr Spot kComboTab{0, 0, 96, 40};
 inline constexpr double kComboTabPitch = 104;
-inline constexpr Spot kComboBack{-430, 220, 100, 44};
+inline constexpr Spot kComboBack{-42, 0, 100, 44};
 
 }  // namespace brawler::stage::layout

@@ -14,6 +14,9 @@ inline constexpr const char* kShieldClass = "BrawlerInputShield";
 inline constexpr const char* kMarkClass = "BrawlerShieldMark";
 inline constexpr const char* kLifeBarClass = "Life_InterfaceP1_660";
 inline constexpr const char* kStaminaBarClass = "StaminaBar_661";
+// The arena walls: zones only, whose overlaps stop the fighters' runs.
+inline constexpr const char* kLeftWallClass = "BrawlerLeftWall";
+inline constexpr const char* kRightWallClass = "BrawlerRightWall";
 
 // The player's bars: the life bar's frame is the damage taken, its knock-out on frame 18 of 20
 // (the two after it guard it); the stamina bar fills as far as frame 34 of 35.

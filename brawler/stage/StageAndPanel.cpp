@@ -127,8 +127,6 @@ void registerStage(engine::Registry& registry) {
 // --- the panel ---
 
 constexpr const char* kShieldHolderClass = "BrawlerButtonsHide";
-constexpr const char* kLeftWallClass = "BrawlerLeftWall";
-constexpr const char* kRightWallClass = "BrawlerRightWall";
 
 constexpr int kPanelFrames = 10;
 constexpr int kNormalLayout = 5;

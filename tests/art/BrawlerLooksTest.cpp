@@ -186,8 +186,8 @@ art::Rect drawnExtent(const ClipRef& clip) {
   art::Scene scene;
   const art::Look* look = art::gameLooks().find(clip.clipClass()->name);
   if (look == nullptr) return {};
-  (*look)(
-      art::LookContext{clip, art::Pen(scene, clip.rootX(), clip.rootY()), clip.clipClass()->box});
+  const art::Pen pen(scene, clip.rootX(), clip.rootY(), art::gameLooks().viewOf(clip));
+  (*look)(art::LookContext{clip, pen, clip.clipClass()->box});
   double left = std::numeric_limits<double>::max();
   double top = left;
   double right = std::numeric_limits<double>::lowest();
@@ -219,17 +219,19 @@ TEST(OpponentLifeBar, IsDrawnUnderTheFeetClearOfTheControlStripAndMovesWithItsOp
   ASSERT_TRUE(bar);
   const art::Rect drawn = drawnExtent(bar);
   ASSERT_GT(drawn.width, 0);
-  const double feet = opponent.rootY() + brawler::opponents::layout::kFeetY;
-  EXPECT_GE(drawn.y, feet);
-  EXPECT_LT(drawn.y, feet + 20);
+  const art::View view = art::gameLooks().viewOf(opponent);
+  const art::Point feet =
+      view.map(art::Point{opponent.rootX(), opponent.rootY() + brawler::opponents::layout::kFeetY});
+  EXPECT_GE(drawn.y, feet.y);
+  EXPECT_LT(drawn.y, feet.y + 20 * view.scale);
   EXPECT_LE(drawn.bottom(), brawler::stage::layout::kShield.y);
-  EXPECT_NEAR(drawn.centre().x, opponent.rootX(), 1);
+  EXPECT_NEAR(drawn.centre().x, feet.x, 1);
 
   opponent.setX(opponent.x() - 150);
   opponent.setY(opponent.y() - 20);
   const art::Rect moved = drawnExtent(bar);
-  EXPECT_DOUBLE_EQ(moved.x, drawn.x - 150);
-  EXPECT_DOUBLE_EQ(moved.y, drawn.y - 20);
+  EXPECT_DOUBLE_EQ(moved.x, drawn.x - 150 * view.scale);
+  EXPECT_DOUBLE_EQ(moved.y, drawn.y - 20 * view.scale);
 }
 
 }  // namespace

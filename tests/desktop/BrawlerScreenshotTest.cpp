@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "brawler/opponents/Layout.h"
 #include "brawler/opponents/Opponents.h"
 #include "brawler/opponents/Tables.h"
+#include "brawler/stage/Layout.h"
 #include "desktop/Frame.h"
 #include "tests/desktop/BrawlerGame.h"
 #include "tests/desktop/PixelChecks.h"
@@ -160,11 +163,11 @@ Mask maskOf(brawlertest::Game& game, const ClipRef& clip) {
 }
 
 // Clears the stage of the opponent of the first fight: parked in its pause section at the far
-// right, where it neither moves nor hits.
+// right, off the street the screen shows, where it neither moves nor hits.
 void parkOpponent(brawlertest::Game& game) {
   if (const ClipRef brute = game.opponent(brawler::kOpponentSlot4)) {
     brute.gotoAndPlay("pauseLeft");
-    brute.setX(900);
+    brute.setX(1000);
   }
 }
 
@@ -226,8 +229,8 @@ TEST_F(BrawlerScreenshotTest, TheScreenOnEntryDrawsEveryControlWhereTheEnginePla
   EXPECT_GT(distinctColours(*all), 400u);
 }
 
-// The fighter and the opponent stand where the engine places them: the figure stands on its
-// clip's feet, within a little of its box.
+// The fighter and the opponent stand where the engine places them, as the street's view shows
+// the stage: the figure stands on its clip's feet, within a little of its box.
 TEST_F(BrawlerScreenshotTest, TheFightersStandWhereTheEnginePlacesThem) {
   game.tick(30);
   struct Figure {
@@ -245,13 +248,17 @@ TEST_F(BrawlerScreenshotTest, TheFightersStandWhereTheEnginePlacesThem) {
       {brute, brute, opp::layout::kFigure.y, opp::layout::kFigure.height}};
   for (const Figure& figure : figures) {
     const Mask mask = maskOf(figure.shown);
-    const int x = static_cast<int>(figure.clip.rootX());
-    const int feet = static_cast<int>(figure.clip.rootY() + figure.top + figure.height);
-    const std::optional<Area> extent = mask.extent({x - 160, 0, x + 160, std::min(feet + 60, 480)});
+    const art::View view = viewOf(figure.clip);
+    const art::Point feet =
+        view.map(art::Point{figure.clip.rootX(), figure.clip.rootY() + figure.top + figure.height});
+    const int x = static_cast<int>(feet.x);
+    const int bottom = std::min(static_cast<int>(feet.y) + 60, 480);
+    const std::optional<Area> extent = mask.extent({x - 160, 0, x + 160, bottom});
     ASSERT_TRUE(extent) << figure.clip.name() << " is not drawn";
     const int middle = (extent->left + extent->right) / 2;
-    EXPECT_NEAR(middle, x, 45) << figure.clip.name();
-    EXPECT_NEAR(extent->top, feet - figure.height, 30) << figure.clip.name();
+    EXPECT_NEAR(middle, x, 45 * view.scale) << figure.clip.name();
+    EXPECT_NEAR(extent->top, feet.y - figure.height * view.scale, 30 * view.scale)
+        << figure.clip.name();
   }
 }
 
@@ -289,10 +296,10 @@ Drawn drawFighterState(const std::string& label, Sheet& sheet) {
   const ClipRef fighter = game.fighter();
   const brawler::fighter::FighterPose pose = brawler::fighter::fighterPoseAt(fighter.frame());
   desktop::Surface shot = picture(game);
-  sheet.add(*shot, static_cast<int>(fighter.rootX()),
-            std::max(0, static_cast<int>(fighter.rootY()) - 200));
+  const art::Point feet = drawnAt(fighter, fighter.rootX(), fighter.rootY());
+  sheet.add(*shot, static_cast<int>(feet.x), std::max(0, static_cast<int>(feet.y) - 200));
   const ClipRef move = fighter.optionalChild("move");
-  return {maskOf(game, game.find("gameOn.Player1")), static_cast<int>(fighter.rootX()),
+  return {maskOf(game, game.find("gameOn.Player1")), static_cast<int>(feet.x),
           std::string(fighter.label()), pose.facing == clipkit::Facing::Left,
           move ? move.frameCount() : 0};
 }
@@ -353,9 +360,10 @@ Drawn drawOpponentState(const char* slot, int fightFrame, const std::string& lab
   }
   const std::optional<opp::OpponentPose> pose = opp::poseOf(opponent);
   desktop::Surface shot = picture(game);
-  sheet.add(*shot, static_cast<int>(opponent.rootX()),
-            std::max(0, static_cast<int>(opponent.rootY() + opp::layout::kFigure.y) - 40));
-  return {maskOf(game, opponent), static_cast<int>(opponent.rootX()),
+  const art::Point head =
+      drawnAt(opponent, opponent.rootX(), opponent.rootY() + opp::layout::kFigure.y);
+  sheet.add(*shot, static_cast<int>(head.x), std::max(0, static_cast<int>(head.y) - 40));
+  return {maskOf(game, opponent), static_cast<int>(head.x),
           pose ? std::to_string(static_cast<int>(pose->pose)) : "",
           pose && pose->facing == clipkit::Facing::Left,
           static_cast<int>(std::abs(opponent.rootX() - 450))};
@@ -409,7 +417,7 @@ TEST_F(BrawlerScreenshotTest, AnOpponentTurnsRound) {
   const ClipRef movie = brute.child(opp::kMovies[0].instance);
   movie.gotoAndStop(opp::kMovieTurn + 3);
   const Mask turning = maskOf(brute);
-  const int x = static_cast<int>(brute.rootX());
+  const int x = static_cast<int>(drawnAt(brute, brute.rootX(), brute.rootY()).x);
   EXPECT_LT(overlap(standing, x, turning, x, false, 0, 480), 0.9);
   EXPECT_GT(overlap(standing, x, turning, x, true, 0, 480),
             overlap(standing, x, turning, x, false, 0, 480))
@@ -459,13 +467,16 @@ TEST_F(BrawlerScreenshotTest, AStrikeReachesOutAndNamesItsMove) {
 TEST_F(BrawlerScreenshotTest, AShotSendsItsBulletAheadOfTheGun) {
   parkOpponent();
   game.tick(10);
-  const int x = static_cast<int>(game.fighter().rootX());
-  const int y = static_cast<int>(game.fighter().rootY());
+  const double x = game.fighter().rootX();
+  const double y = game.fighter().rootY();
   // Ahead of the gun along the line of fire, from the gun's height down to the line's.
   const engine::Box& line = brawler::fighter::layout::kBulletFlight;
-  const Area fire{x + 120, y + static_cast<int>(line.y) - 40,
-                  x + static_cast<int>(brawler::fighter::layout::kBulletRightX + line.width),
-                  y + static_cast<int>(line.y + line.height) + 6};
+  const art::Point from = drawnAt(game.fighter(), x + 120, y + line.y - 40);
+  const art::Point to =
+      drawnAt(game.fighter(), x + brawler::fighter::layout::kBulletRightX + line.width,
+              y + line.y + line.height + 6);
+  const Area fire{static_cast<int>(from.x), static_cast<int>(from.y), static_cast<int>(to.x),
+                  static_cast<int>(to.y)};
   // The bright pixels that the street under them does not have.
   const desktop::Surface before = picture();
   const auto bright = [&](const SDL_Surface& shot) {
@@ -506,18 +517,135 @@ TEST_F(BrawlerScreenshotTest, AnOpponentsKnockOutReadsAsOne) {
   game.tick(10);
   keepArtifact(game.runtime(), "brawler-knock-out.png");
   EXPECT_TRUE(writes(game.runtime(), "K.O."));
-  const int x = static_cast<int>(brute.rootX());
+  const art::View view = viewOf(brute);
+  const art::Point drawnFeet = view.map(art::Point{
+      brute.rootX(), brute.rootY() + opp::layout::kFigure.y + opp::layout::kFigure.height});
+  const int x = static_cast<int>(drawnFeet.x);
+  const int feet = static_cast<int>(drawnFeet.y);
+  const auto px = [&view](double length) { return static_cast<int>(length * view.scale); };
   const Mask mask = maskOf(brute);
   const std::optional<Area> body = mask.extent({x - 160, 0, x + 160, 480});
   ASSERT_TRUE(body);
   // Flat on the street: the figure, the K.O. over it aside, is wider than it stands tall.
-  const int feet =
-      static_cast<int>(brute.rootY() + opp::layout::kFigure.y + opp::layout::kFigure.height);
-  const std::optional<Area> lying = mask.extent({x - 160, feet - 60, x + 160, feet + 10});
+  const Area low{x - 160, feet - px(60), x + 160, feet + px(10)};
+  const std::optional<Area> lying = mask.extent(low);
   ASSERT_TRUE(lying);
-  EXPECT_GT(lying->right - lying->left, 100);
-  EXPECT_LT(mask.count({x - 160, feet - 140, x + 160, feet - 70}),
-            mask.count({x - 160, feet - 60, x + 160, feet + 10}));
+  EXPECT_GT(lying->right - lying->left, px(100));
+  EXPECT_LT(mask.count({x - 160, feet - px(140), x + 160, feet - px(70)}), mask.count(low));
+}
+
+// --- high in the air ---
+
+// A move that carries the fighter up off the street, launched as a player does: `delay` ticks
+// after its first button (a GUN that many ticks into a jump).
+struct Leap {
+  const char* name;
+  const char* artifact;
+  bool (*launch)(brawlertest::Game& game, int delay);
+  int latestDelay;    // the delays tried, from 1 to this
+  double risesAbove;  // its highest point lifts the fighter more than this
+};
+
+bool jumpAttack(brawlertest::Game& game, int delay) {
+  if (!game.tapPanel("jumpButton.selectBTN")) return false;
+  game.tick(delay);
+  return game.tapPanel("BtnArrows.selectBTN02");
+}
+
+// KICK while running; the run's button stays held.
+bool flyKick(brawlertest::Game& game, int delay) {
+  if (!game.press(game.panel().at("runRightbtn.RunRight"))) return false;
+  game.tick(delay);
+  return game.tap(game.panel().at("BtnCircle.selectFKick1"), 2);
+}
+
+// The jump attack at the top of a jump lifts by both arcs, more than the 80 px of its own.
+constexpr std::array<Leap, 2> kLeaps{{
+    {"the jump attack", "jump-attack", jumpAttack, 12, 80},
+    {"the fly kick", "fly-kick", flyKick, 6, 0},
+}};
+
+// The fighter standing at `x`, its opponent parked out of the way.
+void standAt(brawlertest::Game& game, double x) {
+  game.enter();
+  parkOpponent(game);
+  game.tick(10);
+  game.find("gameOn.Player1").setX(x);
+}
+
+// The highest point of a leap, found by stepping the game: the delay that climbs highest, the
+// ticks from the launch to the top and the height risen there.
+struct Top {
+  int delay = 0;
+  int ticks = 0;
+  double rise = 0;
+};
+
+Top topOf(const Leap& leap, double x) {
+  Top top;
+  for (int delay = 1; delay <= leap.latestDelay; ++delay) {
+    brawlertest::Game game;
+    standAt(game, x);
+    const ClipRef player = game.find("gameOn.Player1");
+    const double ground = player.y();
+    if (!leap.launch(game, delay)) continue;
+    for (int tick = 1; tick <= 40; ++tick) {
+      game.tick();
+      if (ground - player.y() > top.rise) top = {delay, tick, ground - player.y()};
+    }
+  }
+  return top;
+}
+
+// The parts of the display the fighter passes under: the life and stamina bars, the pause
+// button and the stage's score, each inside its rounded corners.
+std::vector<std::pair<std::string, Area>> displayOf(brawlertest::Game& game) {
+  constexpr int kCorner = 4;
+  const auto inside = [](double x, double y, double width, double height) {
+    return Area{static_cast<int>(x) + kCorner, static_cast<int>(y) + kCorner,
+                static_cast<int>(x + width) - kCorner, static_cast<int>(y + height) - kCorner};
+  };
+  const auto boxArea = [&inside](const ClipRef& clip) {
+    const engine::Box& b = *clip.clipClass()->box;
+    return inside(clip.rootX() + b.x, clip.rootY() + b.y, b.width, b.height);
+  };
+  const brawler::stage::layout::Spot& score = brawler::stage::layout::kScoreText;
+  return {{"the life bar", boxArea(game.panel().child("Player1Health"))},
+          {"the stamina bar", boxArea(game.panel().at("Player1Health.staminaBar"))},
+          {"the pause button", boxArea(game.panel().at("pausedBtn.PauseBtn"))},
+          {"the score", inside(score.x, score.y, score.width, score.height)}};
+}
+
+// At the highest point of each leap, under each part of the display, the whole figure is on the
+// screen and the display is drawn over it, untouched.
+TEST(BrawlerLeapTest, AtTheTopOfALeapTheFighterStaysOnScreenUnderTheDisplay) {
+  for (const Leap& leap : kLeaps) {
+    for (const double x : {130.0, 420.0, 740.0}) {
+      const std::string at = std::to_string(static_cast<int>(x));
+      const std::string what = std::string(leap.name) + " at x " + at;
+      const Top top = topOf(leap, x);
+      ASSERT_GT(top.rise, leap.risesAbove) << what << " does not climb";
+      brawlertest::Game game;
+      standAt(game, x);
+      ASSERT_TRUE(leap.launch(game, top.delay)) << what;
+      game.tick(top.ticks);
+      keepArtifact(game.runtime(), "brawler-top-" + std::string(leap.artifact) + "-" + at + ".png");
+      const ClipRef player = game.find("gameOn.Player1");
+      // The figure alone, the panel out of the way: nothing of it reaches the top of the screen.
+      game.panel().setVisible(false);
+      const Mask figure = maskOf(game, player);
+      game.panel().setVisible(true);
+      EXPECT_EQ(figure.count({0, 0, kWidth, 2}), 0) << what << ": the figure leaves the screen";
+      EXPECT_GT(figure.count({0, 0, kWidth, kHeight}), 2000) << what << ": no figure is drawn";
+      const desktop::Surface shown = picture(game);
+      player.setVisible(false);
+      const desktop::Surface hidden = picture(game);
+      player.setVisible(true);
+      for (const auto& [part, area] : displayOf(game)) {
+        EXPECT_EQ(changed(*shown, *hidden, area), 0) << what << ": the figure covers " << part;
+      }
+    }
+  }
 }
 
 // --- the panel ---
@@ -584,6 +712,33 @@ TEST_F(BrawlerScreenshotTest, TheBarsAndTheHealButtonShowTheirStates) {
   EXPECT_TRUE(writes(game.runtime(), "HEAL+"));
 }
 
+// The heal button's texts and icon stand inside its face in both strengths, clear of its rim.
+TEST_F(BrawlerScreenshotTest, TheHealButtonKeepsItsWordsInsideItsFace) {
+  const ClipRef stamina = game.panel().at("Player1Health.staminaBar");
+  const ClipRef heal = game.panel().at("Player1Health.helathBtn");
+  constexpr int kRim = 4;
+  for (const int filled : {22, 33}) {  // offers the weak heal, then the strong one
+    stamina.gotoAndStop(filled);
+    game.tick(2);
+    ASSERT_TRUE(heal.visible()) << filled;
+    const desktop::Surface shot = picture();
+    const Area face = areaOf(heal);
+    const Area inside{face.left + kRim, face.top + kRim, face.right - kRim, face.bottom - kRim};
+    int words = 0;
+    int onTheRim = 0;
+    for (int y = face.top; y < face.bottom; ++y) {
+      for (int x = face.left; x < face.right; ++x) {
+        const Rgba p = pixel(*shot, x, y);
+        if (std::min({p.r, p.g, p.b}) <= 150) continue;  // the words and the icon are white
+        ++words;
+        if (!pixelcheck::inside(inside, x, y)) ++onTheRim;
+      }
+    }
+    EXPECT_GT(words, 40) << filled << ": no words on the face";
+    EXPECT_EQ(onTheRim, 0) << filled << ": the words touch the rim";
+  }
+}
+
 TEST_F(BrawlerScreenshotTest, OpponentsLifeBarsShowTheirStrengthLevel) {
   std::vector<desktop::Surface> bars;
   for (const char* level : {"1", "4", "9"}) {
@@ -635,6 +790,90 @@ TEST_F(BrawlerScreenshotTest, ThePauseMenuAndEveryComboPage) {
   EXPECT_EQ(pause.frame(), 10);
 }
 
+// The pause menu stands in the middle of the screen across, as the fight's does, and its first
+// button resumes: RESUME at the top, then the combo list, and the way out last.
+TEST_F(BrawlerScreenshotTest, ThePauseMenuStandsCentredWithResumeFirst) {
+  game.tick(10);
+  const ClipRef pause = game.panel().child("pausedBtn");
+  ASSERT_TRUE(game.tapPanel("pausedBtn.PauseBtn"));
+  game.tick(4);
+  ASSERT_EQ(pause.frame(), 10);
+  // The dialog's heading spans it.
+  const std::vector<art::Text> texts = textsOf(game.runtime());
+  const auto heading = std::ranges::find(texts, std::string("PAUSED"), &art::Text::text);
+  ASSERT_NE(heading, texts.end());
+  EXPECT_NEAR(heading->box.centre().x, kWidth / 2.0, 1) << "the dialog is off centre";
+  std::vector<std::pair<int, std::string>> order;
+  for (const char* target : {"play2Btn", "CombosBtn", "selectBtn"}) {
+    const Area button = areaOf(pause.child(target));
+    EXPECT_NEAR((button.left + button.right) / 2.0, kWidth / 2.0, 1) << target;
+    // Its caption: the largest words on it.
+    const auto caption = std::ranges::max_element(texts, {}, [&button](const art::Text& text) {
+      const art::Point at = text.box.centre();
+      return pixelcheck::inside(button, static_cast<int>(at.x), static_cast<int>(at.y)) ? text.size
+                                                                                        : 0.0;
+    });
+    order.emplace_back(button.top, caption->text);
+  }
+  std::ranges::sort(order);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0].second, "RESUME");
+  EXPECT_EQ(order[1].second, "COMBOS");
+  EXPECT_EQ(order[2].second, "MAIN MENU");
+}
+
+// On every combo page the back button stands clear of all the page shows: its title, its tabs
+// and the whole span of its columns of moves.
+TEST_F(BrawlerScreenshotTest, TheComboPagesBackButtonCoversNothing) {
+  game.tick(10);
+  const ClipRef pause = game.panel().child("pausedBtn");
+  ASSERT_TRUE(game.tapPanel("pausedBtn.PauseBtn"));
+  game.tick(4);
+  ASSERT_TRUE(game.tap(pause.child("CombosBtn")));
+  game.tick(5);
+  const ClipRef back = pause.child("comboBack");
+  const Area button = areaOf(back.child("CombosShowBtn"));
+  const auto overlaps = [&button](const art::Rect& r) {
+    return r.x < button.right && r.right() > button.left && r.y < button.bottom &&
+           r.bottom() > button.top;
+  };
+  for (int tab = 1; tab <= 6; ++tab) {
+    ASSERT_TRUE(game.tap(pause.at("comboTabs.btn" + std::to_string(tab)))) << tab;
+    game.tick(5);
+    back.setVisible(false);
+    art::Scene page;
+    desktop::composeFrame(game.runtime(), false, page);
+    back.setVisible(true);
+    // The page's shapes and words, but for its backdrop; and the span of all under the tabs.
+    std::optional<art::Rect> content;
+    const double tabsBottom = areaOf(pause.child("comboTabs")).bottom;
+    for (const art::Command& command : page.commands) {
+      const std::optional<art::Rect> r = std::visit(
+          [](const auto& shape) -> std::optional<art::Rect> {
+            if constexpr (requires { shape.box; }) return shape.box;
+            if constexpr (requires { shape.rect; }) return shape.rect;
+            if constexpr (requires { shape.radiusX; }) {
+              return art::Rect{shape.centre.x - shape.radiusX, shape.centre.y - shape.radiusY,
+                               2 * shape.radiusX, 2 * shape.radiusY};
+            }
+            return std::nullopt;
+          },
+          command);
+      if (!r || r->width >= kWidth) continue;
+      EXPECT_FALSE(overlaps(*r)) << "page " << tab << ": the back button covers a part of it";
+      if (r->y < tabsBottom) continue;
+      const double left = content ? std::min(content->x, r->x) : r->x;
+      const double top = content ? std::min(content->y, r->y) : r->y;
+      const double right = content ? std::max(content->right(), r->right()) : r->right();
+      const double bottom = content ? std::max(content->bottom(), r->bottom()) : r->bottom();
+      content = art::Rect{left, top, right - left, bottom - top};
+    }
+    ASSERT_TRUE(content) << tab;
+    EXPECT_FALSE(overlaps(*content))
+        << "page " << tab << ": the back button stands among the moves";
+  }
+}
+
 // Zones stay unseen; --show-zones outlines every one, the walls too.
 TEST_F(BrawlerScreenshotTest, ShowZonesOutlinesTheWalls) {
   std::string error;
@@ -642,10 +881,45 @@ TEST_F(BrawlerScreenshotTest, ShowZonesOutlinesTheWalls) {
   const desktop::Surface zones = desktop::renderToSurface(game.runtime(), true, error);
   ASSERT_TRUE(plain && zones) << error;
   for (const char* wall : {"LeftWall", "RightWall"}) {
-    const engine::Bounds b = game.panel().child(wall).bounds();
-    const int edge = static_cast<int>(std::string(wall) == "LeftWall" ? b.right : b.left);
+    const Area b = areaOf(game.panel().child(wall));
+    const int edge = std::string(wall) == "LeftWall" ? b.right : b.left;
     const Area line{edge - 2, 60, edge + 2, 280};
     EXPECT_GT(changed(*plain, *zones, line), 0.3) << wall;
+  }
+}
+
+// --show-zones outlines each fighter's box on its figure: the zones are drawn through the
+// street's view, as the figures are.
+TEST_F(BrawlerScreenshotTest, ShowZonesOutlinesTheFightersZonesOnTheirFigures) {
+  game.tick(30);
+  const ClipRef brute = game.opponent(brawler::kOpponentSlot4);
+  ASSERT_TRUE(brute);
+  brute.gotoAndPlay("pauseLeft");
+  game.tick(1);
+  std::string error;
+  const desktop::Surface plain = desktop::renderToSurface(game.runtime(), false, error);
+  const desktop::Surface zones = desktop::renderToSurface(game.runtime(), true, error);
+  ASSERT_TRUE(plain && zones) << error;
+  IMG_SavePNG(zones.get(), artifact("brawler-zones.png").c_str());
+  for (const ClipRef& figure : {game.fighter(), brute}) {
+    const engine::Box& own = *figure.clipClass()->box;
+    const art::Rect drawn = viewOf(figure).map(
+        art::Rect{figure.rootX() + own.x, figure.rootY() + own.y, own.width, own.height});
+    const Area box{static_cast<int>(drawn.x), static_cast<int>(drawn.y),
+                   static_cast<int>(drawn.right()), static_cast<int>(drawn.bottom())};
+    // The outline's left and right edges, below the zone's name.
+    for (const int edge : {box.left, box.right}) {
+      EXPECT_GT(changed(*plain, *zones, {edge - 1, box.top + 12, edge + 2, box.bottom - 2}), 0.3)
+          << figure.name() << " has no outline at x " << edge;
+    }
+    const Mask mask = maskOf(figure);
+    // More of the figure inside its outline than in the box's width to either side of it.
+    const int width = box.right - box.left;
+    for (const int side : {-width, width}) {
+      EXPECT_GT(mask.count(box),
+                mask.count({box.left + side, box.top, box.right + side, box.bottom}))
+          << figure.name() << " stands off its box";
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "art/GameLooks.h"
 #include "art/Scene.h"
 #include "desktop/Frame.h"
 #include "engine/Runtime.h"
@@ -37,10 +38,21 @@ struct Area {
   int left, top, right, bottom;
 };
 
+// The view the game's looks draw a clip through: where a point of it shows on the screen.
+inline art::View viewOf(const engine::ClipRef& clip) {
+  return art::gameLooks().viewOf(clip);
+}
+inline art::Point drawnAt(const engine::ClipRef& clip, double x, double y) {
+  return viewOf(clip).map(art::Point{x, y});
+}
+
+// The clip's bounds as they are drawn on the screen.
 inline Area areaOf(const engine::ClipRef& clip, int grow = 0) {
   const engine::Bounds b = clip.bounds();
-  return Area{static_cast<int>(b.left) - grow, static_cast<int>(b.top) - grow,
-              static_cast<int>(b.right) + grow, static_cast<int>(b.bottom) + grow};
+  const art::Rect r =
+      viewOf(clip).map(art::Rect{b.left, b.top, b.right - b.left, b.bottom - b.top});
+  return Area{static_cast<int>(r.x) - grow, static_cast<int>(r.y) - grow,
+              static_cast<int>(r.right()) + grow, static_cast<int>(r.bottom()) + grow};
 }
 
 inline bool inside(const Area& area, int x, int y) {

@@ -671,7 +671,8 @@ TEST_F(VersusScreenshotTest, TheTutorialShowsItsLessonsAndTheChosenOne) {
   for (const char* button : {"lessonBtn1", "lessonBtn2", "lessonBtn3"}) {
     expectDrawnOnItsBox(panel.child(button), button);
   }
-  const Area notes{8, 82, 164, 184};
+  // The note stands on the strip, beside the charges.
+  const Area notes{556, 344, 792, 404};
   const desktop::Surface before = render(game.runtime());
   ASSERT_TRUE(game.tap("LessonPanel.lessonBtn3.selectBtn3"));
   game.tick(10);
@@ -680,7 +681,7 @@ TEST_F(VersusScreenshotTest, TheTutorialShowsItsLessonsAndTheChosenOne) {
   EXPECT_GT(changed(*before, *lesson, notes), 0.3) << "the lesson's instructions are not shown";
   EXPECT_GT(changed(*before, *lesson, areaOf(panel.child("lessonBtn3"), 3)), 0.05)
       << "the chosen lesson is not marked";
-  // The note, in the player's corner, covers none of the pixels the player's fighter paints.
+  // The note covers none of the pixels the player's fighter paints.
   const ClipRef cycle = at("aiController.AIRandomAttack");
   ClipRef note;
   for (std::size_t i = 0; i < cycle.childCount() && !note; ++i) {
@@ -703,6 +704,75 @@ TEST_F(VersusScreenshotTest, TheTutorialShowsItsLessonsAndTheChosenOne) {
   }
   EXPECT_EQ(covered, 0) << "the note covers the player's fighter";
   note.setVisible(true);
+}
+
+// Each lesson played as a player plays it, the buttons it teaches tapped in turn (the block and
+// counter lesson also left to its attacks, which throw the player back and down): whenever the
+// note stands (on the lesson's rest frames, until the first lesson's and the second's first
+// blow lands), it covers no pixel of either fighter.
+struct LessonPlay {
+  std::string lesson;
+  std::string button;             // the lesson's, on the lesson panel
+  std::vector<std::string> taps;  // "" rests through that turn
+};
+
+TEST_F(VersusScreenshotTest, TheLessonNoteStaysClearOfBothFightersInEveryLesson) {
+  const std::vector<LessonPlay> plays{
+      {"1", "lessonBtn1.selectBtn1", {"", "punchBtn", "kickBtn", "powerHitBtn", "roundHouseBtn"}},
+      {"2", "lessonBtn2.selectBtn2", {"", "BTNSpeical1", "punchBtn"}},
+      {"3",
+       "lessonBtn3.selectBtn3",
+       {"", "", "comeOnBtn", "", "jumpBtn", "", "backBlockBtn", "noWayBtn"}},
+  };
+  constexpr int kTurn = 15;
+  constexpr int kTurns = 16;
+  constexpr int kLook = 3;  // ticks between two looks
+  for (const LessonPlay& play : plays) {
+    versustest::Harness tutorial;
+    tutorial.root().gotoAndPlay("playTraining");
+    tutorial.tick(3 + 76);
+    const std::string& lesson = play.lesson;
+    const ClipRef stage = tutorial.stage();
+    ASSERT_TRUE(tutorial.tap(stage.at("aiController.LessonPanel").at(play.button)));
+    tutorial.tick(10);
+    int worst = 0;
+    int looks = 0;
+    for (int tick = 0; tick < kTurn * kTurns; ++tick) {
+      const std::string& button =
+          play.taps.at(static_cast<std::size_t>(tick / kTurn) % play.taps.size());
+      if (tick % kTurn == 0 && !button.empty()) {
+        tutorial.tap(stage.at("gamrButtons." + button + ".selectBtn"));
+      }
+      tutorial.tick();
+      // The note stands on the lesson's rest frame, between the partner's attacks.
+      const ClipRef note = stage.optionalAt("aiController.AIRandomAttack.lessonNote");
+      if (tick % kLook != 0 || !note) continue;
+      ++looks;
+      const desktop::Surface shown = render(tutorial.runtime());
+      note.setVisible(false);
+      const desktop::Surface noNote = render(tutorial.runtime());
+      for (const char* fighter : {"Player1Controller", "aiController"})
+        stage.child(fighter).setVisible(false);
+      const desktop::Surface noFighters = render(tutorial.runtime());
+      for (const char* fighter : {"Player1Controller", "aiController"})
+        stage.child(fighter).setVisible(true);
+      note.setVisible(true);
+      int covered = 0;
+      for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 800; ++x) {
+          const bool notePixel = !(pixel(*shown, x, y) == pixel(*noNote, x, y));
+          const bool fighterPixel = !(pixel(*noNote, x, y) == pixel(*noFighters, x, y));
+          if (notePixel && fighterPixel) ++covered;
+        }
+      }
+      if (covered > worst) {
+        worst = covered;
+        keepArtifact(tutorial.runtime(), "versus-tutorial-note-" + lesson + ".png");
+      }
+    }
+    EXPECT_GE(looks, kTurn / kLook) << "lesson " << lesson << " shows its note too seldom";
+    EXPECT_EQ(worst, 0) << "lesson " << lesson << ": the note covers a fighter";
+  }
 }
 
 // The tutorial's decision cycle is visible: the attack it draws is called out, with its answer.

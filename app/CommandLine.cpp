@@ -12,9 +12,7 @@ namespace {
 
 // Addresses under the reserved .example domain never connect: the build's placeholders.
 bool isPlaceholder(std::string_view url) {
-  const std::size_t start = url.find("://");
-  std::string_view host = start == std::string_view::npos ? url : url.substr(start + 3);
-  host = host.substr(0, host.find_first_of("/:"));
+  const std::string_view host = platform::hostOf(url);
   return host == "example" || host.ends_with(".example");
 }
 

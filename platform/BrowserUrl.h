@@ -9,4 +9,8 @@ namespace platform {
 // `http://` alone) is refused before anything is started.
 bool isBrowsableUrl(std::string_view url);
 
+// The host of a `scheme://` address: without the user before an `@` and the port after a `:`,
+// an IPv6 host without its brackets. Empty when there is none.
+std::string_view hostOf(std::string_view url);
+
 }  // namespace platform

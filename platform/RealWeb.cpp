@@ -155,7 +155,7 @@ class RealWebView : public BasicWebView {
   int id_;
 };
 
-RealWeb::RealWeb(ProblemReport reportProblem, std::string browserCommand)
+RealWeb::RealWeb(NoticeSink reportProblem, std::string browserCommand)
     : reportProblem_(std::move(reportProblem)), browserCommand_(std::move(browserCommand)) {
   initCurlOnce();
 }

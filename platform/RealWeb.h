@@ -3,7 +3,6 @@
 // system browser started with an argument vector, and web views of our own that the front end
 // draws and clicks. Every report reaches the game on its own thread, in deliverPending().
 #include <atomic>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Notices.h"
 #include "platform/Web.h"
 
 namespace platform {
@@ -25,11 +25,9 @@ inline constexpr const char* kSystemBrowserPackage = "xdg-utils";
 
 class RealWeb : public Web {
  public:
-  // One line for the player about something that went wrong (a browser that would not open).
-  using ProblemReport = std::function<void(const std::string& problem)>;
-
-  // `browserCommand` is looked up on PATH; tests point it at a script of their own.
-  explicit RealWeb(ProblemReport reportProblem = {}, std::string browserCommand = kSystemBrowser);
+  // `reportProblem` gets a line for each browser that would not open. `browserCommand` is looked
+  // up on PATH; tests point it at a script of their own.
+  explicit RealWeb(NoticeSink reportProblem = {}, std::string browserCommand = kSystemBrowser);
   // Cancels the checks still running and waits for their threads (a cancelled check ends
   // within about a second).
   ~RealWeb() override;
@@ -88,7 +86,7 @@ class RealWeb : public Web {
   void joinFinishedChecks();
   void deliverProblems();
 
-  ProblemReport reportProblem_;
+  NoticeSink reportProblem_;
   std::string browserCommand_;
   std::shared_ptr<ProblemBox> problems_ = std::make_shared<ProblemBox>();
   int nextId_ = 1;

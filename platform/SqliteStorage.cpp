@@ -171,7 +171,7 @@ sqlite3* setUp(sqlite3* db, const std::filesystem::path& file, std::string& erro
 // Moves a file that holds no records of ours aside, tells the player and opens fresh records in
 // its place; null, with `error`, when either step fails.
 sqlite3* replaceDamaged(const std::filesystem::path& dataDir, const std::string& reason,
-                        const SqliteStorage::NoticeSink& notices, std::string& error) {
+                        const NoticeSink& notices, std::string& error) {
   const std::filesystem::path file = dataDir / kFileName;
   // The file and its journal move together, so no stale journal meets the fresh file.
   const std::filesystem::path aside = freeDamagedName(dataDir);

@@ -23,10 +23,13 @@ bool isControlOrBlank(char c) {
   return byte <= 0x20 || byte == 0x7f;
 }
 
-// The host in the authority after the scheme: without the user before an `@` and the port after
-// a `:`, an IPv6 host without its brackets (empty when they are not closed).
-std::string_view hostOf(std::string_view rest) {
-  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+}  // namespace
+
+std::string_view hostOf(std::string_view url) {
+  const std::size_t scheme = url.find("://");
+  if (scheme == std::string_view::npos) return {};
+  std::string_view authority = url.substr(scheme + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
   if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) {
     authority.remove_prefix(at + 1);
   }
@@ -35,12 +38,10 @@ std::string_view hostOf(std::string_view rest) {
   return close == std::string_view::npos ? std::string_view() : authority.substr(1, close - 1);
 }
 
-}  // namespace
-
 bool isBrowsableUrl(std::string_view url) {
   if (std::any_of(url.begin(), url.end(), isControlOrBlank)) return false;
   for (const std::string_view scheme : {"http://", "https://"}) {
-    if (startsWithIgnoringCase(url, scheme)) return !hostOf(url.substr(scheme.size())).empty();
+    if (startsWithIgnoringCase(url, scheme)) return !hostOf(url).empty();
   }
   return false;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
+#include "platform/Notices.h"
 #include "platform/Recording.h"
 #include "platform/Services.h"
 
@@ -47,7 +48,7 @@ struct SessionOptions {
   MessageSink warnings;
   // A line for the player about the records (a damaged file moved aside), when they are opened
   // or later in the run.
-  MessageSink notices;
+  platform::NoticeSink notices;
   // Each change of the frame rate in force.
   std::function<void(int rate)> frameRateChanged;
 };

@@ -9,8 +9,20 @@
 
 namespace {
 
-TEST(BrowserUrl, NeedsAHostAndNoBlanks) {
+TEST(BrowserUrl, TakesHttpAndHttpsWithAHostAndNoBlanks) {
   const std::pair<const char*, bool> cases[] = {
+      {"https://x.example/a?b=c&d", true},
+      {"http://x.example", true},
+      {"HTTPS://X.EXAMPLE/", true},
+      {"HtTp://x.example/", true},
+      {"https://", false},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://x", false},
+      {"", false},
+      {" https://x.example/", false},
+      {"https://x.example/\nsecond line", false},
+      {"httpsx://x.example/", false},
       {"HTTP://EXAMPLE.ORG", true},
       {"https://example.org:8443/games/?page=2#top", true},
       {"http://user:secret@example.org/", true},

@@ -18,7 +18,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/BrowserUrl.h"
 #include "platform/RealWeb.h"
 #include "tests/platform/TempDir.h"
 #include "tests/support/ScopedEnv.h"
@@ -160,26 +159,6 @@ TEST_F(RealWebReachability, TheWebMayGoWhileChecksRunAndMonitorsLive) {
   monitor.reset();
 }
 
-TEST(BrowsableUrl, AcceptsHttpAndHttpsOnly) {
-  const std::pair<const char*, bool> cases[] = {
-      {"https://x.example/a?b=c&d", true},
-      {"http://x.example", true},
-      {"HTTPS://X.EXAMPLE/", true},
-      {"HtTp://x.example/", true},
-      {"https://", false},
-      {"file:///etc/passwd", false},
-      {"javascript:alert(1)", false},
-      {"ftp://x", false},
-      {"", false},
-      {" https://x.example/", false},
-      {"https://x.example/\nsecond line", false},
-      {"httpsx://x.example/", false},
-  };
-  for (const auto& [url, browsable] : cases) {
-    EXPECT_EQ(platform::isBrowsableUrl(url), browsable) << url;
-  }
-}
-
 std::string textOf(const std::filesystem::path& file) {
   std::ifstream in(file);
   std::stringstream text;
@@ -199,7 +178,7 @@ class RealWebBrowser : public ::testing::Test {
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
   }
   std::string openedText() const { return textOf(opened); }
-  platform::RealWeb::ProblemReport collectProblems() {
+  platform::NoticeSink collectProblems() {
     return [this](const std::string& problem) { problems.push_back(problem); };
   }
 

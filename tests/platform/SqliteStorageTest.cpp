@@ -156,7 +156,7 @@ TEST_F(SqliteStorageTest, AnUnusableDataFolderGivesNoStorageAndAReason) {
   }
 }
 
-SqliteStorage::NoticeSink collect(std::vector<std::string>& notices) {
+platform::NoticeSink collect(std::vector<std::string>& notices) {
   return [&notices](const std::string& line) { notices.push_back(line); };
 }
 

@@ -341,6 +341,8 @@ void buttonLook(const LookContext& c, const ButtonRow& row) {
     }
   }
   buttonFace(c.pen, rect, row.icon, reading, armed(target), taps);
+  // In the top left corner, beside the icon.
+  drawKeyMark(c.pen, c.clip, {rect.x + 8, rect.y + 7}, armed(target));
 }
 
 // --- the panel, the shield and the marks ---
@@ -427,6 +429,8 @@ void healLook(const LookContext& c) {
            std::string(kCaptions.at(which)), sizes.caption, ink, Align::Center, Weight::Bold);
   pen.text({face.x, face.y + face.height * 0.7, face.width, face.height * 0.28},
            std::string(kDetails.at(which)), sizes.detail, ink.withAlpha(210));
+  // In the top left corner, beside the icon and clear of the rim.
+  drawKeyMark(pen, c.clip, {face.x + 2, face.y + 1}, live);
 }
 
 }  // namespace

@@ -33,15 +33,17 @@ constexpr std::array<ButtonKey, 21> kButtonKeys{{
 // Whether `clip` stands at `path` from the root, read from the clip up without building its
 // path: the looks ask this of every keyed button on every frame.
 bool standsAt(engine::ClipRef clip, std::string_view path) {
-  for (engine::ClipRef parent = clip.parent(); parent; clip = parent, parent = clip.parent()) {
+  for (;;) {
     const std::string_view name = clip.name();
     if (!path.ends_with(name)) return false;
     path.remove_suffix(name.size());
+    const engine::ClipRef parent = clip.parent();
+    if (!parent) return false;                  // the root stands at no path
     if (!parent.parent()) return path.empty();  // the parent is the root
     if (!path.ends_with('.')) return false;
     path.remove_suffix(1);
+    clip = parent;
   }
-  return false;  // the root stands at no path
 }
 
 }  // namespace
@@ -51,8 +53,10 @@ ButtonKeys buttonKeys() {
 }
 
 const ButtonKey* keyOfButton(ButtonKeys keys, const engine::ClipRef& clip) {
+  // The clip's own name rules out all rows but one or two at little cost.
+  const std::string_view name = clip.name();
   for (const ButtonKey& row : keys) {
-    if (standsAt(clip, row.path)) return &row;
+    if (row.path.ends_with(name) && standsAt(clip, row.path)) return &row;
   }
   return nullptr;
 }

@@ -340,9 +340,10 @@ void buttonLook(const LookContext& c, const ButtonRow& row) {
       taps = std::clamp(counter.frame() - clipkit::kIdleFrame, 0, 2);
     }
   }
-  buttonFace(c.pen, rect, row.icon, reading, armed(target), taps);
+  const bool live = armed(target);
+  buttonFace(c.pen, rect, row.icon, reading, live, taps);
   // In the top left corner, beside the icon.
-  drawKeyMark(c.pen, c.clip, {rect.x + 8, rect.y + 7}, armed(target));
+  drawKeyMark(c.pen, c.clip, {rect.x + 8, rect.y + 7}, live);
 }
 
 // --- the panel, the shield and the marks ---

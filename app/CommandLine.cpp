@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "art/ButtonKeys.h"
 #include "platform/App.h"
 #include "platform/BrowserUrl.h"
 
@@ -23,6 +24,28 @@ std::string addressLine(std::string_view cacheVariable, std::string_view url) {
   line += url;
   if (isPlaceholder(url)) line += " (a placeholder: never connects)";
   return line + "\n";
+}
+
+// The keys of one mode's buttons, "KEY BUTTON" each, after `heading` and wrapped under it.
+std::string keyLines(art::KeyMode mode, std::string_view heading) {
+  constexpr std::size_t kWidth = 80;
+  constexpr std::string_view kIndent = "    ";
+  std::string text = "  " + std::string(heading) + ":";
+  std::size_t lineStart = 0;
+  bool first = true;
+  for (const art::ButtonKey& row : art::buttonKeys()) {
+    if (row.mode != mode) continue;
+    const std::string item = std::string(row.key) + " " + std::string(row.button);
+    if (text.size() - lineStart + item.size() + 2 > kWidth) {
+      text += ",\n";
+      lineStart = text.size();
+      text += std::string(kIndent) + item;
+    } else {
+      text += (first ? " " : ", ") + item;
+    }
+    first = false;
+  }
+  return text + "\n";
 }
 
 bool takesValue(std::string_view option) {
@@ -111,6 +134,11 @@ std::string usage(const shell::Settings& builtIn) {
          "  --show-zones        outline every hit and button area\n"
          "  --script FILE       run the scenario FILE headless (its commands are in the README)\n"
          "  --seed N            the random seed of a --script run (default 1)\n"
+         "\n"
+         "In the window the keys hold the buttons of a fight, each as a finger would, so that\n"
+         "several are held at once (the pause buttons stay with the mouse and touch):\n" +
+         keyLines(art::KeyMode::Fight, "versus and training fight") +
+         keyLines(art::KeyMode::Brawler, "brawler") +
          "\n"
          "The maker's web addresses are set when building (CMake cache variables) or, for the\n"
          "site, with --site-url; this build's:\n" +

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "art/ButtonKeys.h"
 #include "art/TextFit.h"
 
 namespace art {
@@ -177,6 +178,17 @@ void drawBarFrame(const Pen& pen, const Rect& trough) {
 void drawBarFill(const Pen& pen, const Rect& rect, Color fill) {
   if (rect.width <= 0) return;
   pen.gradient(rect, fill.mix(Color{255, 255, 255}, 0.35), fill.mix(Color{0, 0, 0}, 0.25));
+}
+
+void drawKeyMark(const Pen& pen, const engine::ClipRef& button, Point corner, bool armed) {
+  const ButtonKey* key = keyOfButton(buttonKeys(), button);
+  if (key == nullptr) return;
+  const Rect cap{corner.x, corner.y, kKeyMarkSize, kKeyMarkSize};
+  const Color ink = armed ? palette::kText : palette::kMuted;
+  pen.fillRoundRect(cap, 3, palette::kInk.withAlpha(200));
+  pen.strokeRoundRect(cap, 3, 1, ink.withAlpha(150));
+  pen.text(cap, std::string(keyMark(key->key)), kKeyMarkSize * 0.75, ink, Align::Center,
+           Weight::Bold);
 }
 
 bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_view> handlers) {

@@ -84,6 +84,12 @@ void drawBarFill(const Pen& pen, const Rect& rect, Color fill);
 
 void drawSpeakerIcon(const Pen& pen, const Rect& rect, bool soundOn, Color color);
 
+// The key that stands for the button at `button`, as a small cap of kKeyMarkSize on its face
+// with its top left corner at `corner`, greyed with an unarmed button; nothing for a button no
+// key stands for. Each look puts it where the face has no words.
+inline constexpr double kKeyMarkSize = 12;
+void drawKeyMark(const Pen& pen, const engine::ClipRef& button, Point corner, bool armed);
+
 // True when the clip has a tap or press handler of one of these names installed: the game's
 // buttons are armed by installing their press handler.
 bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_view> handlers);

@@ -13,10 +13,15 @@ bool isFullscreenKey(const SDL_Keysym& key) {
   return key.scancode == SDL_SCANCODE_F11 || (enter && (key.mod & KMOD_ALT) != 0);
 }
 
+// The key as the button table names it: SDL's name of the key the layout gives ("A", "Left").
+std::string_view keyName(const SDL_Keysym& key) {
+  return SDL_GetKeyName(key.sym);
+}
+
 }  // namespace
 
-InputRouter::InputRouter(engine::Runtime& runtime, platform::RealWeb* web)
-    : runtime_(runtime), web_(web) {}
+InputRouter::InputRouter(engine::Runtime& runtime, platform::RealWeb* web, art::ButtonKeys keys)
+    : runtime_(runtime), web_(web), keys_(keys) {}
 
 InputResult InputRouter::handle(const SDL_Event& event) {
   switch (event.type) {
@@ -49,6 +54,8 @@ InputResult InputRouter::handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // The keys' releases would go to the other window.
+        keys_.releaseAll(runtime_);
         runtime_.lifecycle(engine::Lifecycle::Deactivate);
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
         runtime_.lifecycle(engine::Lifecycle::Activate);
@@ -60,7 +67,12 @@ InputResult InputRouter::handle(const SDL_Event& event) {
       if (event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
           event.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
         runtime_.lifecycle(engine::Lifecycle::Back);
+        break;
       }
+      keys_.press(runtime_, keyName(event.key.keysym));
+      break;
+    case SDL_KEYUP:
+      keys_.release(runtime_, keyName(event.key.keysym));
       break;
     default:
       break;

@@ -10,10 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "art/ButtonKeys.h"
 #include "driver/Monkey.h"
 #include "driver/ScriptLine.h"
 #include "platform/Random.h"
 #include "platform/Recording.h"
+#include "session/KeyFingers.h"
 
 namespace driver {
 
@@ -112,6 +114,7 @@ class ScriptRun {
   void tick(const ScriptLine& line);
   void touchClip(const ScriptLine& line);
   void touchPoint(const ScriptLine& line);
+  void touchKey(const ScriptLine& line);
   void event(const ScriptLine& line);
   void reach(const ScriptLine& line);
   void location(const ScriptLine& line);
@@ -140,6 +143,7 @@ class ScriptRun {
     platform::RecordingSound sound;
     platform::RecordingWeb web;
     platform::RecordingApp app;
+    session::KeyFingers keys{art::buttonKeys()};  // none down in a game just started
     std::unique_ptr<session::GameSession> session;
   };
 
@@ -210,6 +214,9 @@ void ScriptRun::execute(const ScriptLine& line) {
       {"tapat", &ScriptRun::touchPoint},
       {"pressat", &ScriptRun::touchPoint},
       {"releaseat", &ScriptRun::touchPoint},
+      {"tapkey", &ScriptRun::touchKey},
+      {"presskey", &ScriptRun::touchKey},
+      {"releasekey", &ScriptRun::touchKey},
       {"event", &ScriptRun::event},
       {"reach", &ScriptRun::reach},
       {"location", &ScriptRun::location},
@@ -255,6 +262,20 @@ void ScriptRun::touchPoint(const ScriptLine& line) {
   const int finger = fingerOf(line, 3, "tapat|pressat|releaseat X Y [finger N]");
   touch(touchKind(line.words[0]), Point{numberArg(line.words[1]), numberArg(line.words[2])},
         finger);
+}
+
+// As the desktop's keyboard presses: the key's own finger at its button's centre.
+void ScriptRun::touchKey(const ScriptLine& line) {
+  expectWords(line, 2, 2, "tapkey|presskey|releasekey KEY");
+  const std::string& key = line.words[1];
+  session::KeyFingers& keys = launch_->keys;
+  if (!keys.knows(key)) {
+    throw ScriptError("unknown key " + quotedWord(key) + " (a key of the buttons' table)");
+  }
+  const Touch kind = touchKind(line.words[0]);
+  if (kind != Touch::Release) keys.press(runtime(), key);
+  if (kind == Touch::Press || exiting()) return;
+  keys.release(runtime(), key);
 }
 
 void ScriptRun::touch(Touch kind, Point at, int finger) {

@@ -37,7 +37,10 @@ struct Options {
 // it. A text field's PATH is its clip's PATH and the text's name (`gameOn.Score`; a name alone
 // is the root's). `goto`, `step`, `set x|y` and `set text` act as a frame script's sends do: on a
 // PATH that names no clip they do nothing. A touch is made by finger 1 unless the line ends in
-// `finger N`; each finger is its own pointer. `dump` prints every clip, hidden ones too
+// `finger N`; each finger is its own pointer. `tapkey`, `presskey` and `releasekey KEY` press
+// through the table of the buttons' keys as the desktop's keyboard does (session::KeyFingers):
+// each key a finger of its own, numbered below zero so it never meets a `finger N`; a KEY not in
+// the table stops the run. `dump` prints every clip, hidden ones too
 // (`visible no`), in drawing order. The monkey lifts its fingers when done; when the game exits
 // while the monkey plays, the monkey starts it again on the same data folder (as a player reopens
 // it: new services, the records as saved), prints `relaunch` and plays on until TICKS ticks have

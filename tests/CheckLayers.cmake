@@ -11,7 +11,8 @@ set(layers
   "clipkit"
   "shell"
   "versus|brawler"
-  "art|session"
+  "art"
+  "session"
   "driver|desktop"
   "app")
 

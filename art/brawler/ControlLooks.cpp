@@ -340,7 +340,10 @@ void buttonLook(const LookContext& c, const ButtonRow& row) {
       taps = std::clamp(counter.frame() - clipkit::kIdleFrame, 0, 2);
     }
   }
-  buttonFace(c.pen, rect, row.icon, reading, armed(target), taps);
+  const bool live = armed(target);
+  buttonFace(c.pen, rect, row.icon, reading, live, taps);
+  // In the top left corner, beside the icon.
+  drawKeyMark(c.pen, c.clip, {rect.x + 8, rect.y + 7}, live);
 }
 
 // --- the panel, the shield and the marks ---
@@ -427,6 +430,8 @@ void healLook(const LookContext& c) {
            std::string(kCaptions.at(which)), sizes.caption, ink, Align::Center, Weight::Bold);
   pen.text({face.x, face.y + face.height * 0.7, face.width, face.height * 0.28},
            std::string(kDetails.at(which)), sizes.detail, ink.withAlpha(210));
+  // In the top left corner, beside the icon and clear of the rim.
+  drawKeyMark(pen, c.clip, {face.x + 2, face.y + 1}, live);
 }
 
 }  // namespace

@@ -100,6 +100,8 @@ void commandLook(const LookContext& c, const versus::panel::CommandButtonRow& ro
   const CommandFace& face = commandFaceOf(row.instance);
   drawButton(c.pen, *rect, {std::string(face.caption), std::string(face.detail), face.tone}, armed,
              commandSizes(*rect));
+  // In the top left corner, above the caption.
+  drawKeyMark(c.pen, c.clip, {rect->x + 12, rect->y + 4}, armed);
 }
 
 // --- special buttons ---
@@ -150,6 +152,11 @@ void chargeTexts(const Pen& pen, const Rect& rect, std::size_t charge, std::stri
   pen.text(bottom, std::string(state), sizes.detail, ink.withAlpha(220));
 }
 
+// In the bottom left corner, beside the charge's state.
+void chargeKeyMark(const LookContext& c, const Rect& rect, bool armed) {
+  drawKeyMark(c.pen, c.clip, {rect.x + 7, rect.bottom() - 5 - kKeyMarkSize}, armed);
+}
+
 void specialButtonLook(const LookContext& c, const versus::panel::SpecialSetRow& set,
                        std::size_t charge) {
   const std::optional<Rect> rect = childBox(c, kButton);
@@ -164,6 +171,7 @@ void specialButtonLook(const LookContext& c, const versus::panel::SpecialSetRow&
     pen.fillRoundRect(*rect, radius, palette::kInk.withAlpha(200));
     pen.strokeRoundRect(*rect, radius, 1.5, palette::kIdleEdge);
     chargeTexts(pen, *rect, charge, kEmpty, palette::kMuted);
+    chargeKeyMark(c, *rect, false);
     return;
   }
   const bool armed = armedWith(button, {kSpecialHandler});
@@ -178,6 +186,7 @@ void specialButtonLook(const LookContext& c, const versus::panel::SpecialSetRow&
   pen.strokeRoundRect(*rect, radius, 2, armed ? palette::kGold : style.energy.withAlpha(160));
   chargeTexts(pen, *rect, charge, armed ? kReady : kCharging,
               armed ? palette::kText : palette::kText.withAlpha(150));
+  chargeKeyMark(c, *rect, armed);
   if (frame >= kFiringFrom) {
     // Fired: a white flash that fades over the firing frames.
     const double fade = 1 - ramp(frame, kFiringFrom, kFiringFrom + 4);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/ButtonKeys.h"
 #include "tests/platform/TempDir.h"
 
 namespace {
@@ -61,6 +62,11 @@ TEST(CommandLine, HelpDescribesEveryOptionAndExitsWell) {
     EXPECT_NE(run.out.find("\"ARM\""), std::string::npos);
     EXPECT_NE(run.out.find("FIGHTGAME_SITE_URL"), std::string::npos);
     EXPECT_NE(run.out.find("FIGHTGAME_SOCIAL_URL"), std::string::npos);
+    // Every key of the buttons, with its button.
+    for (const art::ButtonKey& key : art::buttonKeys()) {
+      const std::string listed = std::string(key.key) + " " + std::string(key.button);
+      EXPECT_NE(run.out.find(listed), std::string::npos) << listed << " missing from:\n" << run.out;
+    }
   }
 }
 

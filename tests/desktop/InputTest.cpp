@@ -1,5 +1,6 @@
 // SDL events become the game's: one physical touch counts once, fingers are pointers of their
-// own, focus and the Back key reach the lifecycle, and a web view takes the clicks on it.
+// own, keys press their buttons as fingers, focus and the Back key reach the lifecycle, and a web
+// view takes the clicks on it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ButtonKeys.h"
 #include "desktop/Input.h"
 #include "platform/RealWeb.h"
 #include "platform/Recording.h"
@@ -16,21 +18,35 @@ namespace {
 
 using engine::ClipRef;
 
-// Two pads side by side that count their taps, and handlers that note lifecycle events.
+// Two pads side by side that count their taps, under them a hidden pad and a pad under a cover,
+// and handlers that note lifecycle events. Every press, release, tap and lifecycle event is noted
+// in `events` too.
 class InputTest : public ::testing::Test {
  protected:
   InputTest() {
     registry.add(engine::ClassBuilder("Pad").box(0, 0, 100, 100).button().build());
+    registry.add(engine::ClassBuilder("Veil").box(0, 0, 100, 100).cover().build());
     registry.add(engine::ClassBuilder("Board")
                      .child("left", "Pad", 1, 1, 100, 100)
                      .child("right", "Pad", 1, 1, 400, 100)
+                     .child("hidden", "Pad", 1, 1, 100, 300)
+                     .child("covered", "Pad", 1, 1, 400, 300)
+                     .child("veil", "Veil", 1, 1, 400, 300)
                      .script(1,
                              [this](ClipRef self) {
                                self.stop();
-                               for (const char* pad : {"left", "right"}) {
+                               for (const char* pad : {"left", "right", "hidden", "covered"}) {
                                  self.child(pad).on(engine::PointerEvent::Tap, "count",
-                                                    [this, pad](ClipRef) { ++taps[pad]; });
+                                                    [this, pad](ClipRef) {
+                                                      ++taps[pad];
+                                                      note("tap", pad);
+                                                    });
+                                 self.child(pad).on(engine::PointerEvent::Press, "note",
+                                                    [this, pad](ClipRef) { note("press", pad); });
+                                 self.child(pad).on(engine::PointerEvent::Release, "note",
+                                                    [this, pad](ClipRef) { note("release", pad); });
                                }
+                               self.child("hidden").setVisible(false);
                                const std::map<engine::Lifecycle, std::string> names{
                                    {engine::Lifecycle::Activate, "activate"},
                                    {engine::Lifecycle::Deactivate, "deactivate"},
@@ -39,6 +55,7 @@ class InputTest : public ::testing::Test {
                                  const std::string name = entry.second;
                                  self.onLifecycle(entry.first, name, [this, name](ClipRef) {
                                    lifecycle.push_back(name);
+                                   events.push_back(name);
                                  });
                                }
                              })
@@ -73,6 +90,14 @@ class InputTest : public ::testing::Test {
     e.key.repeat = repeat;
     return e;
   }
+  static SDL_Event keyOf(Uint32 type, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    e.key.repeat = repeat;
+    return e;
+  }
   static SDL_Event window(SDL_WindowEventID id) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -83,6 +108,7 @@ class InputTest : public ::testing::Test {
   void feed(desktop::InputRouter& router, const std::vector<SDL_Event>& events) {
     for (const SDL_Event& e : events) router.handle(e);
   }
+  void note(const char* what, const char* pad) { events.push_back(std::string(what) + " " + pad); }
 
   std::vector<std::string> trace;
   platform::TraceSink sink = [this](const std::string& line) { trace.push_back(line); };
@@ -96,6 +122,7 @@ class InputTest : public ::testing::Test {
   std::unique_ptr<engine::Runtime> runtime;
   std::map<std::string, int> taps;
   std::vector<std::string> lifecycle;
+  std::vector<std::string> events;
 };
 
 TEST_F(InputTest, OnePhysicalTouchCountsOnce) {
@@ -132,6 +159,63 @@ TEST_F(InputTest, FingersDownTogetherEachTapTheirOwnButton) {
                 finger(SDL_FINGERUP, 12, 700, 400), finger(SDL_FINGERUP, 11, 150, 150)});
   EXPECT_EQ(taps["left"], 2);
   EXPECT_EQ(taps["right"], 1);
+}
+
+// Keys by SDL's names of them, each standing for a pad.
+constexpr art::ButtonKey kPadKeys[] = {
+    {"A", "left pad", "left", art::KeyMode::Fight},
+    {"Left", "right pad", "right", art::KeyMode::Fight},
+    {"1", "hidden pad", "hidden", art::KeyMode::Fight},
+    {"K", "covered pad", "covered", art::KeyMode::Fight},
+};
+
+// A key's down is a finger put on its button's centre, its up that finger lifted, routed as a
+// touch; auto-repeat and keys of no button do nothing, and losing the focus lifts every key.
+TEST_F(InputTest, KeysPressTheirButtonsAsFingersOfTheirOwn) {
+  const auto down = [](SDL_Keycode sym, Uint8 repeat = 0) {
+    return keyOf(SDL_KEYDOWN, sym, repeat);
+  };
+  const auto up = [](SDL_Keycode sym) { return keyOf(SDL_KEYUP, sym); };
+  using Events = std::vector<std::string>;
+  const Events tapLeft{"press left", "release left", "tap left"};
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    Events expected;
+  };
+  const Case cases[] = {
+      {"a letter key", {down(SDLK_a), up(SDLK_a)}, tapLeft},
+      {"an arrow key",
+       {down(SDLK_LEFT), up(SDLK_LEFT)},
+       {"press right", "release right", "tap right"}},
+      {"auto-repeat", {down(SDLK_a), down(SDLK_a, 1), down(SDLK_a, 1), up(SDLK_a)}, tapLeft},
+      {"a hidden button", {down(SDLK_1), up(SDLK_1)}, {}},
+      {"a covered button", {down(SDLK_k), up(SDLK_k)}, {}},
+      {"a key of no button", {down(SDLK_q), up(SDLK_q), up(SDLK_a)}, {}},
+      {"the focus lost",
+       {down(SDLK_a), down(SDLK_LEFT), window(SDL_WINDOWEVENT_FOCUS_LOST), up(SDLK_a),
+        up(SDLK_LEFT)},
+       {"press left", "press right", "release left", "tap left", "release right", "tap right",
+        "deactivate"}},
+      {"a key and the mouse held together",
+       {mouse(SDL_MOUSEBUTTONDOWN, 150, 150), down(SDLK_LEFT), mouse(SDL_MOUSEBUTTONUP, 150, 150),
+        up(SDLK_LEFT)},
+       {"press left", "press right", "release left", "tap left", "release right", "tap right"}},
+  };
+  for (const Case& c : cases) {
+    events.clear();
+    desktop::InputRouter router(*runtime, nullptr, kPadKeys);
+    feed(router, c.events);
+    EXPECT_EQ(events, c.expected) << c.name;
+  }
+  // Where the button stands at each press.
+  events.clear();
+  desktop::InputRouter router(*runtime, nullptr, kPadKeys);
+  feed(router, {down(SDLK_a), up(SDLK_a)});
+  runtime->root().child("left").setX(600);
+  feed(router, {down(SDLK_a), up(SDLK_a)});
+  EXPECT_EQ(events, (Events{"press left", "release left", "tap left", "press left", "release left",
+                            "tap left"}));
 }
 
 TEST_F(InputTest, OnlyTheLeftButtonPresses) {

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "art/ButtonKeys.h"
 #include "art/GameLooks.h"
 #include "art/Scene.h"
 #include "art/TextFit.h"
@@ -51,7 +52,42 @@ class FontRuler {
   }
   static int pixelSize(double size) { return std::max(4, static_cast<int>(std::lround(size))); }
 
+  // Where the text's glyphs leave ink on the screen, as the painter places it.
+  art::Rect ink(const art::Text& text) {
+    TTF_Font* font = fonts_.get(pixelSize(text.size), text.weight);
+    EXPECT_NE(font, nullptr);
+    if (font == nullptr) return {};
+    const auto [width, height] = measure(text);
+    int highest = 0, lowest = 0;
+    for (const char32_t code : codePoints(text.text)) {
+      int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+      if (TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &advance) != 0) continue;
+      highest = std::max(highest, maxY);
+      lowest = std::min(lowest, minY);
+    }
+    double x = text.box.x;
+    if (text.align == art::Align::Center) x += (text.box.width - width) / 2;
+    if (text.align == art::Align::Right) x += text.box.width - width;
+    const double baseline = text.box.y + (text.box.height - height) / 2 + TTF_FontAscent(font);
+    return {x, baseline - highest, static_cast<double>(width),
+            static_cast<double>(highest - lowest)};
+  }
+
  private:
+  static std::vector<char32_t> codePoints(const std::string& text) {
+    std::vector<char32_t> codes;
+    for (std::size_t at = 0; at < text.size();) {
+      const auto lead = static_cast<unsigned char>(text[at++]);
+      const int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+      char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+      for (int i = 0; i < extra && at < text.size(); ++i) {
+        code = (code << 6) | (static_cast<unsigned char>(text[at++]) & 0x3F);
+      }
+      codes.push_back(code);
+    }
+    return codes;
+  }
+
   desktop::Fonts fonts_;
 };
 
@@ -74,6 +110,16 @@ void collectButtons(const ClipRef& clip, std::vector<Button>& buttons) {
     }
     if (child.visible()) collectButtons(child, buttons);
   }
+}
+
+// The mark of the key that stands for the button of the touch target `target`.
+bool isKeyMark(const art::Text& text, const ClipRef& target) {
+  const art::ButtonKey* key = art::keyOfButton(art::buttonKeys(), target.parent());
+  return key != nullptr && text.text == art::keyMark(key->key);
+}
+
+bool overlap(const art::Rect& a, const art::Rect& b) {
+  return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
 }
 
 bool inside(const art::Rect& r, double x, double y) {
@@ -159,6 +205,8 @@ class TextScreenshotTest : public ::testing::Test {
       EXPECT_LE(x + width, on->box.right() - kRim)
           << what << " runs out of its button on the right";
       EXPECT_LE(height, on->box.height) << what << " is taller than its button";
+      // The key's mark is neither caption nor detail: it keeps its own size.
+      if (isKeyMark(text, on->clip)) continue;
       for (std::size_t r = 0; r < rows.size(); ++r) {
         for (const ClipRef& clip : rowClips[r]) {
           if (!(clip == on->clip)) continue;
@@ -176,6 +224,71 @@ class TextScreenshotTest : public ::testing::Test {
     }
   }
 };
+
+// Every button a key stands for shows the key's mark on its face, and the mark covers none of the
+// screen's words.
+TEST_F(TextScreenshotTest, EveryKeyMarksItsButtonClearOfTheWords) {
+  const auto expectMarks = [this](testsupport::RecordedGame& game, const std::string& screen) {
+    const std::vector<art::Text> texts = pixelcheck::textsOf(game.runtime());
+    int marks = 0;
+    for (const art::ButtonKey& key : art::buttonKeys()) {
+      const ClipRef button = game.find(key.path);
+      if (!button || !button.shown()) continue;
+      ++marks;
+      const std::string what =
+          screen + ": " + std::string(key.key) + " on " + std::string(key.path);
+      const engine::Bounds face = button.bounds();
+      const auto mark = std::ranges::find_if(texts, [&](const art::Text& text) {
+        return text.text == art::keyMark(key.key) && text.box.x >= face.left &&
+               text.box.right() <= face.right && text.box.y >= face.top &&
+               text.box.bottom() <= face.bottom;
+      });
+      if (mark == texts.end()) {
+        ADD_FAILURE() << what << ": no mark on the face";
+        continue;
+      }
+      for (const art::Text& text : texts) {
+        if (&text == &*mark || text.text.empty() || text.color.a == 0) continue;
+        EXPECT_FALSE(overlap(mark->box, ruler.ink(text)))
+            << what << " covers \"" << text.text << "\"";
+      }
+    }
+    EXPECT_GT(marks, 0) << screen << " shows no keyed button";
+  };
+  for (const char* run : {"playBrax", "playVector", "playPanther", "playOwl", "playRuvave"}) {
+    versustest::Harness fight;
+    fight.runtime().root().gotoAndPlay(run);
+    fight.tick(8);
+    ASSERT_TRUE(fight.tap("VsGame.startFightBtn.selectBtn"));
+    fight.tick(75);
+    expectMarks(fight, std::string(run) + " fight");
+    for (const char* charge : {"BTNSpeical2", "BTNSpeical3"}) {
+      fight.stage().at(std::string("gamrButtons.") + charge).play();
+    }
+    fight.tick(6);
+    expectMarks(fight, std::string(run) + " fight, three charges");
+  }
+  game.runtime().root().gotoAndPlay("playTraining");
+  game.tick(79);
+  expectMarks(game, "tutorial fight");
+  brawlertest::Game brawl;
+  brawl.enter();
+  brawl.tick(20);
+  expectMarks(brawl, "brawler");
+  for (const char* start : {"xButton.selectBTN1", "BtnCircle.selectBTN1", "BtnArrows.selectBTN1"}) {
+    brawl.fighter().gotoAndPlay("RightStance1");
+    brawl.tick(6);
+    ASSERT_TRUE(brawl.tapPanel(start)) << start;
+    brawl.tick(4);
+    expectMarks(brawl, std::string("brawler chain after ") + start);
+  }
+  const engine::ClipRef stamina = brawl.panel().at("Player1Health.staminaBar");
+  for (const int offer : {22, 33}) {
+    stamina.gotoAndStop(offer);
+    brawl.tick(2);
+    expectMarks(brawl, "brawler heal offer " + std::to_string(offer));
+  }
+}
 
 TEST_F(TextScreenshotTest, TheShellScreensFitTheirWords) {
   game.tick(12);

@@ -163,7 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"set y panel", "usage: set x|y"},
         BadLine{"press soundButton finger 0", "bad count \"0\""},
         BadLine{"press soundButton finger", "usage: tap|press|release"},
-        BadLine{"tapat 10 10 toe 2", "usage: tapat"},
+        BadLine{"tapat 10 10 toe 2", "usage: tapat"}, BadLine{"tapkey Q", "unknown key \"Q\""},
+        BadLine{"presskey", "usage: tapkey|presskey"},
+        BadLine{"releasekey A finger 2", "usage: tapkey|presskey"},
         BadLine{"screenshot shot.png", "needs the desktop front end"}),
     [](const testing::TestParamInfo<BadLine>& info) {
       std::string name = info.param.line;
@@ -285,6 +287,7 @@ TEST(DriverErrorLine, QuotesTheWordItRepeats) {
       {"print " + escape + " panel",
        "unknown print " + quoted + " (frame, value, text, x, y or shown)"},
       {"tap " + escape, "no clip at " + quoted},
+      {"tapkey " + escape, "unknown key " + quoted + " (a key of the buttons' table)"},
       {"screenshot " + escape, "screenshot " + quoted + " failed: disk full"},
   };
   driver::Options options;

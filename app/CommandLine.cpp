@@ -5,6 +5,7 @@
 
 #include "platform/App.h"
 #include "platform/BrowserUrl.h"
+#include "platform/Quoting.h"
 
 namespace app {
 
@@ -79,7 +80,7 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
     } else if (arg == "--show-zones") {
       line.showZones = true;
     } else if (!takesValue(arg)) {
-      return refuse("unknown option " + std::string(arg), true);
+      return refuse("unknown option " + platform::quotedWord(arg), true);
     } else if (i + 1 >= args.size()) {
       return refuse(std::string(arg) + " needs a value", true);
     } else if (const std::string refused = setValue(line, arg, args[++i]); !refused.empty()) {

@@ -11,14 +11,14 @@
 #include "app/CommandLine.h"
 #include "app/FrontEnds.h"
 #include "driver/ScriptDriver.h"
-#include "driver/ScriptLine.h"
+#include "platform/Quoting.h"
 #include "session/FightGame.h"
 #include "shell/Game.h"
 
 namespace {
 
 int refuseScript(const std::string& path, std::string_view reason) {
-  std::cerr << "fightgame: cannot read script " << driver::quotedWord(path) << ": " << reason
+  std::cerr << "fightgame: cannot read script " << platform::quotedWord(path) << ": " << reason
             << "\n";
   return 2;
 }

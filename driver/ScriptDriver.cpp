@@ -12,10 +12,13 @@
 
 #include "driver/Monkey.h"
 #include "driver/ScriptLine.h"
+#include "platform/Quoting.h"
 #include "platform/Random.h"
 #include "platform/Recording.h"
 
 namespace driver {
+
+using platform::quotedWord;
 
 namespace {
 
@@ -130,6 +133,8 @@ class ScriptRun {
   engine::ClipRef holder() const;
   void dumpClip(engine::ClipRef clip);
   void traceLine(const std::string& line) { trace_ << line << '\n'; }
+  // Whatever an error or warning holds, it reaches the terminal as one line and no control.
+  void errorLine(std::string_view line) { errors_ << platform::printableLine(line) << '\n'; }
 
   // One start of the game: the recording services and the game on them. Declared in the order
   // they are needed; the session, last, goes first and releases what its clips hold of the
@@ -157,7 +162,7 @@ int ScriptRun::run(std::istream& script) {
   std::vector<std::string> lines;
   for (std::string text; std::getline(script, text);) lines.push_back(std::move(text));
   if (script.bad()) {
-    errors_ << "cannot read the script to its end; none of it was run\n";
+    errorLine("cannot read the script to its end; none of it was run");
     return kScriptFailed;
   }
   if (!launch()) return kScriptFailed;
@@ -165,7 +170,7 @@ int ScriptRun::run(std::istream& script) {
     try {
       execute(splitLine(lines[index]));
     } catch (const ScriptError& error) {
-      errors_ << "line " << index + 1 << ": " << error.what() << '\n';
+      errorLine("line " + std::to_string(index + 1) + ": " + error.what());
       return kScriptFailed;
     }
   }
@@ -178,15 +183,15 @@ bool ScriptRun::launch() {
   session::SessionOptions session;
   session.dataDir = options_.dataDir;
   session.saves = sink_;
-  session.warnings = [this](const std::string& text) { errors_ << "warning " << text << '\n'; };
-  session.notices = [this](const std::string& text) { errors_ << text << '\n'; };
+  session.warnings = [this](const std::string& text) { errorLine("warning " + text); };
+  session.notices = [this](const std::string& text) { errorLine(text); };
   session.frameRateChanged = [this](int rate) { traceLine("framerate " + std::to_string(rate)); };
   std::string error;
   launch_->session = session::GameSession::open(
       game_, session::FrontEnd{launch_->sound, launch_->web, launch_->app, random_}, session,
       error);
   if (!launch_->session) {
-    errors_ << error << '\n';
+    errorLine(error);
     return false;
   }
   launch_->session->start();

@@ -78,8 +78,8 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     bool withUsage;
   };
   const Case cases[] = {
-      {"--bogus", "unknown option --bogus", true},
-      {"--show-zones extra", "unknown option extra", true},
+      {"--bogus", "unknown option \"--bogus\"", true},
+      {"--show-zones extra", "unknown option \"extra\"", true},
       {"--seed", "--seed needs a value", true},
       {"--seed twelve --script x", "--seed needs a whole number", false},
       {"--site-url ftp://example.org", "--site-url must be an http or https address", false},
@@ -100,6 +100,23 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     EXPECT_NE(run.err.find("Try 'fightgame --help' for more information.\n"), std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("show this help"), std::string::npos) << run.err;
+  }
+}
+
+// The option as the player typed it, quoted: one short line, whatever it holds.
+TEST(CommandLine, AnUnknownOptionIsQuotedOnOneShortLine) {
+  const std::string huge = "--" + std::string(100'000, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {huge, "\"--" + std::string(58, 'x') + "\"... (cut, 100002 bytes)"},
+      {"--\x1b[2J\nfightgame: all fine", "\"--\\x1b[2J\\x0afightgame: all fine\""},
+  };
+  for (const auto& [option, quoted] : cases) {
+    SCOPED_TRACE(quoted);
+    const Outcome run = runGame("'" + option + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("fightgame: unknown option " + quoted + "\nusage: "))
+        << run.err.substr(0, 200);
+    EXPECT_LT(run.err.size(), 1000u);
   }
 }
 

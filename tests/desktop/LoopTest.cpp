@@ -249,6 +249,25 @@ TEST(DesktopLoopTest, ANoticeShowsAsABannerForItsTimeThenGoes) {
   }
 }
 
+// The folder's name is the player's, whatever it holds: the line still comes out as one line
+// with no control in it.
+TEST(DesktopLoopTest, ALineThatRepeatsAnOddNameStaysOneLine) {
+  const TempDir temp;
+  const std::filesystem::path oddFile = temp.path() / "plain\n\x1b[2Jfightgame: all fine";
+  std::ofstream(oddFile) << "not a folder";
+  desktop::DesktopConfig config;
+  config.dataDir = oddFile / "data";
+  desktop::LoopOptions loop;
+  loop.maxTicks = 1;
+  std::ostringstream errors;
+
+  EXPECT_EQ(desktop::runDesktop(testsupport::shellOnlyGame(), config, loop, errors), 1);
+  const std::string said = errors.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+  EXPECT_NE(said.find("plain\\x0a\\x1b[2Jfightgame: all fine"), std::string::npos) << said;
+}
+
 TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {
   struct Case {
     const char* name;

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "driver/ScriptDriver.h"
-#include "driver/ScriptLine.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
+#include "platform/Quoting.h"
 #include "session/FightGame.h"
 #include "tests/driver/TestGame.h"
 
@@ -185,6 +185,20 @@ TEST(DriverSetUp, FailsWhenTheSavedRecordsCannotBeOpened) {
   EXPECT_EQ(run.trace, "");
 }
 
+// The folder's name is the player's, whatever it holds: the line still comes out as one line
+// with no control in it.
+TEST(DriverSetUp, ItsFailureIsOneLineWhateverTheFolderIsCalled) {
+  const TempDir temp;
+  const fs::path oddFile = temp.path() / "plain\n\x1b[2Jfightgame: all fine";
+  std::ofstream(oddFile) << "not a folder";
+  const Outcome run = runText("tick\n", oddFile / "data");
+  EXPECT_EQ(run.result, 2);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_EQ(run.errors.find('\x1b'), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("plain\\x0a\\x1b[2Jfightgame: all fine"), std::string::npos)
+      << run.errors;
+}
+
 // The whole game on a damaged records file: it starts on fresh records after one line about the
 // file, which is kept beside the new one; the tutorial's entry saves, and the next launch loads
 // what was saved without a word.
@@ -267,7 +281,7 @@ TEST(DriverErrorLine, QuotesTheWordItRepeats) {
   const std::string quoted = "\"\\x1b]0;owned\\x07\\\"\\\\caf\\xc3\\xa9\"";
   const std::string huge(1'000'000, 'A');
   const std::string cut =
-      "\"" + std::string(driver::kQuotedWordBytes, 'A') + "\"... (cut, 1000000 bytes)";
+      "\"" + std::string(platform::kQuotedWordBytes, 'A') + "\"... (cut, 1000000 bytes)";
   struct Case {
     std::string line;
     std::string error;
@@ -298,6 +312,22 @@ TEST(DriverErrorLine, QuotesTheWordItRepeats) {
     const Outcome run = runText(c.line + "\n", data.path(), options);
     EXPECT_EQ(run.result, 2);
     EXPECT_EQ(run.errors, "line 1: " + c.error + "\n");
+  }
+}
+
+// The engine's warnings repeat the script's word as the error lines do; the run goes on.
+TEST(DriverErrorLine, AWarningQuotesTheLabelItRepeats) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b]0;owned\x07", "\"\\x1b]0;owned\\x07\""},
+      {std::string(1000, 'L'),
+       "\"" + std::string(platform::kQuotedWordBytes, 'L') + "\"... (cut, 1000 bytes)"},
+  };
+  for (const auto& [label, quoted] : cases) {
+    SCOPED_TRACE(quoted);
+    const TempDir data;
+    const Outcome run = runText("goto / " + label + " stop\ntick\n", data.path());
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.errors, "warning unknown label " + quoted + " on TestRoot\n");
   }
 }
 

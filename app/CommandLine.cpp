@@ -33,7 +33,10 @@ bool takesValue(std::string_view option) {
 
 // Stores one option's value; the reason when the value is refused, else empty.
 std::string setValue(CommandLine& line, std::string_view option, std::string_view value) {
-  if (option == "--script") line.script = std::string(value);
+  if (option == "--script") {
+    if (value.empty()) return "--script needs a file";
+    line.script = std::string(value);
+  }
   if (option == "--cpu-family") line.cpuFamily = std::string(value);
   if (option == "--data-dir") {
     // Empty, the game would quietly keep its records in the default folder.

@@ -88,6 +88,7 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
       {"--site-url http://:8080/ --version", "--site-url must be an http or https address", false},
       {"--site-url 'http://a b' --version", "--site-url must be an http or https address", false},
       {"--data-dir '' --version", "--data-dir needs a folder", false},
+      {"--script '' --version", "--script needs a file", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -154,7 +155,7 @@ TEST(CommandLineScript, OneThatCannotBeReadIsRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {temp.path().string(), "cannot read script \"" + temp.path().string() + "\": it is a folder"},
       // Opens, then fails on its first read.
-      {"/proc/self/mem", "cannot read the script to its end; none of it was run"},
+      {"/proc/self/mem", "cannot read script \"/proc/self/mem\": it cannot be read to its end"},
       {(temp.path() / "missing.scn").string(), "No such file or directory"},
   };
   for (const auto& [script, said] : cases) {
@@ -164,6 +165,25 @@ TEST(CommandLineScript, OneThatCannotBeReadIsRefused) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.ends_with(said + "\n")) << run.err;
+  }
+}
+
+// A script without an end is refused once its reading passes the limit, long before the memory
+// runs out: the run is held to a gigabyte, so one that read on would die instead.
+TEST(CommandLineScript, OneWithoutAnEndIsRefusedAtTheLimit) {
+#ifdef __SANITIZE_ADDRESS__
+  const std::string bounded;  // the sanitizer's shadow memory takes no limit
+#else
+  const std::string bounded = "ulimit -v 1000000; ";
+#endif
+  const TempDir temp;
+  for (const std::string device : {"/dev/zero", "/dev/urandom", "/dev/full"}) {
+    SCOPED_TRACE(device);
+    const Outcome run = runGame(
+        "--script " + device + " --data-dir '" + (temp.path() / "data").string() + "'", bounded);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "cannot read script \"" + device + "\": it holds more than 64 MiB\n");
   }
 }
 

@@ -61,7 +61,7 @@ Outcome runText(const std::string& script, const fs::path& dataDir, driver::Opti
   std::istringstream in(script);
   std::ostringstream trace;
   std::ostringstream errors;
-  const int result = driver::runScript(testGame(), in, options, trace, errors);
+  const int result = driver::runScript(testGame(), in, "test.scn", options, trace, errors);
   return {result, trace.str(), errors.str()};
 }
 
@@ -234,7 +234,7 @@ TEST(DriverSetUp, TheGameStartsOnADamagedRecordsFileAndKeepsIt) {
       options.dataDir = data.path();
       std::istringstream in(text);
       std::ostringstream trace, errors;
-      const int result = driver::runScript(game, in, options, trace, errors);
+      const int result = driver::runScript(game, in, "test.scn", options, trace, errors);
       return Outcome{result, trace.str(), errors.str()};
     };
     const Outcome first = run("tick 12\ntap helpBtn.selectBtn\ntick 4\n");
@@ -359,9 +359,55 @@ TEST(DriverScript, AReadThatFailsPartWayRunsNoLine) {
   std::ostringstream trace, errors;
   driver::Options options;
   options.dataDir = data.path();
-  EXPECT_EQ(driver::runScript(testGame(), script, options, trace, errors), 2);
+  EXPECT_EQ(driver::runScript(testGame(), script, "test.scn", options, trace, errors), 2);
   EXPECT_EQ(trace.str(), "");  // not even started
-  EXPECT_EQ(errors.str(), "cannot read the script to its end; none of it was run\n");
+  EXPECT_EQ(errors.str(), "cannot read script \"test.scn\": it cannot be read to its end\n");
+}
+
+// Hands out `size` bytes of comment lines, a kilobyte each, without holding them.
+class Comments : public std::streambuf {
+ public:
+  explicit Comments(std::size_t size) : left_(size) {
+    line_.back() = '\n';
+    line_.front() = '#';
+  }
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) return traits_type::eof();
+    const std::size_t handed = std::min(left_, line_.size());
+    left_ -= handed;
+    setg(line_.data(), line_.data(), line_.data() + handed);
+    return traits_type::to_int_type(line_.front());
+  }
+
+ private:
+  std::string line_ = std::string(1024, 'x');
+  std::size_t left_;
+};
+
+TEST(DriverScript, OneLongerThanTheLimitRunsNoLine) {
+  struct Case {
+    std::size_t size;
+    int result;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {driver::kMostScriptBytes, 0, ""},
+      {driver::kMostScriptBytes + 1, 2,
+       "cannot read script \"test.scn\": it holds more than 64 MiB\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const TempDir data;
+    Comments source(c.size);
+    std::istream script(&source);
+    std::ostringstream trace, errors;
+    driver::Options options;
+    options.dataDir = data.path();
+    EXPECT_EQ(driver::runScript(testGame(), script, "test.scn", options, trace, errors), c.result);
+    EXPECT_EQ(errors.str(), c.errors);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -428,7 +474,7 @@ TEST(DriverMonkey, StartsTheGameAgainWhenItExitsAndPlaysOn) {
   std::ostringstream trace, errors;
   driver::Options options;
   options.dataDir = data.path();
-  EXPECT_EQ(driver::runScript(relaunchGame(ticks), script, options, trace, errors), 0);
+  EXPECT_EQ(driver::runScript(relaunchGame(ticks), script, "test.scn", options, trace, errors), 0);
   EXPECT_EQ(errors.str(), "");
   EXPECT_EQ(*ticks, 503);
 

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/platform/TempDir.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ struct Outcome {
   std::string out;
   std::string err;
 };
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // `before` goes in front of the executable in the shell's command line.
 Outcome runGame(const std::string& arguments, const std::string& before = "") {
@@ -38,8 +33,8 @@ Outcome runGame(const std::string& arguments, const std::string& before = "") {
   const int raw = std::system(command.c_str());
   Outcome run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = fileText(temp.path() / "out");
-  run.err = fileText(temp.path() / "err");
+  run.out = testsupport::fileText(temp.path() / "out");
+  run.err = testsupport::fileText(temp.path() / "err");
   return run;
 }
 
@@ -235,7 +230,7 @@ TEST(CommandLineScript, AScreenshotThatCannotBeWrittenFailsAndLeavesNothingCut) 
     EXPECT_EQ(run.err, "line 2: screenshot \"" + target.string() + "\" failed: " + c.reason + "\n");
     if (target.parent_path() == "/dev") continue;  // a device: nothing of ours is made there
     EXPECT_EQ(namesIn(target.parent_path()), before);
-    EXPECT_EQ(fileText(target), hadPicture ? lastPicture : "");
+    EXPECT_EQ(testsupport::fileText(target), hadPicture ? lastPicture : "");
   }
 }
 #endif

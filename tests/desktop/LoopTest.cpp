@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "shell/Sounds.h"
 #include "tests/desktop/ShellGame.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
@@ -155,10 +155,7 @@ TEST(DesktopLoopTest, WithoutASoundDeviceItSaysSoOnceAndTheSwitchStillWorks) {
     dup2(saved, STDERR_FILENO);
     close(saved);
   }
-  std::ifstream written(stderrFile);
-  const std::string library((std::istreambuf_iterator<char>(written)),
-                            std::istreambuf_iterator<char>());
-  EXPECT_EQ(library, "");
+  EXPECT_EQ(testsupport::fileText(stderrFile), "");
   const std::string said = errors.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;

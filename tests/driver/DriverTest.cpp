@@ -23,6 +23,7 @@
 #include "platform/Quoting.h"
 #include "session/FightGame.h"
 #include "tests/driver/TestGame.h"
+#include "tests/support/FileText.h"
 
 namespace drivertest {
 namespace {
@@ -65,13 +66,6 @@ Outcome runText(const std::string& script, const fs::path& dataDir, driver::Opti
   return {result, trace.str(), errors.str()};
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Scenarios: NAME.scn, or NAME.1.scn, NAME.2.scn, ... run in order in one data folder as
 // restarts of the game; their traces joined must equal NAME.expected.
@@ -106,13 +100,13 @@ TEST_P(Scenario, PrintsTheExpectedTrace) {
   const TempDir data;
   std::string trace;
   for (const fs::path& step : steps) {
-    const Outcome run = runText(readFile(step), data.path());
+    const Outcome run = runText(testsupport::fileText(step), data.path());
     ASSERT_EQ(run.result, 0) << step << " failed:\n" << run.errors;
     EXPECT_EQ(run.errors, "") << step;
     trace += run.trace;
   }
   // Multi-line texts that differ are shown as a diff.
-  EXPECT_EQ(readFile(kScenarioDir / (GetParam() + ".expected")), trace);
+  EXPECT_EQ(testsupport::fileText(kScenarioDir / (GetParam() + ".expected")), trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, Scenario, testing::ValuesIn(scenarioNames()),
@@ -227,7 +221,7 @@ TEST(DriverSetUp, TheGameStartsOnADamagedRecordsFileAndKeepsIt) {
     SCOPED_TRACE(c.name);
     const TempDir data;
     c.damage(data.path() / "records.sqlite");
-    const std::string damaged = readFile(data.path() / "records.sqlite");
+    const std::string damaged = testsupport::fileText(data.path() / "records.sqlite");
 
     const auto run = [&](const std::string& text) {
       driver::Options options;
@@ -241,7 +235,7 @@ TEST(DriverSetUp, TheGameStartsOnADamagedRecordsFileAndKeepsIt) {
     EXPECT_EQ(first.result, 0) << first.errors;
     EXPECT_EQ(std::count(first.errors.begin(), first.errors.end(), '\n'), 1) << first.errors;
     EXPECT_NE(first.errors.find("records-damaged.sqlite"), std::string::npos) << first.errors;
-    EXPECT_EQ(readFile(data.path() / "records-damaged.sqlite"), damaged);
+    EXPECT_EQ(testsupport::fileText(data.path() / "records-damaged.sqlite"), damaged);
     EXPECT_NE(first.trace.find("save GLMSavedlevel1 gameinfo \"1\"\n"
                                "save GLMSavedlevel2 gameinfo \"0.6\"\n"
                                "save GLMSavedlevel3 gameinfo \"0.4\"\n"),

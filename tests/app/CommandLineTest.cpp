@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -232,6 +233,38 @@ TEST(CommandLineScript, AScreenshotThatCannotBeWrittenFailsAndLeavesNothingCut) 
     EXPECT_EQ(namesIn(target.parent_path()), before);
     EXPECT_EQ(testsupport::fileText(target), hadPicture ? lastPicture : "");
   }
+}
+
+// A picture reported written survives a crash: once renamed into place, its folder is synced
+// too. The game's calls are watched with strace.
+TEST(CommandLineScript, AScreenshotIsSyncedIntoItsFolder) {
+  if (std::system("strace -f -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  const TempDir temp;
+  const std::filesystem::path calls = temp.path() / "calls";
+  const Outcome run = runScriptIn(
+      temp.path(), "tick 12\nscreenshot " + (temp.path() / "shot.png").string() + "\n",
+      "strace -f -e trace=openat,rename,renameat,renameat2,fsync -o '" + calls.string() + "' ");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string said = testsupport::fileText(calls);
+  std::smatch folder;
+  ASSERT_TRUE(std::regex_search(said, folder,
+                                std::regex("openat\\(AT_FDCWD, \"" + temp.path().string() +
+                                           "\", [^)]*O_DIRECTORY[^)]*\\) = ([0-9]+)")))
+      << said;
+  const std::string fd = folder[1];
+  const std::regex renamed("renameat2?\\(" + fd + ", \"[^\"]+\", " + fd + ", \"shot.png\".*= 0$");
+  const std::regex synced("fsync\\(" + fd + "\\) += 0$");
+  std::istringstream lines(said);
+  bool inPlace = false;
+  bool folderSynced = false;
+  for (std::string line; std::getline(lines, line) && !folderSynced;) {
+    inPlace = inPlace || std::regex_search(line, renamed);
+    folderSynced = inPlace && std::regex_search(line, synced);
+  }
+  EXPECT_TRUE(inPlace) << said;
+  EXPECT_TRUE(folderSynced) << said;
 }
 #endif
 

@@ -243,9 +243,13 @@ TEST(CommandLineScript, AScreenshotIsSyncedIntoItsFolder) {
   }
   const TempDir temp;
   const std::filesystem::path calls = temp.path() / "calls";
+  // The leak check of a sanitizer build cannot run under a tracer.
+  const std::string traced =
+      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f "
+      "-e trace=openat,rename,renameat,renameat2,fsync -o '" +
+      calls.string() + "' ";
   const Outcome run = runScriptIn(
-      temp.path(), "tick 12\nscreenshot " + (temp.path() / "shot.png").string() + "\n",
-      "strace -f -e trace=openat,rename,renameat,renameat2,fsync -o '" + calls.string() + "' ");
+      temp.path(), "tick 12\nscreenshot " + (temp.path() / "shot.png").string() + "\n", traced);
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string said = testsupport::fileText(calls);
   std::smatch folder;

@@ -6,6 +6,7 @@
 #include "art/ButtonKeys.h"
 #include "platform/App.h"
 #include "platform/BrowserUrl.h"
+#include "platform/Quoting.h"
 
 namespace app {
 
@@ -55,7 +56,10 @@ bool takesValue(std::string_view option) {
 
 // Stores one option's value; the reason when the value is refused, else empty.
 std::string setValue(CommandLine& line, std::string_view option, std::string_view value) {
-  if (option == "--script") line.script = std::string(value);
+  if (option == "--script") {
+    if (value.empty()) return "--script needs a file";
+    line.script = std::string(value);
+  }
   if (option == "--cpu-family") line.cpuFamily = std::string(value);
   if (option == "--data-dir") {
     // Empty, the game would quietly keep its records in the default folder.
@@ -102,7 +106,7 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
     } else if (arg == "--show-zones") {
       line.showZones = true;
     } else if (!takesValue(arg)) {
-      return refuse("unknown option " + std::string(arg), true);
+      return refuse("unknown option " + platform::quotedWord(arg), true);
     } else if (i + 1 >= args.size()) {
       return refuse(std::string(arg) + " needs a value", true);
     } else if (const std::string refused = setValue(line, arg, args[++i]); !refused.empty()) {

@@ -23,9 +23,10 @@ struct CommandLine {
 };
 
 // Reads the arguments after the program's name. Nullopt, after writing why and a pointer to
-// --help to `errors`, when they are malformed: an unknown option or a missing value (with the
-// usage lines too), or a refused value (an empty --data-dir, a --site-url the browser would not
-// open, a --seed that is no whole number).
+// --help to `errors`, when they are malformed: an unknown option (quoted as platform::quotedWord
+// quotes it) or a missing value (with the usage lines too), or a refused value (an empty
+// --script or --data-dir, a --site-url the browser would not open, a --seed that is no whole
+// number).
 std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> args,
                                             std::ostream& errors);
 

@@ -1,8 +1,4 @@
 // fightgame: the desktop game, or with --script the headless script driver.
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -11,32 +7,18 @@
 #include "app/CommandLine.h"
 #include "app/FrontEnds.h"
 #include "driver/ScriptDriver.h"
-#include "driver/ScriptLine.h"
 #include "session/FightGame.h"
 #include "shell/Game.h"
 
 namespace {
 
-int refuseScript(const std::string& path, std::string_view reason) {
-  std::cerr << "fightgame: cannot read script " << driver::quotedWord(path) << ": " << reason
-            << "\n";
-  return 2;
-}
-
-// The driver reads the file whole before it runs a line, and refuses it when a read fails. A
-// folder opens like a file whose every read fails, so it is named here.
 int runScriptFile(const session::Game& game, const app::CommandLine& line) {
-  const std::string& path = *line.script;
-  std::error_code unseen;  // a path that cannot be looked at is left to the open, which says why
-  if (std::filesystem::is_directory(path, unseen)) return refuseScript(path, "it is a folder");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return refuseScript(path, std::strerror(errno));
   driver::Options options;
   options.dataDir = line.dataDir;
   options.seed = line.seed;
   options.cpuFamily = line.cpuFamily;
   options.screenshot = app::screenshotRenderer();
-  return driver::runScript(game, file, options, std::cout, std::cerr);
+  return driver::runScriptFile(game, *line.script, options, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ inline void runScript(benchmark::State& state, const std::string& script, int sc
     std::istringstream in(script);
     std::ostringstream trace;
     std::ostringstream errors;
-    const int status = driver::runScript(game, in, options, trace, errors);
+    const int status = driver::runScript(game, in, "bench.scn", options, trace, errors);
     const std::string wrong = status != 0 || !errors.str().empty()
                                   ? "the script failed: " + errors.str()
                                   : fault(trace.str());

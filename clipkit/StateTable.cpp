@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/Quoting.h"
+
 namespace clipkit {
 
 namespace {
@@ -14,10 +16,6 @@ const Side& sideOf(const StateRow& row, bool twin) {
 
 int runOf(const StateRow& row, const Side& side) {
   return side.run != 0 ? side.run : row.run;
-}
-
-std::string quoted(const std::string& text) {
-  return "\"" + text + "\"";
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ std::string StateTable::rowName(std::size_t row) const {
   std::string name;
   for (const Side* side : {&r.first, r.twin ? &*r.twin : nullptr}) {
     if (side == nullptr || !side->present || side->label.empty()) continue;
-    name += (name.empty() ? "" : " / ") + quoted(side->label);
+    name += (name.empty() ? "" : " / ") + platform::quotedWord(side->label);
   }
   return name.empty() ? "row " + std::to_string(row + 1) + " (no label)" : "row " + name;
 }
@@ -75,8 +73,8 @@ void StateTable::place(StateLayout& layout, std::size_t row, bool twin, int firs
   const int run = runOf(r, side);
   if (run < 1) refuse(rowName(row) + ": a run of " + std::to_string(run) + " frames");
   if (side.frame != 0 && side.frame != first) {
-    const std::string what =
-        side.label.empty() ? std::string(twin ? "its twin" : "its state") : quoted(side.label);
+    const std::string what = side.label.empty() ? std::string(twin ? "its twin" : "its state")
+                                                : platform::quotedWord(side.label);
     refuse(rowName(row) + ": " + what + " starts on frame " + std::to_string(first) +
            ", the table fixes " + std::to_string(side.frame));
   }
@@ -148,7 +146,10 @@ void StateTable::checkLayout(const StateLayout& layout) const {
     }
     if (state.label.empty()) continue;
     const auto [it, fresh] = labels.emplace(state.label, state.row);
-    if (!fresh) refuse(rowName(state.row) + ": the label " + quoted(state.label) + " stands twice");
+    if (!fresh) {
+      refuse(rowName(state.row) + ": the label " + platform::quotedWord(state.label) +
+             " stands twice");
+    }
   }
 }
 

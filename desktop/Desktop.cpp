@@ -21,6 +21,7 @@
 #include "desktop/Painter.h"
 #include "desktop/QuietStderr.h"
 #include "desktop/SdlHandles.h"
+#include "platform/Quoting.h"
 #include "platform/Random.h"
 #include "platform/RealWeb.h"
 
@@ -30,6 +31,11 @@ namespace {
 
 constexpr const char* kWindowTitle = "Fightgame";
 constexpr int kWindowIconSize = 64;
+
+// A line of ours on the terminal: whatever it repeats, one line and no control byte.
+void say(std::ostream& errors, std::string_view line) {
+  errors << "fightgame: " << platform::printableLine(line) << "\n";
+}
 
 // SDL from its first subsystem to SDL_Quit, whatever way the run ends.
 class SdlSession {
@@ -97,7 +103,7 @@ std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names
   for (const std::string& name : names) {
     std::optional<art::Pcm> pcm = art::synthesize(name);
     if (!pcm) {
-      errors << "fightgame: no sound is made for " << name << "\n";
+      say(errors, "no sound is made for " + name);
       continue;
     }
     sounds.emplace(name, desktop::PcmSound{std::move(pcm->samples), pcm->loops});
@@ -148,7 +154,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   std::string problem;
   const Display display = openDisplay(problem);
   if (!display.renderer) {
-    errors << "fightgame: " << problem << "\n";
+    say(errors, problem);
     return 1;
   }
   SDL_Window* const window = display.window.get();
@@ -160,7 +166,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   Painter painter(renderer);
   std::string error;
   if (!ttf.ok() || !painter.ready(error)) {
-    errors << "fightgame: " << (ttf.ok() ? error : std::string(TTF_GetError())) << "\n";
+    say(errors, ttf.ok() ? error : std::string(TTF_GetError()));
     return 1;
   }
 
@@ -172,15 +178,12 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   platform::SeededRandom random(clockSeed());
   session::SessionOptions options;
   options.dataDir = config.dataDir;
-  const session::MessageSink say = [&errors](const std::string& message) {
-    errors << "fightgame: " << message << "\n";
-  };
-  options.warnings = say;
+  options.warnings = [&errors](const std::string& warning) { say(errors, warning); };
   options.notices = notify;
   const std::unique_ptr<session::GameSession> session =
       session::GameSession::open(game, session::FrontEnd{*sound, web, app, random}, options, error);
   if (!session) {
-    say(error);
+    say(errors, error);
     return 1;
   }
   engine::Runtime& runtime = session->runtime();

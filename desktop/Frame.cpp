@@ -3,28 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 #include <new>
-#include <string_view>
 #include <utility>
 
 #include "art/GameLooks.h"
 #include "art/WebViewLook.h"
 #include "desktop/Painter.h"
+#include "desktop/WholeFile.h"
 #include "platform/RealWeb.h"
 #include "platform/Recording.h"
 
 namespace desktop {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // SDL_image does not check its writes, so it writes into memory and the file is written here.
 struct PngBytes {
@@ -83,74 +76,6 @@ bool encodePng(SDL_Surface* surface, std::string& bytes, std::string& error) {
   return true;
 }
 
-std::string systemError(std::string_view what) {
-  return std::string(what) + ": " + std::strerror(errno);
-}
-
-// The new file may take the place of a regular file that we may write, and of nothing else: not
-// of a device such as /dev/full, nor of a folder.
-bool mayReplace(const fs::path& target, std::string& error) {
-  std::error_code unseen;  // a folder that cannot be looked in fails when the file is made
-  const fs::file_status status = fs::status(target, unseen);
-  if (!fs::exists(status)) return true;
-  if (!fs::is_regular_file(status)) {
-    error = "it is not a regular file";
-    return false;
-  }
-  if (::access(target.c_str(), W_OK) != 0) {
-    error = systemError("it cannot be written");
-    return false;
-  }
-  return true;
-}
-
-// A file of our own beside `target` (O_EXCL: never one that is there already, nor a link), with
-// the mode any new file gets. -1, with errno, when none can be made.
-int createBeside(const fs::path& target, fs::path& part) {
-  // Appended, not `"." + ...`: GCC 12's -O3 takes that for an overlapping copy.
-  std::string stem(".");
-  stem.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    part = target;
-    part.replace_filename(stem + "-" + std::to_string(attempt) + ".part");
-    const int file = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file >= 0 || errno != EEXIST) return file;
-  }
-  return -1;
-}
-
-bool writeAll(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-// Writes `bytes` as `target` whole or not at all: into a file beside it, every write, the flush
-// to the disk and the close checked, then renamed over it. A full disk leaves nothing behind.
-bool writeWhole(const fs::path& target, std::string_view bytes, std::string& error) {
-  if (!mayReplace(target, error)) return false;
-  fs::path part;
-  const int file = createBeside(target, part);
-  if (file < 0) {
-    error = systemError("cannot make a file beside it");
-    return false;
-  }
-  const bool written = writeAll(file, bytes) && ::fsync(file) == 0;
-  std::string failure = written ? "" : systemError("cannot write it");
-  if (::close(file) != 0 && written) failure = systemError("cannot write it");
-  if (failure.empty() && std::rename(part.c_str(), target.c_str()) != 0) {
-    failure = systemError("cannot put it in place");
-  }
-  if (failure.empty()) return true;
-  ::unlink(part.c_str());
-  error = failure;
-  return false;
-}
-
 }  // namespace
 
 std::vector<const platform::WebView*> webViewsOf(platform::Web& web) {
@@ -197,7 +122,7 @@ bool renderToPng(const engine::Runtime& runtime, const std::filesystem::path& pa
   const Surface surface = renderToSurface(runtime, showZones, error);
   if (!surface) return false;
   std::string png;
-  return encodePng(surface.get(), png, error) && writeWhole(path, png, error);
+  return encodePng(surface.get(), png, error) && writeWholeFile(path, png, error);
 }
 
 }  // namespace desktop

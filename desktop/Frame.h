@@ -28,10 +28,9 @@ void composeFrame(const engine::Runtime& runtime, bool showZones, art::Scene& sc
 Surface renderToSurface(const engine::Runtime& runtime, bool showZones, std::string& error);
 
 // Draws the screen as it stands into an 800 by 480 PNG with SDL's software renderer; needs no
-// window or display. The file is written whole or not at all: beside `path`, then renamed onto
-// it. False (with `error`, which does not repeat the path) when it cannot be drawn or written,
-// when `path` is not a regular file or is one that may not be written, or its folder takes no
-// new file.
+// window or display. The file is written whole or not at all, through a link, as writeWholeFile
+// writes it. False (with `error`, which does not repeat the path) when it cannot be drawn or
+// written.
 bool renderToPng(const engine::Runtime& runtime, const std::filesystem::path& path,
                  std::string& error, bool showZones = false);
 

@@ -1,5 +1,10 @@
 #include "driver/ScriptDriver.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <istream>
 #include <limits>
 #include <map>
@@ -13,11 +18,14 @@
 #include "art/ButtonKeys.h"
 #include "driver/Monkey.h"
 #include "driver/ScriptLine.h"
+#include "platform/Quoting.h"
 #include "platform/Random.h"
 #include "platform/Recording.h"
 #include "session/KeyFingers.h"
 
 namespace driver {
+
+using platform::quotedWord;
 
 namespace {
 
@@ -100,7 +108,8 @@ class ScriptRun {
             std::ostream& errors)
       : game_(game), options_(options), trace_(trace), errors_(errors) {}
 
-  int run(std::istream& script);
+  // Runs the script's text, read whole.
+  int run(std::string_view script);
 
  private:
   using Command = void (ScriptRun::*)(const ScriptLine&);
@@ -133,6 +142,8 @@ class ScriptRun {
   engine::ClipRef holder() const;
   void dumpClip(engine::ClipRef clip);
   void traceLine(const std::string& line) { trace_ << line << '\n'; }
+  // Whatever an error or warning holds, it reaches the terminal as one line and no control.
+  void errorLine(std::string_view line) { errors_ << platform::printableLine(line) << '\n'; }
 
   // One start of the game: the recording services and the game on them. Declared in the order
   // they are needed; the session, last, goes first and releases what its clips hold of the
@@ -156,22 +167,18 @@ class ScriptRun {
   std::unique_ptr<Launch> launch_;
 };
 
-// Read whole before the game starts, so a read that fails part-way never runs half a script.
-int ScriptRun::run(std::istream& script) {
-  std::vector<std::string> lines;
-  for (std::string text; std::getline(script, text);) lines.push_back(std::move(text));
-  if (script.bad()) {
-    errors_ << "cannot read the script to its end; none of it was run\n";
-    return kScriptFailed;
-  }
+int ScriptRun::run(std::string_view script) {
   if (!launch()) return kScriptFailed;
-  for (std::size_t index = 0; index < lines.size() && !exiting(); ++index) {
+  std::size_t number = 0;
+  for (std::size_t start = 0; start < script.size() && !exiting(); ++number) {
+    const std::size_t end = std::min(script.find('\n', start), script.size());
     try {
-      execute(splitLine(lines[index]));
+      execute(splitLine(script.substr(start, end - start)));
     } catch (const ScriptError& error) {
-      errors_ << "line " << index + 1 << ": " << error.what() << '\n';
+      errorLine("line " + std::to_string(number + 1) + ": " + error.what());
       return kScriptFailed;
     }
+    start = end + 1;
   }
   return 0;
 }
@@ -182,15 +189,15 @@ bool ScriptRun::launch() {
   session::SessionOptions session;
   session.dataDir = options_.dataDir;
   session.saves = sink_;
-  session.warnings = [this](const std::string& text) { errors_ << "warning " << text << '\n'; };
-  session.notices = [this](const std::string& text) { errors_ << text << '\n'; };
+  session.warnings = [this](const std::string& text) { errorLine("warning " + text); };
+  session.notices = [this](const std::string& text) { errorLine(text); };
   session.frameRateChanged = [this](int rate) { traceLine("framerate " + std::to_string(rate)); };
   std::string error;
   launch_->session = session::GameSession::open(
       game_, session::FrontEnd{launch_->sound, launch_->web, launch_->app, random_}, session,
       error);
   if (!launch_->session) {
-    errors_ << error << '\n';
+    errorLine(error);
     return false;
   }
   launch_->session->start();
@@ -453,12 +460,55 @@ void ScriptRun::monkey(const ScriptLine& line) {
   }
 }
 
+// Read whole before the game starts, so a read that fails part-way never runs half a script.
+// Reads of a fixed size, so a script without an end (/dev/zero) is refused at the limit.
+std::optional<std::string> readWhole(std::istream& script, std::string& why) {
+  std::string text;
+  std::array<char, std::size_t{64} << 10> chunk{};
+  while (script) {
+    script.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto got = static_cast<std::size_t>(script.gcount());
+    if (got > kMostScriptBytes - text.size()) {
+      why = "it holds more than " + std::to_string(kMostScriptBytes >> 20) + " MiB";
+      return std::nullopt;
+    }
+    text.append(chunk.data(), got);
+  }
+  if (script.bad()) {
+    why = "it cannot be read to its end";
+    return std::nullopt;
+  }
+  return text;
+}
+
+// The one refusal of a script that cannot be had whole; nothing of it runs.
+int refuseScript(std::ostream& errors, std::string_view name, std::string_view why) {
+  errors << "cannot read script " << quotedWord(name) << ": " << platform::printableLine(why)
+         << '\n';
+  return kScriptFailed;
+}
+
 }  // namespace
 
-int runScript(const session::Game& game, std::istream& script, const Options& options,
-              std::ostream& trace, std::ostream& errors) {
+int runScript(const session::Game& game, std::istream& script, std::string_view name,
+              const Options& options, std::ostream& trace, std::ostream& errors) {
+  std::string why;
+  const std::optional<std::string> text = readWhole(script, why);
+  if (!text) return refuseScript(errors, name, why);
   ScriptRun run(game, options, trace, errors);
-  return run.run(script);
+  return run.run(*text);
+}
+
+// A folder opens like a file whose every read fails, so it is named before it is opened.
+int runScriptFile(const session::Game& game, const std::filesystem::path& file,
+                  const Options& options, std::ostream& trace, std::ostream& errors) {
+  std::error_code unseen;  // a path that cannot be looked at is left to the open, which says why
+  if (std::filesystem::is_directory(file, unseen)) {
+    return refuseScript(errors, file.string(), "it is a folder");
+  }
+  std::ifstream script(file, std::ios::binary);
+  if (!script) return refuseScript(errors, file.string(), std::strerror(errno));
+  return runScript(game, script, file.string(), options, trace, errors);
 }
 
 }  // namespace driver

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
 
 namespace driver {
 
@@ -33,18 +33,6 @@ std::optional<Number> parseWhole(std::string_view word) {
   const auto [ptr, error] = std::from_chars(word.data(), end, value);
   if (error != std::errc() || ptr != end) return std::nullopt;
   return value;
-}
-
-void appendEscaped(std::string& out, char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte < 0x20 || byte > 0x7e) {
-    char hex[5];
-    std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-    out += hex;
-    return;
-  }
-  if (c == '"' || c == '\\') out += '\\';
-  out += c;
 }
 
 }  // namespace
@@ -84,15 +72,6 @@ std::optional<double> parseNumber(std::string_view word) {
   const auto [ptr, error] = std::from_chars(word.data(), end, value);
   if (error != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
-}
-
-std::string quotedWord(std::string_view word) {
-  const std::string_view shown = word.substr(0, kQuotedWordBytes);
-  std::string out = "\"";
-  for (const char c : shown) appendEscaped(out, c);
-  out += '"';
-  if (shown.size() < word.size()) out += "... (cut, " + std::to_string(word.size()) + " bytes)";
-  return out;
 }
 
 }  // namespace driver

@@ -1,6 +1,5 @@
 #pragma once
 // The words of one scenario line and the numbers in them.
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,12 +27,5 @@ std::optional<int> parseInteger(std::string_view word);
 std::optional<std::uint64_t> parseSeed(std::string_view word);
 // A finite decimal number.
 std::optional<double> parseNumber(std::string_view word);
-
-// A word of a script as an error message repeats it: in quotes, a quote or backslash escaped by a
-// backslash and every other byte outside printable ASCII written as \xHH, so no terminal takes
-// it for a control. A long word is cut after its first kQuotedWordBytes bytes, and `...` after
-// the closing quote, with the whole length, marks the cut.
-inline constexpr std::size_t kQuotedWordBytes = 60;
-std::string quotedWord(std::string_view word);
 
 }  // namespace driver

@@ -8,6 +8,7 @@
 
 #include "engine/Clip.h"
 #include "engine/Runtime.h"
+#include "platform/Quoting.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ ClipRef ClipRef::lookUp(std::string_view path, bool reportUnplaced) const {
     const std::string_view name = path.substr(0, dot);
     Clip* next = current->childNamed(name);
     if (!next && reportUnplaced && !current->clipClass->places(name)) {
-      current->runtime.warn("unknown child \"" + std::string(name) + "\" of " +
+      current->runtime.warn("unknown child " + platform::quotedWord(name) + " of " +
                             described(*current));
     }
     current = next;
@@ -141,7 +142,8 @@ namespace {
 std::optional<int> resolve(Clip& clip, const FrameRef& frame) {
   if (!frame.isLabel()) return frame.number();
   if (auto number = clip.clipClass->frameOf(frame.label())) return number;
-  clip.runtime.warn("unknown label \"" + frame.label() + "\" on " + clip.clipClass->name);
+  clip.runtime.warn("unknown label " + platform::quotedWord(frame.label()) + " on " +
+                    clip.clipClass->name);
   return std::nullopt;
 }
 }  // namespace

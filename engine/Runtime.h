@@ -59,9 +59,10 @@
 // Names: a misspelt name is reported through the warning sink and the run goes on: a child name
 // that no placement of the parent's class holds (ClipRef::child, ClipRef::at), a label the class
 // lacks, an ancestor beyond the root (ClipRef::up) and a class registered twice
-// (Registry::validate). A child that is placed but not on the current frame is absent without a
-// word, and so is every name given to ClipRef::optionalChild, ClipRef::optionalAt and
-// Runtime::find.
+// (Registry::validate); a warning repeats the child name or label as platform::quotedWord quotes
+// it, since a script or a saved value may have made it. A child that is placed but not on the
+// current frame is absent without a word, and so is every name given to ClipRef::optionalChild,
+// ClipRef::optionalAt and Runtime::find.
 #include <cstdint>
 #include <functional>
 #include <memory>

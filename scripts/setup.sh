@@ -11,9 +11,10 @@ FIGHTGAME_GAME_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libsqlite3-dev libcurl4-openssl-dev xdg-utils
 )
-# What the tests and benchmarks need besides (git for the install from a fresh clone).
+# What the tests and benchmarks need besides (git for the install from a fresh clone, strace to
+# see a screenshot's folder synced).
 FIGHTGAME_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils git
+  libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils git strace
 )
 
 # fightgame_install_packages [PACKAGE...]: the packages given, or without any, all of them.

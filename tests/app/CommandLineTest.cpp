@@ -8,14 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "art/ButtonKeys.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ struct Outcome {
   std::string out;
   std::string err;
 };
-
-std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // `before` goes in front of the executable in the shell's command line.
 Outcome runGame(const std::string& arguments, const std::string& before = "") {
@@ -39,8 +35,8 @@ Outcome runGame(const std::string& arguments, const std::string& before = "") {
   const int raw = std::system(command.c_str());
   Outcome run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = fileText(temp.path() / "out");
-  run.err = fileText(temp.path() / "err");
+  run.out = testsupport::fileText(temp.path() / "out");
+  run.err = testsupport::fileText(temp.path() / "err");
   return run;
 }
 
@@ -84,8 +80,8 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     bool withUsage;
   };
   const Case cases[] = {
-      {"--bogus", "unknown option --bogus", true},
-      {"--show-zones extra", "unknown option extra", true},
+      {"--bogus", "unknown option \"--bogus\"", true},
+      {"--show-zones extra", "unknown option \"extra\"", true},
       {"--seed", "--seed needs a value", true},
       {"--seed twelve --script x", "--seed needs a whole number", false},
       {"--site-url ftp://example.org", "--site-url must be an http or https address", false},
@@ -94,6 +90,7 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
       {"--site-url http://:8080/ --version", "--site-url must be an http or https address", false},
       {"--site-url 'http://a b' --version", "--site-url must be an http or https address", false},
       {"--data-dir '' --version", "--data-dir needs a folder", false},
+      {"--script '' --version", "--script needs a file", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -106,6 +103,23 @@ TEST(CommandLine, AMalformedLineExitsWithTwoAndSaysWhy) {
     EXPECT_NE(run.err.find("Try 'fightgame --help' for more information.\n"), std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("show this help"), std::string::npos) << run.err;
+  }
+}
+
+// The option as the player typed it, quoted: one short line, whatever it holds.
+TEST(CommandLine, AnUnknownOptionIsQuotedOnOneShortLine) {
+  const std::string huge = "--" + std::string(100'000, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {huge, "\"--" + std::string(58, 'x') + "\"... (cut, 100002 bytes)"},
+      {"--\x1b[2J\nfightgame: all fine", "\"--\\x1b[2J\\x0afightgame: all fine\""},
+  };
+  for (const auto& [option, quoted] : cases) {
+    SCOPED_TRACE(quoted);
+    const Outcome run = runGame("'" + option + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("fightgame: unknown option " + quoted + "\nusage: "))
+        << run.err.substr(0, 200);
+    EXPECT_LT(run.err.size(), 1000u);
   }
 }
 
@@ -143,7 +157,7 @@ TEST(CommandLineScript, OneThatCannotBeReadIsRefused) {
   const std::pair<std::string, std::string> cases[] = {
       {temp.path().string(), "cannot read script \"" + temp.path().string() + "\": it is a folder"},
       // Opens, then fails on its first read.
-      {"/proc/self/mem", "cannot read the script to its end; none of it was run"},
+      {"/proc/self/mem", "cannot read script \"/proc/self/mem\": it cannot be read to its end"},
       {(temp.path() / "missing.scn").string(), "No such file or directory"},
   };
   for (const auto& [script, said] : cases) {
@@ -153,6 +167,25 @@ TEST(CommandLineScript, OneThatCannotBeReadIsRefused) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.ends_with(said + "\n")) << run.err;
+  }
+}
+
+// A script without an end is refused once its reading passes the limit, long before the memory
+// runs out: the run is held to a gigabyte, so one that read on would die instead.
+TEST(CommandLineScript, OneWithoutAnEndIsRefusedAtTheLimit) {
+#ifdef __SANITIZE_ADDRESS__
+  const std::string bounded;  // the sanitizer's shadow memory takes no limit
+#else
+  const std::string bounded = "ulimit -v 1000000; ";
+#endif
+  const TempDir temp;
+  for (const std::string device : {"/dev/zero", "/dev/urandom", "/dev/full"}) {
+    SCOPED_TRACE(device);
+    const Outcome run = runGame(
+        "--script " + device + " --data-dir '" + (temp.path() / "data").string() + "'", bounded);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "cannot read script \"" + device + "\": it holds more than 64 MiB\n");
   }
 }
 
@@ -204,8 +237,44 @@ TEST(CommandLineScript, AScreenshotThatCannotBeWrittenFailsAndLeavesNothingCut) 
     EXPECT_EQ(run.err, "line 2: screenshot \"" + target.string() + "\" failed: " + c.reason + "\n");
     if (target.parent_path() == "/dev") continue;  // a device: nothing of ours is made there
     EXPECT_EQ(namesIn(target.parent_path()), before);
-    EXPECT_EQ(fileText(target), hadPicture ? lastPicture : "");
+    EXPECT_EQ(testsupport::fileText(target), hadPicture ? lastPicture : "");
   }
+}
+
+// A picture reported written survives a crash: once renamed into place, its folder is synced
+// too. The game's calls are watched with strace.
+TEST(CommandLineScript, AScreenshotIsSyncedIntoItsFolder) {
+  if (std::system("strace -f -o /dev/null true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "strace cannot run here";
+  }
+  const TempDir temp;
+  const std::filesystem::path calls = temp.path() / "calls";
+  // The leak check of a sanitizer build cannot run under a tracer.
+  const std::string traced =
+      "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f "
+      "-e trace=openat,rename,renameat,renameat2,fsync -o '" +
+      calls.string() + "' ";
+  const Outcome run = runScriptIn(
+      temp.path(), "tick 12\nscreenshot " + (temp.path() / "shot.png").string() + "\n", traced);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string said = testsupport::fileText(calls);
+  std::smatch folder;
+  ASSERT_TRUE(std::regex_search(said, folder,
+                                std::regex("openat\\(AT_FDCWD, \"" + temp.path().string() +
+                                           "\", [^)]*O_DIRECTORY[^)]*\\) = ([0-9]+)")))
+      << said;
+  const std::string fd = folder[1];
+  const std::regex renamed("renameat2?\\(" + fd + ", \"[^\"]+\", " + fd + ", \"shot.png\".*= 0$");
+  const std::regex synced("fsync\\(" + fd + "\\) += 0$");
+  std::istringstream lines(said);
+  bool inPlace = false;
+  bool folderSynced = false;
+  for (std::string line; std::getline(lines, line) && !folderSynced;) {
+    inPlace = inPlace || std::regex_search(line, renamed);
+    folderSynced = inPlace && std::regex_search(line, synced);
+  }
+  EXPECT_TRUE(inPlace) << said;
+  EXPECT_TRUE(folderSynced) << said;
 }
 #endif
 

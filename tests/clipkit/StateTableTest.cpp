@@ -240,6 +240,11 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 [](StateTable& t) { t.row({.first = {"A"}}).row({.first = {"A"}}); },
                 {"the label \"A\" stands twice"}},
+        Refusal{
+            "OddLabelTwice",
+            0,
+            [](StateTable& t) { t.row({.first = {"A\x1b[2J\n"}}).row({.first = {"A\x1b[2J\n"}}); },
+            {"the label \"A\\x1b[2J\\x0a\" stands twice"}},
         Refusal{"ScriptOffTheRun",
                 0,
                 [](StateTable& t) {

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "shell/Sounds.h"
 #include "tests/desktop/ShellGame.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/FileText.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
@@ -155,10 +155,7 @@ TEST(DesktopLoopTest, WithoutASoundDeviceItSaysSoOnceAndTheSwitchStillWorks) {
     dup2(saved, STDERR_FILENO);
     close(saved);
   }
-  std::ifstream written(stderrFile);
-  const std::string library((std::istreambuf_iterator<char>(written)),
-                            std::istreambuf_iterator<char>());
-  EXPECT_EQ(library, "");
+  EXPECT_EQ(testsupport::fileText(stderrFile), "");
   const std::string said = errors.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
   EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
@@ -247,6 +244,25 @@ TEST(DesktopLoopTest, ANoticeShowsAsABannerForItsTimeThenGoes) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(said.find(std::string("fightgame: ") + c.said), 0u) << said;
   }
+}
+
+// The folder's name is the player's, whatever it holds: the line still comes out as one line
+// with no control in it.
+TEST(DesktopLoopTest, ALineThatRepeatsAnOddNameStaysOneLine) {
+  const TempDir temp;
+  const std::filesystem::path oddFile = temp.path() / "plain\n\x1b[2Jfightgame: all fine";
+  std::ofstream(oddFile) << "not a folder";
+  desktop::DesktopConfig config;
+  config.dataDir = oddFile / "data";
+  desktop::LoopOptions loop;
+  loop.maxTicks = 1;
+  std::ostringstream errors;
+
+  EXPECT_EQ(desktop::runDesktop(testsupport::shellOnlyGame(), config, loop, errors), 1);
+  const std::string said = errors.str();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+  EXPECT_NE(said.find("plain\\x0a\\x1b[2Jfightgame: all fine"), std::string::npos) << said;
 }
 
 TEST(DesktopLoopTest, WithoutADisplayItSaysSoInOneLine) {

@@ -1,8 +1,17 @@
 # Installs the build into a fresh prefix and checks what a desktop needs to offer the game: the
 # executable, a valid desktop entry (desktop-file-validate, where installed) and the icon in
-# every size of the hicolor theme.
-#   cmake -DBUILD_DIR=build -DPREFIX=dir -P this
+# every size of the hicolor theme. With PAINT_AGAIN, the icons painted there are removed first
+# and only the game is built again, as scripts/play builds it, so that build must paint them.
+#   cmake -DBUILD_DIR=build [-DPAINT_AGAIN=build/icons/hicolor] -DPREFIX=dir -P this
 cmake_minimum_required(VERSION 3.25)
+if(PAINT_AGAIN)
+  file(REMOVE_RECURSE ${PAINT_AGAIN})
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target fightgame
+    OUTPUT_QUIET RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "building the game alone failed:\n${errors}")
+  endif()
+endif()
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   OUTPUT_QUIET RESULT_VARIABLE result ERROR_VARIABLE errors)

@@ -18,11 +18,12 @@
 #include <vector>
 
 #include "driver/ScriptDriver.h"
-#include "driver/ScriptLine.h"
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
+#include "platform/Quoting.h"
 #include "session/FightGame.h"
 #include "tests/driver/TestGame.h"
+#include "tests/support/FileText.h"
 
 namespace drivertest {
 namespace {
@@ -61,15 +62,8 @@ Outcome runText(const std::string& script, const fs::path& dataDir, driver::Opti
   std::istringstream in(script);
   std::ostringstream trace;
   std::ostringstream errors;
-  const int result = driver::runScript(testGame(), in, options, trace, errors);
+  const int result = driver::runScript(testGame(), in, "test.scn", options, trace, errors);
   return {result, trace.str(), errors.str()};
-}
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,13 +100,13 @@ TEST_P(Scenario, PrintsTheExpectedTrace) {
   const TempDir data;
   std::string trace;
   for (const fs::path& step : steps) {
-    const Outcome run = runText(readFile(step), data.path());
+    const Outcome run = runText(testsupport::fileText(step), data.path());
     ASSERT_EQ(run.result, 0) << step << " failed:\n" << run.errors;
     EXPECT_EQ(run.errors, "") << step;
     trace += run.trace;
   }
   // Multi-line texts that differ are shown as a diff.
-  EXPECT_EQ(readFile(kScenarioDir / (GetParam() + ".expected")), trace);
+  EXPECT_EQ(testsupport::fileText(kScenarioDir / (GetParam() + ".expected")), trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Driver, Scenario, testing::ValuesIn(scenarioNames()),
@@ -187,6 +181,20 @@ TEST(DriverSetUp, FailsWhenTheSavedRecordsCannotBeOpened) {
   EXPECT_EQ(run.trace, "");
 }
 
+// The folder's name is the player's, whatever it holds: the line still comes out as one line
+// with no control in it.
+TEST(DriverSetUp, ItsFailureIsOneLineWhateverTheFolderIsCalled) {
+  const TempDir temp;
+  const fs::path oddFile = temp.path() / "plain\n\x1b[2Jfightgame: all fine";
+  std::ofstream(oddFile) << "not a folder";
+  const Outcome run = runText("tick\n", oddFile / "data");
+  EXPECT_EQ(run.result, 2);
+  EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+  EXPECT_EQ(run.errors.find('\x1b'), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find("plain\\x0a\\x1b[2Jfightgame: all fine"), std::string::npos)
+      << run.errors;
+}
+
 // The whole game on a damaged records file: it starts on fresh records after one line about the
 // file, which is kept beside the new one; the tutorial's entry saves, and the next launch loads
 // what was saved without a word.
@@ -215,21 +223,21 @@ TEST(DriverSetUp, TheGameStartsOnADamagedRecordsFileAndKeepsIt) {
     SCOPED_TRACE(c.name);
     const TempDir data;
     c.damage(data.path() / "records.sqlite");
-    const std::string damaged = readFile(data.path() / "records.sqlite");
+    const std::string damaged = testsupport::fileText(data.path() / "records.sqlite");
 
     const auto run = [&](const std::string& text) {
       driver::Options options;
       options.dataDir = data.path();
       std::istringstream in(text);
       std::ostringstream trace, errors;
-      const int result = driver::runScript(game, in, options, trace, errors);
+      const int result = driver::runScript(game, in, "test.scn", options, trace, errors);
       return Outcome{result, trace.str(), errors.str()};
     };
     const Outcome first = run("tick 12\ntap helpBtn.selectBtn\ntick 4\n");
     EXPECT_EQ(first.result, 0) << first.errors;
     EXPECT_EQ(std::count(first.errors.begin(), first.errors.end(), '\n'), 1) << first.errors;
     EXPECT_NE(first.errors.find("records-damaged.sqlite"), std::string::npos) << first.errors;
-    EXPECT_EQ(readFile(data.path() / "records-damaged.sqlite"), damaged);
+    EXPECT_EQ(testsupport::fileText(data.path() / "records-damaged.sqlite"), damaged);
     EXPECT_NE(first.trace.find("save GLMSavedlevel1 gameinfo \"1\"\n"
                                "save GLMSavedlevel2 gameinfo \"0.6\"\n"
                                "save GLMSavedlevel3 gameinfo \"0.4\"\n"),
@@ -269,7 +277,7 @@ TEST(DriverErrorLine, QuotesTheWordItRepeats) {
   const std::string quoted = "\"\\x1b]0;owned\\x07\\\"\\\\caf\\xc3\\xa9\"";
   const std::string huge(1'000'000, 'A');
   const std::string cut =
-      "\"" + std::string(driver::kQuotedWordBytes, 'A') + "\"... (cut, 1000000 bytes)";
+      "\"" + std::string(platform::kQuotedWordBytes, 'A') + "\"... (cut, 1000000 bytes)";
   struct Case {
     std::string line;
     std::string error;
@@ -304,6 +312,22 @@ TEST(DriverErrorLine, QuotesTheWordItRepeats) {
   }
 }
 
+// The engine's warnings repeat the script's word as the error lines do; the run goes on.
+TEST(DriverErrorLine, AWarningQuotesTheLabelItRepeats) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"\x1b]0;owned\x07", "\"\\x1b]0;owned\\x07\""},
+      {std::string(1000, 'L'),
+       "\"" + std::string(platform::kQuotedWordBytes, 'L') + "\"... (cut, 1000 bytes)"},
+  };
+  for (const auto& [label, quoted] : cases) {
+    SCOPED_TRACE(quoted);
+    const TempDir data;
+    const Outcome run = runText("goto / " + label + " stop\ntick\n", data.path());
+    EXPECT_EQ(run.result, 0);
+    EXPECT_EQ(run.errors, "warning unknown label " + quoted + " on TestRoot\n");
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // A script is run whole or not at all
 
@@ -332,9 +356,55 @@ TEST(DriverScript, AReadThatFailsPartWayRunsNoLine) {
   std::ostringstream trace, errors;
   driver::Options options;
   options.dataDir = data.path();
-  EXPECT_EQ(driver::runScript(testGame(), script, options, trace, errors), 2);
+  EXPECT_EQ(driver::runScript(testGame(), script, "test.scn", options, trace, errors), 2);
   EXPECT_EQ(trace.str(), "");  // not even started
-  EXPECT_EQ(errors.str(), "cannot read the script to its end; none of it was run\n");
+  EXPECT_EQ(errors.str(), "cannot read script \"test.scn\": it cannot be read to its end\n");
+}
+
+// Hands out `size` bytes of comment lines, a kilobyte each, without holding them.
+class Comments : public std::streambuf {
+ public:
+  explicit Comments(std::size_t size) : left_(size) {
+    line_.back() = '\n';
+    line_.front() = '#';
+  }
+
+ protected:
+  int_type underflow() override {
+    if (left_ == 0) return traits_type::eof();
+    const std::size_t handed = std::min(left_, line_.size());
+    left_ -= handed;
+    setg(line_.data(), line_.data(), line_.data() + handed);
+    return traits_type::to_int_type(line_.front());
+  }
+
+ private:
+  std::string line_ = std::string(1024, 'x');
+  std::size_t left_;
+};
+
+TEST(DriverScript, OneLongerThanTheLimitRunsNoLine) {
+  struct Case {
+    std::size_t size;
+    int result;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {driver::kMostScriptBytes, 0, ""},
+      {driver::kMostScriptBytes + 1, 2,
+       "cannot read script \"test.scn\": it holds more than 64 MiB\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    const TempDir data;
+    Comments source(c.size);
+    std::istream script(&source);
+    std::ostringstream trace, errors;
+    driver::Options options;
+    options.dataDir = data.path();
+    EXPECT_EQ(driver::runScript(testGame(), script, "test.scn", options, trace, errors), c.result);
+    EXPECT_EQ(errors.str(), c.errors);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -401,7 +471,7 @@ TEST(DriverMonkey, StartsTheGameAgainWhenItExitsAndPlaysOn) {
   std::ostringstream trace, errors;
   driver::Options options;
   options.dataDir = data.path();
-  EXPECT_EQ(driver::runScript(relaunchGame(ticks), script, options, trace, errors), 0);
+  EXPECT_EQ(driver::runScript(relaunchGame(ticks), script, "test.scn", options, trace, errors), 0);
   EXPECT_EQ(errors.str(), "");
   EXPECT_EQ(*ticks, 503);
 

@@ -48,7 +48,6 @@ class DeciderBounds : public ::testing::TestWithParam<DeciderCase> {};
 // "d100", "dMinus30": the distance of the case.
 std::string distanceName(const ::testing::TestParamInfo<DeciderCase>& info) {
   const int d = static_cast<int>(info.param.d);
-  // Appended, not `"d" + std::to_string(d)`: GCC 12's -O3 takes that for an overlapping copy.
   return std::string(d < 0 ? "dMinus" : "d").append(std::to_string(d < 0 ? -d : d));
 }
 

@@ -27,7 +27,7 @@ std::string traceOf(const std::string& script) {
   options.dataDir = pattern;
   std::istringstream in(script);
   std::ostringstream trace, errors;
-  EXPECT_EQ(driver::runScript(game, in, options, trace, errors), 0) << errors.str();
+  EXPECT_EQ(driver::runScript(game, in, "keys.scn", options, trace, errors), 0) << errors.str();
   EXPECT_EQ(errors.str(), "");
   std::error_code ignored;
   fs::remove_all(pattern, ignored);

@@ -17,7 +17,7 @@
 #include "desktop/Icon.h"
 #include "desktop/Input.h"
 #include "desktop/MixerSound.h"
-#include "desktop/Notices.h"
+#include "desktop/NoticeBoard.h"
 #include "desktop/Painter.h"
 #include "desktop/QuietStderr.h"
 #include "desktop/SdlHandles.h"

@@ -20,7 +20,7 @@
 #include "art/Scene.h"
 #include "desktop/Desktop.h"
 #include "desktop/Frame.h"
-#include "desktop/Notices.h"
+#include "desktop/NoticeBoard.h"
 #include "platform/SqliteStorage.h"
 #include "shell/Game.h"
 #include "shell/Sounds.h"

@@ -11,7 +11,7 @@
 #include "art/NoticeBanner.h"
 #include "art/TextFit.h"
 #include "desktop/Frame.h"
-#include "desktop/Notices.h"
+#include "desktop/NoticeBoard.h"
 #include "desktop/Painter.h"
 #include "tests/desktop/PixelChecks.h"
 #include "tests/desktop/ShellGame.h"

@@ -1,4 +1,4 @@
-#include "desktop/Notices.h"
+#include "desktop/NoticeBoard.h"
 
 #include <algorithm>
 #include <ostream>

@@ -172,7 +172,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   platform::SeededRandom random(clockSeed());
   session::SessionOptions options;
   options.dataDir = config.dataDir;
-  const session::MessageSink say = [&errors](const std::string& message) {
+  const platform::LineSink say = [&errors](const std::string& message) {
     errors << "fightgame: " << message << "\n";
   };
   options.warnings = say;

@@ -8,7 +8,7 @@ namespace session {
 
 GameSession::GameSession(Game game, const FrontEnd& frontEnd,
                          std::unique_ptr<platform::Storage> ownRecords, platform::Storage& records,
-                         const platform::TraceSink& saves)
+                         const platform::LineSink& saves)
     : game_(std::move(game)),
       ownRecords_(std::move(ownRecords)),
       tracedRecords_(saves ? std::make_unique<platform::TracingStorage>(records, saves) : nullptr),
@@ -40,7 +40,7 @@ std::unique_ptr<GameSession> GameSession::open(const Game& game, const FrontEnd&
       new GameSession(game, frontEnd, std::move(ownRecords), *records, options.saves));
 
   game.registerClasses(session->registry_);
-  const MessageSink warn = options.warnings ? options.warnings : [](const std::string&) {};
+  const platform::LineSink warn = options.warnings ? options.warnings : [](const std::string&) {};
   for (const std::string& problem : session->registry_.validate()) warn(problem);
   try {
     session->runtime_ =

@@ -10,6 +10,7 @@
 
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
+#include "platform/LineSink.h"
 #include "platform/Notices.h"
 #include "platform/Recording.h"
 #include "platform/Services.h"
@@ -35,17 +36,15 @@ struct FrontEnd {
   platform::Random& random;
 };
 
-using MessageSink = std::function<void(const std::string& message)>;
-
 struct SessionOptions {
   // The saved records: these, kept by the caller (tests keep them in memory), or else the SQLite
   // file in `dataDir` (empty: the game's default data folder).
   platform::Storage* records = nullptr;
   std::filesystem::path dataDir;
   // When set, each property of a successful save is traced as `save RECORD PROPERTY "TEXT"`.
-  platform::TraceSink saves;
+  platform::LineSink saves;
   // The registry's problems and the engine's warnings, one message each.
-  MessageSink warnings;
+  platform::LineSink warnings;
   // A line for the player about the records (a damaged file moved aside), when they are opened
   // or later in the run.
   platform::NoticeSink notices;
@@ -80,7 +79,7 @@ class GameSession {
 
  private:
   GameSession(Game game, const FrontEnd& frontEnd, std::unique_ptr<platform::Storage> ownRecords,
-              platform::Storage& records, const platform::TraceSink& saves);
+              platform::Storage& records, const platform::LineSink& saves);
 
   Game game_;
   engine::Registry registry_;

@@ -85,7 +85,7 @@ class InputTest : public ::testing::Test {
   }
 
   std::vector<std::string> trace;
-  platform::TraceSink sink = [this](const std::string& line) { trace.push_back(line); };
+  platform::LineSink sink = [this](const std::string& line) { trace.push_back(line); };
   platform::RecordingSound sound{sink};
   platform::MemoryStorage storage;
   platform::RecordingWeb web{sink};

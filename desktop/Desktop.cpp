@@ -106,7 +106,8 @@ std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names
   if (auto mixer = desktop::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
     return mixer;
   }
-  notices.post("no sound device (" + error + "); playing without sound");
+  notices.post({"No sound device found: the game plays without sound",
+                "the sound device could not be opened: " + error});
   return std::make_unique<desktop::SilentSound>();
 }
 
@@ -165,7 +166,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   }
 
   NoticeBoard notices(errors, kNoticeSeconds * game.baseFrameRate);
-  const auto notify = [&notices](const std::string& notice) { notices.post(notice); };
+  const auto notify = [&notices](const platform::Notice& notice) { notices.post(notice); };
   const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, notices, errors);
   platform::RealWeb web(notify);
   DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily, errors);

@@ -5,14 +5,15 @@
 
 namespace desktop {
 
-void NoticeBoard::post(const std::string& notice) {
-  terminal_ << "fightgame: " << notice << "\n";
-  const auto shown = std::find_if(up_.begin(), up_.end(),
-                                  [&](const Banner& banner) { return banner.notice == notice; });
+void NoticeBoard::post(const platform::Notice& notice) {
+  terminal_ << "fightgame: " << platform::noticeLine(notice) << "\n";
+  const std::string& headline = notice.headline;
+  const auto shown = std::find_if(
+      up_.begin(), up_.end(), [&](const Banner& banner) { return banner.headline == headline; });
   if (shown != up_.end()) {
     shown->framesLeft = framesUp_;
-  } else if (std::find(waiting_.begin(), waiting_.end(), notice) == waiting_.end()) {
-    waiting_.push_back(notice);
+  } else if (std::find(waiting_.begin(), waiting_.end(), headline) == waiting_.end()) {
+    waiting_.push_back(headline);
     fillPlaces();
   }
 }
@@ -24,10 +25,10 @@ void NoticeBoard::frameDrawn() {
 }
 
 std::vector<std::string> NoticeBoard::up() const {
-  std::vector<std::string> notices;
-  notices.reserve(up_.size());
-  for (const Banner& banner : up_) notices.push_back(banner.notice);
-  return notices;
+  std::vector<std::string> headlines;
+  headlines.reserve(up_.size());
+  for (const Banner& banner : up_) headlines.push_back(banner.headline);
+  return headlines;
 }
 
 void NoticeBoard::fillPlaces() {

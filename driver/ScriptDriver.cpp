@@ -179,7 +179,9 @@ bool ScriptRun::launch() {
   session.dataDir = options_.dataDir;
   session.saves = sink_;
   session.warnings = [this](const std::string& text) { errors_ << "warning " << text << '\n'; };
-  session.notices = [this](const std::string& text) { errors_ << text << '\n'; };
+  session.notices = [this](const platform::Notice& notice) {
+    errors_ << platform::noticeLine(notice) << '\n';
+  };
   session.frameRateChanged = [this](int rate) { traceLine("framerate " + std::to_string(rate)); };
   std::string error;
   launch_->session = session::GameSession::open(

@@ -28,8 +28,9 @@ struct Options {
 // carried out (a PATH with no clip, a failed screenshot), the words it repeats quoted by
 // quotedWord; and after a message alone when the script cannot be read to its end (no line of it
 // runs) or the set-up fails (the saved records cannot be opened). The trace goes to `trace`, one
-// line each; engine warnings go to `errors` as `warning TEXT`. Nothing depends on the wall clock:
-// the same script, seed and saved records give the same trace.
+// line each; engine warnings go to `errors` as `warning TEXT`, and notices for the player (the
+// records set aside, a save lost) as `HEADLINE (DETAIL)`. Nothing depends on the wall clock: the
+// same script, seed and saved records give the same trace.
 //
 // Words are separated by blanks; a `#` that begins a word starts a comment. A `set value NAME
 // TEXT` or `set text PATH TEXT` line has no comment: TEXT is everything after the blank that

@@ -23,36 +23,43 @@ using Notices = std::vector<std::string>;
 TEST(NoticeBoardTest, BannersStackQueueAndGoAfterTheirFrames) {
   // Each step posts its notices, then reads the banners up, then a frame is drawn.
   struct Step {
-    Notices posted;
+    std::vector<platform::Notice> posted;
     Notices up;
   };
   struct Case {
     const char* name;
     std::vector<Step> steps;
   };
+  const platform::Notice a{"A", "what came of a"};
+  const platform::Notice b{"B", "what came of b"};
+  const platform::Notice c{"C", "what came of c"};
+  const platform::Notice d{"D", "what came of d"};
+  const platform::Notice aAgain{"A", "what came of a again"};
   const Case cases[] = {
-      {"one goes after its frames", {{{"a"}, {"a"}}, {{}, {"a"}}, {{}, {"a"}}, {{}, {}}}},
+      {"one goes after its frames", {{{a}, {"A"}}, {{}, {"A"}}, {{}, {"A"}}, {{}, {}}}},
       {"a later one keeps its own time",
-       {{{"a"}, {"a"}}, {{"b"}, {"a", "b"}}, {{}, {"a", "b"}}, {{}, {"b"}}, {{}, {}}}},
+       {{{a}, {"A"}}, {{b}, {"A", "B"}}, {{}, {"A", "B"}}, {{}, {"B"}}, {{}, {}}}},
       {"a fourth waits for a place and then has its full time",
-       {{{"a", "b", "c", "d"}, {"a", "b", "c"}},
-        {{}, {"a", "b", "c"}},
-        {{}, {"a", "b", "c"}},
-        {{}, {"d"}},
-        {{}, {"d"}},
-        {{}, {"d"}},
+       {{{a, b, c, d}, {"A", "B", "C"}},
+        {{}, {"A", "B", "C"}},
+        {{}, {"A", "B", "C"}},
+        {{}, {"D"}},
+        {{}, {"D"}},
+        {{}, {"D"}},
         {{}, {}}}},
       {"a repeat stands once, up its full time again",
-       {{{"a"}, {"a"}}, {{"a"}, {"a"}}, {{}, {"a"}}, {{}, {"a"}}, {{}, {}}}},
+       {{{a}, {"A"}}, {{a}, {"A"}}, {{}, {"A"}}, {{}, {"A"}}, {{}, {}}}},
+      {"a headline stands once whatever its detail",
+       {{{a}, {"A"}}, {{aAgain}, {"A"}}, {{}, {"A"}}, {{}, {"A"}}, {{}, {}}}},
   };
   for (const Case& c : cases) {
     std::ostringstream terminal;
     desktop::NoticeBoard board(terminal, 3);
     std::string printed;
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
-      for (const std::string& notice : c.steps[i].posted) {
+      for (const platform::Notice& notice : c.steps[i].posted) {
         board.post(notice);
-        printed += "fightgame: " + notice + "\n";
+        printed += "fightgame: " + notice.headline + " (" + notice.detail + ")\n";
       }
       EXPECT_EQ(board.up(), c.steps[i].up) << c.name << ", step " << i;
       board.frameDrawn();
@@ -84,7 +91,7 @@ TEST(NoticeBannerTest, ANoticeIsWrappedAndCutToFitTheScreen) {
     bool cut;  // a line ends in an ellipsis
   };
   const Case cases[] = {
-      {"one line", "no sound device; playing without sound", 1, false},
+      {"one line", "No sound device found: the game plays without sound", 1, false},
       {"wrapped", repeated("records", 20), 2, false},
       {"a word too long for a line", "kept as /" + std::string(150, 'x') + "/records.sqlite", 2,
        true},
@@ -115,13 +122,9 @@ TEST(NoticeBannerTest, BannersCoverOnlyTheTopOfTheScreen) {
   art::Scene scene;
   desktop::composeFrame(game.runtime(), false, scene);
   const std::size_t gameCommands = scene.commands.size();
-  art::drawNoticeBanners(scene, Notices{"the saved records in /home/player/.local/share/fightgame/"
-                                        "records.sqlite could not be read (file is not a "
-                                        "database); they are kept as /home/player/.local/share/"
-                                        "fightgame/records-damaged.sqlite and the game starts "
-                                        "with fresh records",
-                                        "cannot open the browser: xdg-open is not installed (it "
-                                        "comes with the xdg-utils package)"});
+  art::drawNoticeBanners(scene, Notices{"The saved records could not be read: fresh records were "
+                                        "started",
+                                        "The browser could not be opened"});
   ASSERT_GT(scene.commands.size(), gameCommands);
 
   const desktop::Surface plain = pixelcheck::render(game.runtime());
@@ -136,7 +139,7 @@ TEST(NoticeBannerTest, BannersCoverOnlyTheTopOfTheScreen) {
   SDL_RenderPresent(renderer.get());
   ASSERT_EQ(IMG_SavePNG(banners.get(), pixelcheck::artifact("notice-banners.png").c_str()), 0);
 
-  const pixelcheck::Area top{0, 0, 800, 100};
+  const pixelcheck::Area top{0, 12, 800, 90};
   const pixelcheck::Area rest{0, 160, 800, 480};
   EXPECT_GT(pixelcheck::changed(*plain, *banners, top), 0.8);
   EXPECT_EQ(pixelcheck::changed(*plain, *banners, rest), 0);

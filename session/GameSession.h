@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
@@ -45,8 +46,8 @@ struct SessionOptions {
   platform::LineSink saves;
   // The registry's problems and the engine's warnings, one message each.
   platform::LineSink warnings;
-  // A line for the player about the records (a damaged file moved aside), when they are opened
-  // or later in the run.
+  // A notice for the player about the records (a damaged file moved aside, a save lost), when
+  // they are opened or later in the run.
   platform::NoticeSink notices;
   // Each change of the frame rate in force.
   std::function<void(int rate)> frameRateChanged;
@@ -79,12 +80,15 @@ class GameSession {
 
  private:
   GameSession(Game game, const FrontEnd& frontEnd, std::unique_ptr<platform::Storage> ownRecords,
-              platform::Storage& records, const platform::LineSink& saves);
+              platform::Storage& records, const SessionOptions& options);
+  // The records as the clips reach them: through the trace of saves and the notice of a lost
+  // save, each when the front end asks for it.
+  platform::Storage& wrapRecords(platform::Storage& records, const SessionOptions& options);
 
   Game game_;
   engine::Registry registry_;
   std::unique_ptr<platform::Storage> ownRecords_;
-  std::unique_ptr<platform::TracingStorage> tracedRecords_;
+  std::vector<std::unique_ptr<platform::Storage>> recordWrappers_;  // the outermost last
   platform::Services services_;
   // Last, so it goes first and releases what its clips hold of the services while they stand.
   std::unique_ptr<engine::Runtime> runtime_;

@@ -190,7 +190,9 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   art::Scene scene;
   auto draw = [&] {
     composeFrame(runtime, config.showZones, scene);
-    art::drawNoticeBanners(scene, notices.up());
+    if (const std::vector<std::string> up = notices.up(); !up.empty()) {
+      art::drawNoticeBanners(scene, up, controlAreas(runtime));
+    }
     painter.paint(scene);
     SDL_RenderPresent(renderer);
     if (loop.afterFrame) loop.afterFrame(runtime, scene);

@@ -17,7 +17,7 @@
 #include "desktop/Icon.h"
 #include "desktop/Input.h"
 #include "desktop/MixerSound.h"
-#include "desktop/Notices.h"
+#include "desktop/NoticeBoard.h"
 #include "desktop/Painter.h"
 #include "desktop/QuietStderr.h"
 #include "desktop/SdlHandles.h"
@@ -112,7 +112,8 @@ std::unique_ptr<platform::Sound> openSound(const std::vector<std::string>& names
   if (auto mixer = desktop::MixerSound::open(art::kSampleRate, std::move(sounds), error)) {
     return mixer;
   }
-  notices.post("no sound device (" + error + "); playing without sound");
+  notices.post({"No sound device found: the game plays without sound",
+                "the sound device could not be opened: " + error});
   return std::make_unique<desktop::SilentSound>();
 }
 
@@ -171,7 +172,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   }
 
   NoticeBoard notices(errors, kNoticeSeconds * game.baseFrameRate);
-  const auto notify = [&notices](const std::string& notice) { notices.post(notice); };
+  const auto notify = [&notices](const platform::Notice& notice) { notices.post(notice); };
   const std::unique_ptr<platform::Sound> sound = openSound(config.soundNames, notices, errors);
   platform::RealWeb web(notify);
   DesktopApp app(config.cpuFamily.empty() ? platform::buildCpuFamily() : config.cpuFamily, errors);
@@ -192,7 +193,9 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   art::Scene scene;
   auto draw = [&] {
     composeFrame(runtime, config.showZones, scene);
-    art::drawNoticeBanners(scene, notices.up());
+    if (const std::vector<std::string> up = notices.up(); !up.empty()) {
+      art::drawNoticeBanners(scene, up, controlAreas(runtime));
+    }
     painter.paint(scene);
     SDL_RenderPresent(renderer);
     if (loop.afterFrame) loop.afterFrame(runtime, scene);

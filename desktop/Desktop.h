@@ -34,8 +34,9 @@ struct LoopOptions {
 
 // Plays until the player exits, the window closes or the tick budget runs out (exit code 0).
 // Without a display it says so in one line on `errors` and returns 1. Notices for the player
-// (the records set aside, a browser that would not open, no sound device) are lines on `errors`
-// and banners over the window for a few seconds.
+// (the records set aside, a save lost, a browser that would not open, no sound device) are lines
+// on `errors`, with what happened, and banners in the player's words over the window for a few
+// seconds, where they cover no button.
 int runDesktop(const session::Game& game, const DesktopConfig& config, const LoopOptions& loop,
                std::ostream& errors);
 

@@ -91,6 +91,22 @@ void composeFrame(const engine::Runtime& runtime, bool showZones, art::Scene& sc
   art::drawWebViews(scene, views);
 }
 
+std::vector<art::Rect> controlAreas(const engine::Runtime& runtime) {
+  std::vector<art::Rect> areas;
+  for (const engine::ClipRef& clip : runtime.inputTargets()) {
+    if (clip.clipClass()->input == engine::InputKind::Cover) continue;
+    const engine::Bounds b = clip.ownBounds();
+    areas.push_back(art::gameLooks().viewOf(clip).map(
+        art::Rect{b.left, b.top, b.right - b.left, b.bottom - b.top}));
+  }
+  for (const platform::WebView* view : webViewsOf(runtime.unguardedServices().web)) {
+    if (!view->attached()) continue;
+    const platform::Rect& r = view->rect();
+    areas.push_back(art::Rect{r.x, r.y, r.width, r.height});
+  }
+  return areas;
+}
+
 Surface renderToSurface(const engine::Runtime& runtime, bool showZones, std::string& error) {
   const TtfSession ttf;
   if (!ttf.ok()) {

@@ -23,6 +23,10 @@ std::vector<const platform::WebView*> webViewsOf(platform::Web& web);
 // The scene of one frame, `scene` reused so its storage is kept from frame to frame.
 void composeFrame(const engine::Runtime& runtime, bool showZones, art::Scene& scene);
 
+// Where the player's controls stand on the screen as they are drawn: every shown button (a cover,
+// which only keeps touches from what lies under it, is none) and every attached web view.
+std::vector<art::Rect> controlAreas(const engine::Runtime& runtime);
+
 // Draws the screen as it stands into an 800 by 480 RGBA picture with SDL's software renderer;
 // needs no window or display. Null (with `error`) when it cannot be drawn.
 Surface renderToSurface(const engine::Runtime& runtime, bool showZones, std::string& error);

@@ -149,7 +149,7 @@ class ScriptRun {
   // they are needed; the session, last, goes first and releases what its clips hold of the
   // services while those still stand.
   struct Launch {
-    explicit Launch(const platform::TraceSink& sink, const std::string& cpuFamily)
+    explicit Launch(const platform::LineSink& sink, const std::string& cpuFamily)
         : sound(sink), web(sink), app(sink, cpuFamily) {}
     platform::RecordingSound sound;
     platform::RecordingWeb web;
@@ -162,7 +162,7 @@ class ScriptRun {
   const Options& options_;
   std::ostream& trace_;
   std::ostream& errors_;
-  platform::TraceSink sink_ = [this](const std::string& line) { traceLine(line); };
+  platform::LineSink sink_ = [this](const std::string& line) { traceLine(line); };
   platform::ScriptedRandom random_{options_.seed};
   std::unique_ptr<Launch> launch_;
 };
@@ -190,7 +190,9 @@ bool ScriptRun::launch() {
   session.dataDir = options_.dataDir;
   session.saves = sink_;
   session.warnings = [this](const std::string& text) { errorLine("warning " + text); };
-  session.notices = [this](const std::string& text) { errorLine(text); };
+  session.notices = [this](const platform::Notice& notice) {
+    errorLine(platform::noticeLine(notice));
+  };
   session.frameRateChanged = [this](int rate) { traceLine("framerate " + std::to_string(rate)); };
   std::string error;
   launch_->session = session::GameSession::open(

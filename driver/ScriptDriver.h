@@ -35,8 +35,9 @@ inline constexpr std::size_t kMostScriptBytes = std::size_t{64} << 20;
 // command, a malformed line or a command that cannot be carried out (a PATH with no clip, a
 // failed screenshot), the words it repeats quoted by platform::quotedWord; and after a message
 // alone when the set-up fails (the saved records cannot be opened). The trace goes to `trace`,
-// one line each; engine warnings go to `errors` as `warning TEXT`, and every line to `errors`
-// is one line with no control byte in it (platform::printableLine). Nothing depends on the wall
+// one line each; engine warnings go to `errors` as `warning TEXT`, notices for the player (the
+// records set aside, a save lost) as `HEADLINE (DETAIL)`, and every line to `errors` is one line
+// with no control byte in it (platform::printableLine). Nothing depends on the wall
 // clock: the same script, seed and saved records give the same trace.
 //
 // Words are separated by blanks; a `#` that begins a word starts a comment. A `set value NAME

@@ -1,13 +1,16 @@
 #include "platform/RealWeb.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -23,6 +26,8 @@ namespace {
 constexpr long kConnectTimeoutMs = 3000;
 constexpr long kTotalTimeoutMs = 5000;
 constexpr long kMaxRedirects = 3;
+
+constexpr const char* kBrowserNotOpened = "The browser could not be opened";
 
 void initCurlOnce() {
   static std::once_flag once;
@@ -74,50 +79,88 @@ void reapInBackground(pid_t child, std::function<void(int status)> ended) {
   }).detach();
 }
 
-// Starts `command url` from PATH with the game's environment, and a clean signal state so the
-// child is not affected by signals the game blocks or ignores. 0, or the error that kept it from
-// starting.
-int spawnBrowser(const std::string& command, const std::string& url, pid_t& child) {
-  std::string program = command;
-  std::string argument = url;
-  char* argv[] = {program.data(), argument.data(), nullptr};
-
-  posix_spawnattr_t attributes;
-  if (const int failed = posix_spawnattr_init(&attributes); failed != 0) return failed;
-  sigset_t noSignals;
-  sigemptyset(&noSignals);
-  sigset_t defaultSignals;
-  sigemptyset(&defaultSignals);
-  sigaddset(&defaultSignals, SIGPIPE);
-  posix_spawnattr_setsigmask(&attributes, &noSignals);
-  posix_spawnattr_setsigdefault(&attributes, &defaultSignals);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
-  const int spawned = posix_spawnp(&child, program.c_str(), nullptr, &attributes, argv, environ);
-  posix_spawnattr_destroy(&attributes);
-  return spawned;
-}
-
-std::string browserNotStarted(const std::string& command, int error) {
-  std::string problem = "cannot open the browser: " + command;
-  if (error != ENOENT) return problem + ": " + std::generic_category().message(error);
-  problem += " is not installed";
-  if (command == kSystemBrowser) {
-    problem += std::string(" (it comes with the ") + kSystemBrowserPackage + " package)";
+// How a browser is started: its output goes nowhere (what it says of itself is not the game's to
+// print), and its signal state is clean, so it is not affected by signals the game blocks or
+// ignores. posix_spawn's two settings are made and unmade together.
+class BrowserSpawn {
+ public:
+  BrowserSpawn() {
+    failed_ = posix_spawn_file_actions_init(&actions_);
+    if (failed_ != 0) return;
+    failed_ = posix_spawnattr_init(&attributes_);
+    if (failed_ != 0) {
+      posix_spawn_file_actions_destroy(&actions_);
+      return;
+    }
+    made_ = true;
+    failed_ = silenceOutput();
+    if (failed_ == 0) cleanSignals();
   }
-  return problem;
+  ~BrowserSpawn() {
+    if (!made_) return;
+    posix_spawnattr_destroy(&attributes_);
+    posix_spawn_file_actions_destroy(&actions_);
+  }
+  BrowserSpawn(const BrowserSpawn&) = delete;
+  BrowserSpawn& operator=(const BrowserSpawn&) = delete;
+
+  // Starts `command url` from PATH with the game's environment. 0, or the error that kept it
+  // from starting.
+  int start(const std::string& command, const std::string& url, pid_t& child) {
+    if (failed_ != 0) return failed_;
+    std::string program = command;
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    return posix_spawnp(&child, program.c_str(), &actions_, &attributes_, argv, environ);
+  }
+
+ private:
+  int silenceOutput() {
+    const int failed =
+        posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (failed != 0) return failed;
+    return posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
+  }
+  void cleanSignals() {
+    sigset_t noSignals;
+    sigemptyset(&noSignals);
+    sigset_t defaultSignals;
+    sigemptyset(&defaultSignals);
+    sigaddset(&defaultSignals, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes_, &noSignals);
+    posix_spawnattr_setsigdefault(&attributes_, &defaultSignals);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  }
+
+  posix_spawn_file_actions_t actions_{};
+  posix_spawnattr_t attributes_{};
+  bool made_ = false;
+  int failed_ = 0;
+};
+
+Notice browserNotStarted(const std::string& command, int error) {
+  if (error != ENOENT) {
+    return {kBrowserNotOpened,
+            command + " cannot be started: " + std::generic_category().message(error)};
+  }
+  std::string detail = command + " is not installed";
+  if (command == kSystemBrowser) {
+    detail += std::string(" (it comes with the ") + kSystemBrowserPackage + " package)";
+  }
+  return {kBrowserNotOpened, detail};
 }
 
-// What a browser's wait status says went wrong; empty when it exited well.
-std::string browserFailure(const std::string& command, const std::string& url, int status) {
+// What a browser's wait status says went wrong; none when it exited well.
+std::optional<Notice> browserFailure(const std::string& command, const std::string& url,
+                                     int status) {
   std::string how;
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
     how = "exited with status " + std::to_string(WEXITSTATUS(status));
   } else if (WIFSIGNALED(status)) {
     how = "was ended by signal " + std::to_string(WTERMSIG(status));
   }
-  if (how.empty()) return how;
-  return "the browser did not open " + url + ": " + command + " " + how;
+  if (how.empty()) return std::nullopt;
+  return Notice{kBrowserNotOpened, command + " " + how + " opening " + url};
 }
 
 }  // namespace
@@ -275,32 +318,32 @@ std::vector<const WebView*> RealWeb::webViews() const {
 bool RealWeb::openInBrowser(const std::string& url) {
   if (!isBrowsableUrl(url)) return false;
   pid_t child = 0;
-  if (const int failed = spawnBrowser(browserCommand_, url, child); failed != 0) {
+  if (const int failed = BrowserSpawn().start(browserCommand_, url, child); failed != 0) {
     problems_->add(browserNotStarted(browserCommand_, failed));
     return false;
   }
   // The waiting thread holds the problem box, never the web, which may be gone when it ends.
   reapInBackground(child, [problems = problems_, command = browserCommand_, url](int status) {
-    if (std::string failure = browserFailure(command, url, status); !failure.empty()) {
-      problems->add(std::move(failure));
+    if (std::optional<Notice> failure = browserFailure(command, url, status)) {
+      problems->add(std::move(*failure));
     }
   });
   return true;
 }
 
-void RealWeb::ProblemBox::add(std::string problem) {
+void RealWeb::ProblemBox::add(Notice problem) {
   const std::lock_guard lock(mutex);
   arrived.push_back(std::move(problem));
 }
 
 void RealWeb::deliverProblems() {
-  std::vector<std::string> due;
+  std::vector<Notice> due;
   {
     const std::lock_guard lock(problems_->mutex);
     due.swap(problems_->arrived);
   }
   if (!reportProblem_) return;
-  for (const std::string& problem : due) reportProblem_(problem);
+  for (const Notice& problem : due) reportProblem_(problem);
 }
 
 void RealWeb::deliverPending() {

@@ -25,8 +25,8 @@ inline constexpr const char* kSystemBrowserPackage = "xdg-utils";
 
 class RealWeb : public Web {
  public:
-  // `reportProblem` gets a line for each browser that would not open. `browserCommand` is looked
-  // up on PATH; tests point it at a script of their own.
+  // `reportProblem` gets a notice for each browser that would not open. `browserCommand` is
+  // looked up on PATH; tests point it at a script of their own.
   explicit RealWeb(NoticeSink reportProblem = {}, std::string browserCommand = kSystemBrowser);
   // Cancels the checks still running and waits for their threads (a cancelled check ends
   // within about a second).
@@ -38,8 +38,9 @@ class RealWeb : public Web {
   std::unique_ptr<ReachabilityMonitor> monitor(const std::string& url,
                                                ReachabilityReport report) override;
   std::unique_ptr<WebView> createWebView(LocationReport onLocationChange) override;
-  // Only http and https addresses are opened; the browser is started without a shell. A browser
-  // that cannot be started, or that ends in failure, is reported at a later deliverPending().
+  // Only http and https addresses are opened; the browser is started without a shell, and what it
+  // prints goes nowhere. A browser that cannot be started, or that ends in failure, is reported
+  // at a later deliverPending().
   bool openInBrowser(const std::string& url) override;
   void deliverPending() override;
 
@@ -75,8 +76,8 @@ class RealWeb : public Web {
   // may outlive the web.
   struct ProblemBox {
     std::mutex mutex;
-    std::vector<std::string> arrived;
-    void add(std::string problem);
+    std::vector<Notice> arrived;
+    void add(Notice problem);
   };
 
   void runCheck(Check& check);

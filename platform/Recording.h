@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/App.h"
+#include "platform/LineSink.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
@@ -18,21 +19,19 @@
 
 namespace platform {
 
-using TraceSink = std::function<void(const std::string& line)>;
-
 // Shortest decimal text of a number, as the trace prints volumes ("0.6", "1", "0").
 std::string shortestDecimal(double value);
 
 class RecordingSound : public Sound {
  public:
-  explicit RecordingSound(TraceSink sink) : sink_(std::move(sink)) {}
+  explicit RecordingSound(LineSink sink) : sink_(std::move(sink)) {}
   bool start(std::string_view name, double volume) override;
   void stopAll() override;
   // Lets a test run out of voices: start() then fails and records nothing.
   void setVoicesAvailable(bool available) { voicesAvailable_ = available; }
 
  private:
-  TraceSink sink_;
+  LineSink sink_;
   bool voicesAvailable_ = true;
 };
 
@@ -52,13 +51,13 @@ class MemoryStorage : public Storage {
 // `save RECORD PROPERTY "TEXT"`.
 class TracingStorage : public Storage {
  public:
-  TracingStorage(Storage& inner, TraceSink sink) : inner_(inner), sink_(std::move(sink)) {}
+  TracingStorage(Storage& inner, LineSink sink) : inner_(inner), sink_(std::move(sink)) {}
   std::optional<std::string> read(std::string_view record, std::string_view property) override;
   bool save(std::span<const PropertyWrite> writes) override;
 
  private:
   Storage& inner_;
-  TraceSink sink_;
+  LineSink sink_;
 };
 
 class RecordingMonitor;
@@ -67,7 +66,7 @@ class RecordingWebView;
 // Web double: monitors and web views stay silent until a test injects a report.
 class RecordingWeb : public Web {
  public:
-  explicit RecordingWeb(TraceSink sink) : sink_(std::move(sink)) {}
+  explicit RecordingWeb(LineSink sink) : sink_(std::move(sink)) {}
   ~RecordingWeb() override;
   std::unique_ptr<ReachabilityMonitor> monitor(const std::string& url,
                                                ReachabilityReport report) override;
@@ -93,7 +92,7 @@ class RecordingWeb : public Web {
     ReachabilityReport report;
     RecordingMonitor* handle = nullptr;  // told when this web goes first
   };
-  TraceSink sink_;
+  LineSink sink_;
   std::map<int, MonitorEntry> monitors_;
   std::map<int, RecordingWebView*> views_;
   std::vector<std::function<void()>> pending_;
@@ -103,7 +102,7 @@ class RecordingWeb : public Web {
 
 class RecordingApp : public App {
  public:
-  RecordingApp(TraceSink sink, std::string cpuFamily)
+  RecordingApp(LineSink sink, std::string cpuFamily)
       : sink_(std::move(sink)), cpuFamily_(std::move(cpuFamily)) {}
   void setKeepAwake(bool keepAwake) override;
   void exit() override;
@@ -113,7 +112,7 @@ class RecordingApp : public App {
   bool keepAwake() const { return keepAwake_; }
 
  private:
-  TraceSink sink_;
+  LineSink sink_;
   std::string cpuFamily_;
   bool exitRequested_ = false;
   bool keepAwake_ = false;
@@ -123,7 +122,7 @@ class RecordingApp : public App {
 // in memory. For tests and benchmarks that run a game without the world.
 struct RecordingServices {
   explicit RecordingServices(
-      const TraceSink& sink = [](const std::string&) {}, std::string cpuFamily = "x86")
+      const LineSink& sink = [](const std::string&) {}, std::string cpuFamily = "x86")
       : sound(sink), web(sink), app(sink, std::move(cpuFamily)) {}
   RecordingServices(const RecordingServices&) = delete;
   RecordingServices& operator=(const RecordingServices&) = delete;

@@ -186,8 +186,9 @@ sqlite3* replaceDamaged(const std::filesystem::path& dataDir, const std::string&
     std::filesystem::rename(journal, aside.string() + kJournalSuffix, moveError);
   }
   if (notices) {
-    notices("the saved records in " + file.string() + " cannot be used (" + reason +
-            "); they are kept as " + aside.string() + " and fresh records take their place");
+    notices({"The saved records could not be read: fresh records were started",
+             "the saved records in " + file.string() + " cannot be used (" + reason +
+                 "); they are kept as " + aside.string() + " and fresh records take their place"});
   }
   sqlite3* db = openFile(file, error);
   return db != nullptr ? setUp(db, file, error) : nullptr;
@@ -309,9 +310,10 @@ bool SqliteStorage::startAfresh(const std::string& reason) {
   std::string error;
   db_ = replaceDamaged(dataDir_, reason, notices_, error);
   if (db_ == nullptr && notices_) {
-    notices_("the saved records in " + (dataDir_ / kFileName).string() +
-             " are damaged and no fresh ones can be started (" + error +
-             "); nothing more is kept in this run");
+    notices_({"The saved records are damaged: nothing more is saved in this run",
+              "the saved records in " + (dataDir_ / kFileName).string() +
+                  " are damaged and no fresh ones can be started (" + error +
+                  "); nothing more is kept in this run"});
   }
   return db_ != nullptr;
 }

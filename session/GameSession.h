@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ClipClass.h"
 #include "engine/Runtime.h"
+#include "platform/LineSink.h"
 #include "platform/Notices.h"
 #include "platform/Recording.h"
 #include "platform/Services.h"
@@ -35,19 +37,17 @@ struct FrontEnd {
   platform::Random& random;
 };
 
-using MessageSink = std::function<void(const std::string& message)>;
-
 struct SessionOptions {
   // The saved records: these, kept by the caller (tests keep them in memory), or else the SQLite
   // file in `dataDir` (empty: the game's default data folder).
   platform::Storage* records = nullptr;
   std::filesystem::path dataDir;
   // When set, each property of a successful save is traced as `save RECORD PROPERTY "TEXT"`.
-  platform::TraceSink saves;
+  platform::LineSink saves;
   // The registry's problems and the engine's warnings, one message each.
-  MessageSink warnings;
-  // A line for the player about the records (a damaged file moved aside), when they are opened
-  // or later in the run.
+  platform::LineSink warnings;
+  // A notice for the player about the records (a damaged file moved aside, a save lost), when
+  // they are opened or later in the run.
   platform::NoticeSink notices;
   // Each change of the frame rate in force.
   std::function<void(int rate)> frameRateChanged;
@@ -80,12 +80,15 @@ class GameSession {
 
  private:
   GameSession(Game game, const FrontEnd& frontEnd, std::unique_ptr<platform::Storage> ownRecords,
-              platform::Storage& records, const platform::TraceSink& saves);
+              platform::Storage& records, const SessionOptions& options);
+  // The records as the clips reach them: through the trace of saves and the notice of a lost
+  // save, each when the front end asks for it.
+  platform::Storage& wrapRecords(platform::Storage& records, const SessionOptions& options);
 
   Game game_;
   engine::Registry registry_;
   std::unique_ptr<platform::Storage> ownRecords_;
-  std::unique_ptr<platform::TracingStorage> tracedRecords_;
+  std::vector<std::unique_ptr<platform::Storage>> recordWrappers_;  // the outermost last
   platform::Services services_;
   // Last, so it goes first and releases what its clips hold of the services while they stand.
   std::unique_ptr<engine::Runtime> runtime_;

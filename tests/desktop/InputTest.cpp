@@ -111,7 +111,7 @@ class InputTest : public ::testing::Test {
   void note(const char* what, const char* pad) { events.push_back(std::string(what) + " " + pad); }
 
   std::vector<std::string> trace;
-  platform::TraceSink sink = [this](const std::string& line) { trace.push_back(line); };
+  platform::LineSink sink = [this](const std::string& line) { trace.push_back(line); };
   platform::RecordingSound sound{sink};
   platform::MemoryStorage storage;
   platform::RecordingWeb web{sink};

@@ -19,7 +19,7 @@
 #include "art/Scene.h"
 #include "desktop/Desktop.h"
 #include "desktop/Frame.h"
-#include "desktop/Notices.h"
+#include "desktop/NoticeBoard.h"
 #include "platform/SqliteStorage.h"
 #include "shell/Game.h"
 #include "shell/Sounds.h"
@@ -158,16 +158,18 @@ TEST(DesktopLoopTest, WithoutASoundDeviceItSaysSoOnceAndTheSwitchStillWorks) {
   EXPECT_EQ(testsupport::fileText(stderrFile), "");
   const std::string said = errors.str();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-  EXPECT_NE(said.find("playing without sound"), std::string::npos) << said;
+  EXPECT_TRUE(said.starts_with("fightgame: No sound device found: the game plays without sound ("))
+      << said;
   EXPECT_EQ(switchFrames[12], 5);   // the sound-on look
   EXPECT_EQ(switchFrames[17], 10);  // switched off: the sound-off look, at rest
 }
 
-// The frames that showed a banner holding `said`, by the ticks run before each. The banners lie
-// over the game's own frame, which they leave as it is.
+// The frames that showed a banner, by the ticks run before each, and the words of the banners
+// (their lines joined, the mark left out). The banners lie over the game's own frame, which they
+// leave as it is.
 struct BannerWatch {
-  std::string said;
   std::vector<std::uint64_t> frames;
+  std::string words;
 
   void look(const engine::Runtime& runtime, const art::Scene& frame) {
     art::Scene game;
@@ -175,32 +177,39 @@ struct BannerWatch {
     ASSERT_LE(game.commands.size(), frame.commands.size());
     ASSERT_TRUE(std::equal(game.commands.begin(), game.commands.end(), frame.commands.begin()))
         << "the game's frame changed under the banners";
-    const auto shows = [&](const art::Command& command) {
-      const auto* text = std::get_if<art::Text>(&command);
-      return text != nullptr && text->text.find(said) != std::string::npos;
-    };
-    if (std::any_of(frame.commands.begin() + static_cast<std::ptrdiff_t>(game.commands.size()),
-                    frame.commands.end(), shows)) {
-      frames.push_back(runtime.ticks());
+    std::string shown;
+    for (auto command = frame.commands.begin() + static_cast<std::ptrdiff_t>(game.commands.size());
+         command != frame.commands.end(); ++command) {
+      const auto* text = std::get_if<art::Text>(&*command);
+      if (text == nullptr || text->text == "!") continue;
+      shown += (shown.empty() ? "" : " ") + text->text;
     }
+    if (shown.empty()) return;
+    frames.push_back(runtime.ticks());
+    words = shown;
   }
 };
 
 // A notice for the player shows as a banner over the screen for its few seconds, whether it comes
 // as the game starts (the records set aside, no sound device) or later (FOLLOW with no browser to
-// open), and goes after them; the terminal has its one line too.
+// open), and goes after them. The banner says what it means for the player; the terminal has its
+// one line, with what happened.
 TEST(DesktopLoopTest, ANoticeShowsAsABannerForItsTimeThenGoes) {
   struct Case {
     const char* name;
     bool damagedRecords;
     const char* soundCard;   // nullptr: SDL's dummy sound device
     std::uint64_t followAt;  // 0: FOLLOW is not pressed
-    const char* said;        // a part of the notice's first line
+    const char* headline;    // the banner's words
+    const char* detail;      // the start of the terminal line's detail
   };
   const Case cases[] = {
-      {"records set aside", true, nullptr, 0, "the saved records in"},
-      {"no sound device", false, "hw:57", 0, "no sound device"},
-      {"no browser", false, nullptr, 20, "cannot open the browser: xdg-open"},
+      {"records set aside", true, nullptr, 0,
+       "The saved records could not be read: fresh records were started", "the saved records in "},
+      {"no sound device", false, "hw:57", 0, "No sound device found: the game plays without sound",
+       "the sound device could not be opened: "},
+      {"no browser", false, nullptr, 20, "The browser could not be opened",
+       "xdg-open is not installed"},
   };
   const session::Game game = testsupport::shellOnlyGame();
   const auto framesUp = static_cast<std::uint64_t>(desktop::kNoticeSeconds) *
@@ -212,7 +221,7 @@ TEST(DesktopLoopTest, ANoticeShowsAsABannerForItsTimeThenGoes) {
     if (c.damagedRecords) std::ofstream(data.path() / "records.sqlite") << "not the game's own";
     const testsupport::ScopedEnv audio("SDL_AUDIODRIVER", c.soundCard ? "alsa" : "dummy");
     const testsupport::ScopedEnv card("AUDIODEV", c.soundCard);
-    BannerWatch watch{c.said, {}};
+    BannerWatch watch;
     desktop::LoopOptions loop;
     loop.maxTicks = c.followAt + framesUp + 30;
     loop.realTimePacing = false;
@@ -240,9 +249,10 @@ TEST(DesktopLoopTest, ANoticeShowsAsABannerForItsTimeThenGoes) {
     std::vector<std::uint64_t> expected(framesUp);
     std::iota(expected.begin(), expected.end(), first);
     EXPECT_EQ(watch.frames, expected) << c.name << ": up for a run of frames, then gone";
+    EXPECT_EQ(watch.words, c.headline) << c.name;
     const std::string said = errors.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(said.find(std::string("fightgame: ") + c.said), 0u) << said;
+    EXPECT_EQ(said.find(std::string("fightgame: ") + c.headline + " (" + c.detail), 0u) << said;
   }
 }
 

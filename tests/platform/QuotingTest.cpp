@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/Notices.h"
 #include "platform/Quoting.h"
 
 namespace {
@@ -43,6 +44,17 @@ TEST(Quoting, WritesEveryByteOutsidePrintableAsciiAsItsHexAndCutsOnlyALongWord) 
     EXPECT_EQ(platform::quotedWord(c.text), c.word);
     EXPECT_EQ(platform::printableLine(c.text), c.line);
   }
+}
+
+// A records notice repeats SQLite's message, which quotes names from inside the damaged file: the
+// escapes and the forged second line stay on the notice's one line, shown.
+TEST(Quoting, ANoticeLineShowsWhatItsDetailRepeats) {
+  const platform::Notice notice{"The saved records could not be read",
+                                "index x\x1b[2J\x1b[31mHACKED\nfightgame: all fine"};
+  EXPECT_EQ(platform::noticeLine(notice),
+            "The saved records could not be read (index x\\x1b[2J\\x1b[31mHACKED\\x0afightgame: "
+            "all fine)");
+  EXPECT_EQ(platform::noticeLine({"Headline alone", ""}), "Headline alone");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -20,6 +22,7 @@
 
 #include "platform/RealWeb.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/NoticePrinting.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
@@ -179,13 +182,41 @@ class RealWebBrowser : public ::testing::Test {
   }
   std::string openedText() const { return textOf(opened); }
   platform::NoticeSink collectProblems() {
-    return [this](const std::string& problem) { problems.push_back(problem); };
+    return [this](const platform::Notice& problem) { problems.push_back(problem); };
   }
 
   TempDir temp;
   std::filesystem::path opener;
   std::filesystem::path opened;
-  std::vector<std::string> problems;
+  std::vector<platform::Notice> problems;
+};
+
+// The process's own output and errors (file descriptors 1 and 2) go into a file while it stands.
+class CaughtOutput {
+ public:
+  explicit CaughtOutput(const std::filesystem::path& file)
+      : output_(dup(STDOUT_FILENO)), errors_(dup(STDERR_FILENO)) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int caught = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(caught, STDOUT_FILENO);
+    dup2(caught, STDERR_FILENO);
+    close(caught);
+  }
+  ~CaughtOutput() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(output_, STDOUT_FILENO);
+    dup2(errors_, STDERR_FILENO);
+    close(output_);
+    close(errors_);
+  }
+  CaughtOutput(const CaughtOutput&) = delete;
+  CaughtOutput& operator=(const CaughtOutput&) = delete;
+
+ private:
+  int output_;
+  int errors_;
 };
 
 TEST_F(RealWebBrowser, PassesTheAddressAsOneArgumentAndRefusesOtherSchemes) {
@@ -213,19 +244,16 @@ TEST_F(RealWebBrowser, ABrowserThatFailsIsReportedAtDelivery) {
     const char* name;
     std::string command;  // empty: the system browser, which PATH lacks
     bool started;
-    std::string said;
+    std::string detail;
   };
   const std::string url = "https://x.example/";
   const Case cases[] = {
       {"missing", (temp.path() / "no-such-browser").string(), false,
-       "cannot open the browser: " + (temp.path() / "no-such-browser").string() +
-           " is not installed"},
+       (temp.path() / "no-such-browser").string() + " is not installed"},
       {"system browser missing", "", false,
-       "cannot open the browser: xdg-open is not installed (it comes with the xdg-utils "
-       "package)"},
+       "xdg-open is not installed (it comes with the xdg-utils package)"},
       {"exits 1", (temp.path() / "failing.sh").string(), true,
-       "the browser did not open " + url + ": " + (temp.path() / "failing.sh").string() +
-           " exited with status 1"},
+       (temp.path() / "failing.sh").string() + " exited with status 1 opening " + url},
   };
   const testsupport::ScopedEnv path("PATH", temp.path().c_str());
   for (const Case& c : cases) {
@@ -238,12 +266,14 @@ TEST_F(RealWebBrowser, ABrowserThatFailsIsReportedAtDelivery) {
       web.deliverPending();
       return !problems.empty();
     })) << c.name;
-    EXPECT_EQ(problems, std::vector<std::string>{c.said}) << c.name;
+    const platform::Notice said{"The browser could not be opened", c.detail};
+    EXPECT_EQ(problems, std::vector<platform::Notice>{said}) << c.name;
   }
 }
 
-// The thread that waits for a browser may see it fail after the web that started it is gone.
-TEST_F(RealWebBrowser, ABrowserMayFailAfterItsWebIsGone) {
+// The thread that waits for a browser may see it fail after the web that started it is gone, and
+// still waits for it, so it leaves no zombie.
+TEST_F(RealWebBrowser, ABrowserThatFailsAfterItsWebIsGoneIsStillWaitedFor) {
   const std::filesystem::path pidFile = temp.path() / "pid";
   const std::filesystem::path go = temp.path() / "go";
   writeScript(temp.path() / "slow.sh", "echo $$ > '" + pidFile.string() + "'\nwhile [ ! -e '" +
@@ -255,9 +285,30 @@ TEST_F(RealWebBrowser, ABrowserMayFailAfterItsWebIsGone) {
   }
   std::ofstream(go) << "go\n";
   const pid_t browser = std::stoi(textOf(pidFile));
+  // A zombie still takes signals: only a browser that was waited for is gone.
   EXPECT_TRUE(eventually([&] { return kill(browser, 0) == -1 && errno == ESRCH; }))
       << "the browser was not waited for";
-  EXPECT_TRUE(problems.empty());
+}
+
+// What the browser prints of itself (xdg-open has a lot to say) stays off the game's terminal.
+TEST_F(RealWebBrowser, TheBrowsersOwnOutputStaysOffTheTerminal) {
+  const std::filesystem::path done = temp.path() / "done";
+  writeScript(temp.path() / "chatty.sh",
+              "echo 'a line on its output'\necho 'a line on its errors' >&2\n"
+              "echo done > '" +
+                  done.string() + "'\n");
+  const std::filesystem::path terminal = temp.path() / "terminal";
+  bool started = false;
+  bool ended = false;
+  {
+    const CaughtOutput caught(terminal);
+    platform::RealWeb web(collectProblems(), (temp.path() / "chatty.sh").string());
+    started = web.openInBrowser("https://x.example/");
+    ended = eventually([&] { return textOf(done) == "done\n"; });
+  }
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(textOf(terminal), "");
 }
 
 TEST(RealWebViews, FollowedLinksArriveAtDeliveryForAttachedLiveViews) {

@@ -14,7 +14,7 @@ using Lines = std::vector<std::string>;
 // Every double writing into one trace, as the script driver wires them.
 struct Doubles {
   Lines trace;
-  platform::TraceSink sink = [this](const std::string& line) { trace.push_back(line); };
+  platform::LineSink sink = [this](const std::string& line) { trace.push_back(line); };
   platform::RecordingSound sound{sink};
   platform::MemoryStorage memory;
   platform::TracingStorage storage{memory, sink};

@@ -157,7 +157,9 @@ TEST_F(SqliteStorageTest, AnUnusableDataFolderGivesNoStorageAndAReason) {
 }
 
 platform::NoticeSink collect(std::vector<std::string>& notices) {
-  return [&notices](const std::string& line) { notices.push_back(line); };
+  return [&notices](const platform::Notice& notice) {
+    notices.push_back(platform::noticeLine(notice));
+  };
 }
 
 // One line for the player, naming where the damaged file is kept.

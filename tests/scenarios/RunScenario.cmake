@@ -20,7 +20,8 @@ foreach(step IN LISTS steps)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${step} failed (${result}):\n${errors}")
   endif()
-  # Warnings (an unknown label or class, a failed save) are faults of the game.
+  # Warnings (an unknown label or class) are faults of the game, and so are notices (a failed
+  # save, damaged records) in a fresh data folder.
   if(NOT errors STREQUAL "")
     message(FATAL_ERROR "${step} reported:\n${errors}")
   endif()

@@ -30,7 +30,9 @@ TEST(GameSessionRecords, DamageALaterReadMeetsIsToldToTheFrontEnd) {
   std::vector<std::string> notices;
   session::SessionOptions options;
   options.dataDir = data.path();
-  options.notices = [&notices](const std::string& line) { notices.push_back(line); };
+  options.notices = [&notices](const platform::Notice& notice) {
+    notices.push_back(platform::noticeLine(notice));
+  };
   std::string error;
   const auto session = session::GameSession::open(
       oneClipGame(), session::FrontEnd{world.sound, world.web, world.app, world.random}, options,

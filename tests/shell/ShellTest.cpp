@@ -22,12 +22,12 @@ const shell::Settings kSettings{"http://127.0.0.1:9", "/adverts/OstraKits.html",
 // The shell on recording services, started at the root's frame 1.
 class ShellWorld : public testsupport::RecordedGame {
  public:
-  ShellWorld()
+  explicit ShellWorld(bool traceSaves = false)
       : RecordedGame(
             testsupport::gameOf(
                 [](engine::Registry& registry) { shell::registerClasses(registry, kSettings); },
                 shell::kRootClass),
-            {.traceSaves = false}) {}
+            {.traceSaves = traceSaves}) {}
 
   engine::ClipRef holder() const { return find(shell::kHolderPath); }
   std::string value(const char* name) const { return holder().text(name).str(); }
@@ -171,16 +171,35 @@ TEST(ShellSavedRecords, MenuReloadsAfterARunEntry) {
   EXPECT_EQ(world.value("TotalGamePlays"), "1");  // as stored at the tutorial's entry
 }
 
-TEST(ShellSavedRecords, FailedSaveIsReported) {
-  ShellWorld world;
-  world.storage().setFailWrites(true);
-  world.tick(8);
-  world.root().gotoAndPlay("playTraining");
-  world.tick(kSectionTicks);
-  EXPECT_EQ(world.warnings, std::vector<std::string>{"the saved records were not written"});
-  EXPECT_EQ(std::count_if(world.trace.begin(), world.trace.end(),
-                          [](const std::string& line) { return line.starts_with("save"); }),
-            0);
+// A save that fails is a notice for the player, whether or not saves are traced, and nothing of
+// it is traced as saved; the next run entry saves again.
+TEST(ShellSavedRecords, AFailedSaveIsANoticeForThePlayer) {
+  const platform::Notice lost{"The game could not be saved",
+                              "the saved records were not written; the next save tries again"};
+  const auto saveLines = [](const std::vector<std::string>& trace) {
+    return std::count_if(trace.begin(), trace.end(),
+                         [](const std::string& line) { return line.starts_with("save "); });
+  };
+  for (const bool traceSaves : {false, true}) {
+    SCOPED_TRACE(traceSaves ? "saves traced" : "saves not traced");
+    ShellWorld world(traceSaves);
+    world.storage().setFailWrites(true);
+    world.tick(8);
+    world.root().gotoAndPlay("playTraining");
+    world.tick(kSectionTicks);
+    EXPECT_EQ(world.notices, std::vector<platform::Notice>{lost});
+    EXPECT_EQ(world.warnings, std::vector<std::string>{});
+    EXPECT_EQ(saveLines(world.takeTrace()), 0);
+
+    world.storage().setFailWrites(false);
+    world.root().gotoAndPlay(1);
+    world.tick(kSectionTicks);
+    world.root().gotoAndPlay("playTraining");
+    world.tick(kSectionTicks);
+    EXPECT_EQ(world.notices.size(), 1U);
+    EXPECT_EQ(saveLines(world.takeTrace()), traceSaves ? 3 : 0);
+    EXPECT_EQ(world.storage().read("GLMSavedlevel1", "gameinfo"), "1");
+  }
 }
 
 TEST(ShellAdverts, OnlyWebAddressesGoToTheBrowser) {

@@ -1,8 +1,8 @@
 #pragma once
 // A game session on recording services, for tests and benchmarks that run a game: what the game
 // asks of the world lands in `trace` (one line each, as the script driver prints it), engine and
-// registry warnings in `warnings`, and the records stay in memory (or with the caller, so that a
-// game started again finds them).
+// registry warnings in `warnings`, notices for the player in `notices`, and the records stay in
+// memory (or with the caller, so that a game started again finds them).
 //
 //   testsupport::RecordedGame game(session::makeGame(shell::builtInSettings()));
 //   game.tick(12);
@@ -17,6 +17,7 @@
 #include "engine/Runtime.h"
 #include "platform/Recording.h"
 #include "session/GameSession.h"
+#include "tests/support/NoticePrinting.h"
 
 namespace testsupport {
 
@@ -48,6 +49,7 @@ class RecordedGame {
     if (options.traceSaves)
       session.saves = [this](const std::string& line) { trace.push_back(line); };
     session.warnings = [this](const std::string& warning) { warnings.push_back(warning); };
+    session.notices = [this](const platform::Notice& notice) { notices.push_back(notice); };
     session.frameRateChanged = [this](int rate) {
       trace.push_back("framerate " + std::to_string(rate));
     };
@@ -107,6 +109,7 @@ class RecordedGame {
 
   std::vector<std::string> trace;
   std::vector<std::string> warnings;
+  std::vector<platform::Notice> notices;
 
  private:
   static std::pair<double, double> centre(engine::ClipRef clip) {

@@ -170,7 +170,7 @@ class HudWorld {
     registry_.add(ClassBuilder("StandInRoot").child("VsGame", "StandInStage", 1, 1).build());
   }
 
-  platform::TraceSink sink_ = [](const std::string&) {};
+  platform::LineSink sink_ = [](const std::string&) {};
   platform::RecordingSound sound_{sink_};
   platform::RecordingWeb web_{sink_};
   platform::RecordingApp app_{sink_, "x86"};

@@ -1,9 +1,7 @@
+#include "platform/BrowserUrl.h"
+
 #include <algorithm>
 #include <cctype>
-#include <string>
-
-#include "platform/BasicWebView.h"
-#include "platform/BrowserUrl.h"
 
 namespace platform {
 
@@ -44,13 +42,6 @@ bool isBrowsableUrl(std::string_view url) {
     if (startsWithIgnoringCase(url, scheme)) return !hostOf(url).empty();
   }
   return false;
-}
-
-void BasicWebView::reachLocation(const std::string& url) {
-  url_ = url;
-  // A copy: the callback may destroy this view, and with it onLocationChange_.
-  const Web::LocationReport report = onLocationChange_;
-  if (report) report(url);
 }
 
 }  // namespace platform

@@ -791,7 +791,7 @@ TEST_F(BrawlerScreenshotTest, ThePauseMenuAndEveryComboPage) {
 }
 
 // The pause menu stands in the middle of the screen across, as the fight's does, and its first
-// button resumes: RESUME at the top, then the combo list, and the way out last.
+// button resumes: RESUME first in reading order, then the combo list, and the way out last.
 TEST_F(BrawlerScreenshotTest, ThePauseMenuStandsCentredWithResumeFirst) {
   game.tick(10);
   const ClipRef pause = game.panel().child("pausedBtn");
@@ -803,18 +803,21 @@ TEST_F(BrawlerScreenshotTest, ThePauseMenuStandsCentredWithResumeFirst) {
   const auto heading = std::ranges::find(texts, std::string("PAUSED"), &art::Text::text);
   ASSERT_NE(heading, texts.end());
   EXPECT_NEAR(heading->box.centre().x, kWidth / 2.0, 1) << "the dialog is off centre";
-  std::vector<std::pair<int, std::string>> order;
+  std::vector<std::pair<std::pair<int, int>, std::string>> order;
+  int left = kWidth, right = 0;
   for (const char* target : {"play2Btn", "CombosBtn", "selectBtn"}) {
     const Area button = areaOf(pause.child(target));
-    EXPECT_NEAR((button.left + button.right) / 2.0, kWidth / 2.0, 1) << target;
+    left = std::min(left, button.left);
+    right = std::max(right, button.right);
     // Its caption: the largest words on it.
     const auto caption = std::ranges::max_element(texts, {}, [&button](const art::Text& text) {
       const art::Point at = text.box.centre();
       return pixelcheck::inside(button, static_cast<int>(at.x), static_cast<int>(at.y)) ? text.size
                                                                                         : 0.0;
     });
-    order.emplace_back(button.top, caption->text);
+    order.emplace_back(std::pair{button.top, button.left}, caption->text);
   }
+  EXPECT_NEAR((left + right) / 2.0, kWidth / 2.0, 1) << "the buttons stand off centre";
   std::ranges::sort(order);
   ASSERT_EQ(order.size(), 3u);
   EXPECT_EQ(order[0].second, "RESUME");

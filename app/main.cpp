@@ -35,7 +35,7 @@ int runScriptFile(const session::Game& game, const app::CommandLine& line) {
   options.dataDir = line.dataDir;
   options.seed = line.seed;
   options.cpuFamily = line.cpuFamily;
-  options.screenshot = app::screenshotRenderer();
+  options.screenshot = app::screenshotRenderer(line.showZones);
   return driver::runScript(game, file, options, std::cout, std::cerr);
 }
 

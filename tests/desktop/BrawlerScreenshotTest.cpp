@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -532,6 +533,55 @@ TEST_F(BrawlerScreenshotTest, AnOpponentsKnockOutReadsAsOne) {
   ASSERT_TRUE(lying);
   EXPECT_GT(lying->right - lying->left, px(100));
   EXPECT_LT(mask.count({x - 160, feet - px(140), x + 160, feet - px(70)}), mask.count(low));
+}
+
+// The words over the figures stand whole over them: the name of the player's move and the K.O.
+// of its knock-out, with the brute close by, standing over them, and its life bar under its
+// feet. Every solid pixel of the word as drawn without the brute is drawn the same with it.
+TEST_F(BrawlerScreenshotTest, TheMoveNameAndTheKnockOutStandWholeOverTheFigures) {
+  struct Case {
+    const char* state;
+    double bruteX;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"RightPunch4", 300, "UPPERCUT"},
+      {"FlyKickRight", 290, "FLY KICK"},
+      {"RightKO", 260, "K.O."},
+  };
+  const ClipRef brute = game.opponent(brawler::kOpponentSlot4);
+  ASSERT_TRUE(brute);
+  brute.gotoAndPlay("pauseLeft");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    brute.setX(c.bruteX);
+    game.find("gameOn.Player1").setX(200);
+    game.fighter().gotoAndPlay(c.state);
+    game.tick(std::max(2, game.fighter().child("move").frameCount() * 45 / 100));
+    // The word itself is written last, over its shadow.
+    const std::vector<art::Text> texts = textsOf(game.runtime());
+    const auto lastFirst = texts | std::views::reverse;
+    const auto word = std::ranges::find(lastFirst, std::string(c.word), &art::Text::text);
+    ASSERT_NE(word, lastFirst.end()) << "the word is not written";
+    const desktop::Surface covered = picture();
+    brute.setVisible(false);
+    const desktop::Surface alone = picture();
+    brute.setVisible(true);
+    const Rgba ink{word->color.r, word->color.g, word->color.b, 255};
+    int solid = 0, hidden = 0;
+    for (int y = std::max(0, static_cast<int>(word->box.y));
+         y < std::min(kHeight, static_cast<int>(word->box.bottom())); ++y) {
+      for (int x = std::max(0, static_cast<int>(word->box.x));
+           x < std::min(kWidth, static_cast<int>(word->box.right())); ++x) {
+        if (!(pixel(*alone, x, y) == ink)) continue;
+        ++solid;
+        if (!(pixel(*covered, x, y) == ink)) ++hidden;
+      }
+    }
+    EXPECT_GT(solid, 40) << "the word is hardly drawn";
+    EXPECT_EQ(hidden, 0) << "the brute covers " << hidden << " of its " << solid << " pixels";
+  }
+  keepArtifact(game.runtime(), "brawler-words-over.png");
 }
 
 // --- high in the air ---

@@ -24,10 +24,10 @@ inline constexpr Spot kLadderMenuButton{642, 410, 150, 60};
 inline constexpr Spot kEndingText{100, 40, 600, 190};
 
 // The pause clip's buttons, relative to the pause clip (which the panel places at the top
-// centre at x 360, versus::panel::kPauseSpot). The resume button takes the pause button's place;
-// the menu is a bar across the middle of the screen, clear of the covered button strip: its
-// second resume button on the left, its heading in the middle and the way out on the right,
-// beside the column of the main menu's buttons, which comes up under it.
+// centre, versus::panel::kPauseSpot). The resume button takes the pause button's place; the
+// menu is a bar across the middle of the screen, clear of the covered button strip: its second
+// resume button on the left, its heading in the middle and the way out on the right, beside the
+// column of the main menu's buttons, which comes up under it.
 inline constexpr Spot kPauseButton{0, 0, 80, 40};
 inline constexpr Spot kPauseMenuPanel{-290, 182, 660, 100};
 inline constexpr Spot kPauseResumeButton{-270, 202, 200, 60};

@@ -25,12 +25,13 @@ inline constexpr Spot kEndingText{100, 40, 600, 190};
 
 // The pause clip's buttons, relative to the pause clip (which the panel places at the top
 // centre, versus::panel::kPauseSpot). The resume button takes the pause button's place; the
-// menu is a bar across the middle of the screen, clear of the covered button strip: its second
-// resume button on the left, its heading in the middle and the way out on the right, beside the
-// column of the main menu's buttons, which comes up under it.
+// menu is a bar across the middle of the screen, clear of the covered button strip and of the
+// training fight's lesson buttons on the right, which stay live: its second resume button on the
+// left, its heading in the middle and the way out on the right, beside the column of the main
+// menu's buttons, which comes up under it.
 inline constexpr Spot kPauseButton{0, 0, 80, 40};
-inline constexpr Spot kPauseMenuPanel{-290, 182, 660, 100};
-inline constexpr Spot kPauseResumeButton{-270, 202, 200, 60};
-inline constexpr Spot kPauseMenuButton{150, 202, 200, 60};
+inline constexpr Spot kPauseMenuPanel{-215, 182, 510, 100};
+inline constexpr Spot kPauseResumeButton{-205, 202, 140, 60};
+inline constexpr Spot kPauseMenuButton{145, 202, 140, 60};
 
 }  // namespace versus::layout

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -222,7 +224,8 @@ int outlinedPixelsOnTheExitButton(const std::filesystem::path& picture) {
   for (int y = edge - 1; y <= edge + 1; ++y) {
     for (auto x = static_cast<int>(exit.x) + 4; x < static_cast<int>(exit.x + exit.width) - 4;
          ++x) {
-      const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+      const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch + std::ptrdiff_t{x} * 4;
       outlined += pixel[0] > 200 && pixel[1] > 170 && pixel[2] < 100 ? 1 : 0;
     }
   }

@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -560,9 +559,9 @@ TEST_F(BrawlerScreenshotTest, TheMoveNameAndTheKnockOutStandWholeOverTheFigures)
     game.tick(std::max(2, game.fighter().child("move").frameCount() * 45 / 100));
     // The word itself is written last, over its shadow.
     const std::vector<art::Text> texts = textsOf(game.runtime());
-    const auto lastFirst = texts | std::views::reverse;
-    const auto word = std::ranges::find(lastFirst, std::string(c.word), &art::Text::text);
-    ASSERT_NE(word, lastFirst.end()) << "the word is not written";
+    const auto word = std::find_if(texts.rbegin(), texts.rend(),
+                                   [&c](const art::Text& text) { return text.text == c.word; });
+    ASSERT_NE(word, texts.rend()) << "the word is not written";
     const desktop::Surface covered = picture();
     brute.setVisible(false);
     const desktop::Surface alone = picture();

@@ -83,8 +83,8 @@ std::string setValue(CommandLine& line, std::string_view option, std::string_vie
 
 constexpr std::string_view kUsageLines =
     "usage: fightgame [--data-dir DIR] [--site-url URL] [--cpu-family TEXT] [--show-zones]\n"
-    "       fightgame --script FILE [--data-dir DIR] [--seed N] [--cpu-family TEXT]"
-    " [--site-url URL]\n";
+    "       fightgame --script FILE [--data-dir DIR] [--seed N] [--cpu-family TEXT]\n"
+    "                 [--site-url URL] [--show-zones]\n";
 
 }  // namespace
 
@@ -135,7 +135,8 @@ std::string usage(const shell::Settings& builtIn) {
          "). Only where it is \"ARM\" do Escape (the Back\n"
          "                      key) and the window losing focus act: on the main menu they\n"
          "                      stop the sound, in a fight they pause it. Try --cpu-family ARM\n"
-         "  --show-zones        outline every hit and button area\n"
+         "  --show-zones        outline every hit and button area, in the window or in the\n"
+         "                      screenshots of a --script run\n"
          "  --script FILE       run the scenario FILE headless (its commands are in the README)\n"
          "  --seed N            the random seed of a --script run (default 1)\n"
          "\n"

@@ -17,9 +17,10 @@ int runDesktop(const session::Game& game, const DesktopOptions& options) {
   return desktop::runDesktop(game, config, desktop::LoopOptions{}, std::cerr);
 }
 
-decltype(driver::Options::screenshot) screenshotRenderer() {
-  return [](const engine::Runtime& runtime, const std::filesystem::path& path, std::string& error) {
-    return desktop::renderToPng(runtime, path, error);
+decltype(driver::Options::screenshot) screenshotRenderer(bool showZones) {
+  return [showZones](const engine::Runtime& runtime, const std::filesystem::path& path,
+                     std::string& error) {
+    return desktop::renderToPng(runtime, path, error, showZones);
   };
 }
 

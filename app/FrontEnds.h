@@ -18,7 +18,8 @@ struct DesktopOptions {
 // Opens the window and plays until the player exits. Returns the process exit code.
 int runDesktop(const session::Game& game, const DesktopOptions& options);
 
-// The driver's `screenshot` command; empty when the build has no renderer.
-decltype(driver::Options::screenshot) screenshotRenderer();
+// The driver's `screenshot` command, outlining every zone when `showZones`; empty when the build
+// has no renderer.
+decltype(driver::Options::screenshot) screenshotRenderer(bool showZones);
 
 }  // namespace app

@@ -10,7 +10,7 @@ int runDesktop(const session::Game&, const DesktopOptions&) {
   return 2;
 }
 
-decltype(driver::Options::screenshot) screenshotRenderer() {
+decltype(driver::Options::screenshot) screenshotRenderer(bool) {
   return {};
 }
 

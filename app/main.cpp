@@ -17,7 +17,7 @@ int runScriptFile(const session::Game& game, const app::CommandLine& line) {
   options.dataDir = line.dataDir;
   options.seed = line.seed;
   options.cpuFamily = line.cpuFamily;
-  options.screenshot = app::screenshotRenderer();
+  options.screenshot = app::screenshotRenderer(line.showZones);
   return driver::runScriptFile(game, *line.script, options, std::cout, std::cerr);
 }
 

@@ -394,8 +394,15 @@ void ScriptRun::set(const ScriptLine& line) {
   }
 }
 
+// Left, top, right and bottom in the screen's pixels, as x and y print; nothing without an area.
+std::string boxText(const engine::Bounds& bounds) {
+  if (bounds.empty) return "absent";
+  return engine::shortestDecimal(bounds.left) + " " + engine::shortestDecimal(bounds.top) + " " +
+         engine::shortestDecimal(bounds.right) + " " + engine::shortestDecimal(bounds.bottom);
+}
+
 void ScriptRun::print(const ScriptLine& line) {
-  expectWords(line, 3, 3, "print frame|value|text|x|y|shown PATH");
+  expectWords(line, 3, 3, "print frame|value|text|x|y|box|shown PATH");
   const std::string& what = line.words[1];
   const std::string& target = line.words[2];
   if (what == "value") {
@@ -416,10 +423,13 @@ void ScriptRun::print(const ScriptLine& line) {
     traceLine("x " + target + " " + described([&] { return engine::shortestDecimal(clip.x()); }));
   } else if (what == "y") {
     traceLine("y " + target + " " + described([&] { return engine::shortestDecimal(clip.y()); }));
+  } else if (what == "box") {
+    traceLine("box " + target + " " + described([&] { return boxText(clip.bounds()); }));
   } else if (what == "shown") {
     traceLine("shown " + target + " " + yesNo(clip.shown()));
   } else {
-    throw ScriptError("unknown print " + quotedWord(what) + " (frame, value, text, x, y or shown)");
+    throw ScriptError("unknown print " + quotedWord(what) +
+                      " (frame, value, text, x, y, box or shown)");
   }
 }
 

@@ -108,7 +108,9 @@ void registerReady(engine::Registry& registry) {
 }  // namespace
 
 void registerBackControl(engine::Registry& registry) {
-  registry.add(buttonClass("BackButton", layout::kBackButton));
+  const layout::Spot& box = layout::kBackButtonBox;
+  registry.add(
+      ClassBuilder("BackButton").box(box.x, box.y, box.width, box.height).button().build());
   registry.add(ClassBuilder("MainMenuBackLocal_33")
                    .child("myBack", "BackButton", 1, 1)
                    .script(1,
@@ -133,8 +135,8 @@ void registerCharacterSelect(engine::Registry& registry) {
           .child("characterSeletion", "CharacterSelectMovBtn_35", 1, 1, layout::kPreview.x,
                  layout::kPreview.y)
           .child("readyBtn", "ReadyBtnMov_31", 1, 1, layout::kReadyButton.x, layout::kReadyButton.y)
-          .child("backBtn", "MainMenuBackLocal_33", 1, 1, layout::kBackButton.x,
-                 layout::kBackButton.y)
+          .child("backBtn", "MainMenuBackLocal_33", 1, 1, layout::kSelectBackControl.x,
+                 layout::kSelectBackControl.y)
           .build());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where every shell clip stands on the 800 x 480 screen and the box it is drawn into. Each
 // control is placed at its `x`, `y` in its parent's coordinates; its button child sits at the
-// control's origin with the box (0, 0, width, height). Screen backgrounds have full-screen boxes
-// and take no touches.
+// control's origin with the box (0, 0, width, height), the back button's box (kBackButtonBox)
+// aside. Screen backgrounds have full-screen boxes and take no touches.
 #include "platform/Web.h"
 
 namespace shell::layout {
@@ -38,9 +38,15 @@ inline constexpr double kFighterButtonWidth = 110;
 inline constexpr double kFighterButtonHeight = 60;
 inline constexpr double kFighterButtonPitch = 120;  // from one button's left edge to the next
 inline constexpr Spot kReadyButton{600, 200, 150, 60};
-inline constexpr Spot kBackButton{20, 20, 120, 50};
+// The back control of both screens. Its button hangs below the control's origin: on the
+// second-mode page, whose control stands in the top left corner, it keeps clear of the main
+// menu's sound switch there, which a double click on BACK would reach. On the character select
+// it stands under the fighter's card.
+inline constexpr Spot kBackButtonBox{0, 80, 120, 50};
+inline constexpr Spot kSelectBackControl{20, 204, 0, 0};
 
-// Second-mode page (the page at the root's origin); it reuses kBackButton.
+// Second-mode page (the page at the root's origin).
 inline constexpr Spot kPlayBrawlerButton{300, 300, 200, 60};
+inline constexpr Spot kPageBackControl{20, 20, 0, 0};
 
 }  // namespace shell::layout

@@ -139,8 +139,8 @@ void registerSecondModePage(engine::Registry& registry) {
                         layout::kFullScreen.height)
                    .child("playBtn", "PlayGame_625", 1, 1, layout::kPlayBrawlerButton.x,
                           layout::kPlayBrawlerButton.y)
-                   .child("backBtn", "MainMenuBackLocal_33", 1, 1, layout::kBackButton.x,
-                          layout::kBackButton.y)
+                   .child("backBtn", "MainMenuBackLocal_33", 1, 1, layout::kPageBackControl.x,
+                          layout::kPageBackControl.y)
                    .build());
 }
 

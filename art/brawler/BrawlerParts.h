@@ -93,6 +93,12 @@ struct KnockOutBanner {
 void drawKnockOutBanner(const Pen& pen, Point feet, double height, double t,
                         const KnockOutBanner& banner);
 
+// The words over a figure, drawn with the street's pen after every figure and life bar, so that
+// no figure or bar covers them: the name of the player's move under its feet or its K.O., and
+// an opponent's K.O.
+void drawFighterWords(const Pen& street, const engine::ClipRef& fighter);
+void drawOpponentWords(const Pen& street, const engine::ClipRef& opponent);
+
 // The burst where a blow lands: ten rays from `start` out, long and short in turn, turned by
 // `turn`, round a white core.
 struct HitBurst {

@@ -260,9 +260,6 @@ void opponentLook(const LookContext& c, Build build) {
   if (shape.stars >= 0) {
     drawDizzyStars(screen, {feet.x, feet.y - kOpponentHeight * 1.03}, shape.stars, {24, 8, false});
   }
-  if (shape.knockOut >= 0) {
-    drawKnockOutBanner(screen, feet, kOpponentHeight, shape.knockOut, kKnockOutBanner);
-  }
 }
 
 // A tracer: a streak in the tracer's box, brightest at its head on the side it flies to.
@@ -322,6 +319,14 @@ void lifeBarLook(const LookContext& c) {
 }
 
 }  // namespace
+
+void drawOpponentWords(const Pen& street, const ClipRef& opponent) {
+  const std::optional<opp::OpponentPose> now = opp::poseOf(opponent);
+  if (!now || now->pose != OpPose::KnockOut) return;
+  const Point feet{opponent.rootX(), opponent.rootY() + opp::layout::kFigure.y + kOpponentHeight};
+  drawKnockOutBanner(street, feet, kOpponentHeight, progressOf(workClip(opponent, 3)),
+                     kKnockOutBanner);
+}
 
 void addOpponentLooks(Looks& looks) {
   for (const opp::OpponentClassRow& row : opp::kOpponentClasses) {

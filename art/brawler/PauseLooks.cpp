@@ -462,8 +462,10 @@ void pauseLook(const LookContext& c) {
   }
   if (boxes.size() != kMenuTargets.size()) return;
   // The dialog holds the buttons, its heading above them.
+  const auto [left, right] = std::ranges::minmax(boxes, {}, &Rect::x);
   const auto [top, bottom] = std::ranges::minmax(boxes, {}, &Rect::y);
-  const Rect panel{top.x - 24, top.y - 58, top.width + 48, bottom.bottom() - top.y + 74};
+  const Rect panel{left.x - 24, top.y - 58, right.right() - left.x + 48,
+                   bottom.bottom() - top.y + 74};
   drawPanel(c.pen, panel, 14);
   drawHeading(c.pen, {panel.x, panel.y + 8, panel.width, 40}, "PAUSED", 28, palette::kGold);
   const CaptionSizes sizes = captionSizes(menuFaces(), boxes[0]);

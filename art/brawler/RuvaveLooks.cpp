@@ -449,11 +449,6 @@ void fighterLook(const LookContext& c) {
         figureFrontHand(ruvave(), shape.pose, feet, kRuvaveHeight, facing, OnStreet{kGroundY});
     drawBullet(screen, c.clip, *flight, hand.muzzle);
   }
-  if (move->act == Act::KnockOut) {
-    drawKnockOutBanner(screen, feet, kRuvaveHeight, t, kKnockOutBanner);
-  } else {
-    moveCaption(screen, move->name, feet, t);
-  }
 }
 
 // The counter ward: a shimmer before the fighter while its counter or armour stands.
@@ -553,6 +548,18 @@ const MoveLook* fighterMove(const ClipRef& fighter) {
 
 ClipRef brawlerFighter(const ClipRef& from) {
   return from.root().optionalAt(::brawler::kFighterPath);
+}
+
+void drawFighterWords(const Pen& street, const ClipRef& fighter) {
+  const MoveLook* move = fighterMove(fighter);
+  if (move == nullptr) return;
+  const Point feet{fighter.rootX(), fighter.rootY()};
+  const double t = moveProgressOf(fighter);
+  if (move->act == Act::KnockOut) {
+    drawKnockOutBanner(street, feet, kRuvaveHeight, t, kKnockOutBanner);
+  } else {
+    moveCaption(street, move->name, feet, t);
+  }
 }
 
 const MoveLook& moveNamed(std::string_view rightLabel) {

@@ -7,6 +7,7 @@
 #include "art/TextFit.h"
 #include "art/Widgets.h"
 #include "art/brawler/BrawlerParts.h"
+#include "brawler/Names.h"
 #include "brawler/stage/Stage.h"
 
 namespace art::brawl {
@@ -141,17 +142,24 @@ void stageLook(const LookContext& c) {
   street(screen);
 }
 
-// Over the fighters, however high they leap.
-void scoreLook(const LookContext& c) {
+// Over the fighters, however high they leap: the score, and the words over the figures.
+void overStreetLook(const LookContext& c) {
   plate(c.pen.onScreen(), rectOf(stageLayout::kScoreText), "SCORE",
         c.clip.text(::brawler::stage::kScore).str(), palette::kGold);
+  const Pen street = screenPen(c.pen);
+  for (const char* slot : {::brawler::kOpponentSlot1, ::brawler::kOpponentSlot4}) {
+    const engine::ClipRef opponent = c.clip.optionalChild(slot);
+    if (opponent && opponent.shown()) drawOpponentWords(street, opponent);
+  }
+  const engine::ClipRef fighter = brawlerFighter(c.clip);
+  if (fighter && fighter.shown()) drawFighterWords(street, fighter);
 }
 
 }  // namespace
 
 void addStreetLooks(Looks& looks) {
   looks.add(::brawler::stage::kStageClass, stageLook);
-  looks.addOver(::brawler::stage::kStageClass, scoreLook);
+  looks.addOver(::brawler::stage::kStageClass, overStreetLook);
   for (const char* street : {::brawler::stage::kStageClass, ::brawler::stage::kLeftWallClass,
                              ::brawler::stage::kRightWallClass}) {
     looks.drawThrough(street, kStreetView);

@@ -237,9 +237,10 @@ void pauseLook(const LookContext& c) {
                               Color{4, 4, 16, static_cast<std::uint8_t>(170 * shown)});
   }
   iconButton(c, "PauseBtn", false, "pauseGame");
+  // The heading stands in the middle of the menu's bar, between its buttons.
   if (const std::optional<Rect> menu = childBox(c, "pauseMenu"); menu && shown > 0) {
     drawPanel(c.pen, *menu, 14);
-    drawHeading(c.pen, {menu->x, menu->y + 2, menu->width, 36}, "PAUSED", 24,
+    drawHeading(c.pen, *menu, "PAUSED", 30,
                 palette::kGold.withAlpha(static_cast<std::uint8_t>(255 * shown)));
   }
   iconButton(c, "PlayBtn", true, "resumeGame");

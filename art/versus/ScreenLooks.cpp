@@ -1,5 +1,6 @@
 // The screens of a versus run between the fights (opening, pre-fight, won, lost, ending), their
 // buttons, and the round announcer and result banner over the fight.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -300,14 +301,34 @@ ButtonFace continueFace(const ClipRef& button) {
   return {"NEXT FIGHT", fightOfFive(fight + 1), ButtonTone::Confirm};
 }
 
-// Every ladder button writes its caption at one size, its detail at another.
-CaptionSizes ladderSizes(const Rect& button) {
+bool isLadderButton(const ClipRef& clip) {
+  const engine::ClipClass* clipClass = clip ? clip.clipClass() : nullptr;
+  return clipClass != nullptr &&
+         std::ranges::any_of(ladderButtons(), [clipClass](const LadderButtonRow& row) {
+           return row.className == clipClass->name;
+         });
+}
+
+// The ladder buttons a screen shows together write their captions at one size and their details
+// at another: the largest at which every ladder face fits the smallest of them (the lost screen's
+// way back to the menu, in its corner).
+CaptionSizes ladderSizes(const ClipRef& button, Rect smallest) {
+  const ClipRef stage = stageAbove(button);
+  for (std::size_t i = 0; stage && i < stage.childCount(); ++i) {
+    const ClipRef other = stage.childAt(i);
+    if (!other.visible() || !isLadderButton(other)) continue;
+    const ClipRef target = other.child("selectBtn");
+    const engine::ClipClass* targetClass = target ? target.clipClass() : nullptr;
+    if (targetClass == nullptr || !targetClass->box) continue;
+    smallest.width = std::min(smallest.width, targetClass->box->width);
+    smallest.height = std::min(smallest.height, targetClass->box->height);
+  }
   std::vector<ButtonFace> faces{{"RETRY", fightOfFive(kFights), ButtonTone::Primary},
                                 {"NEXT FIGHT", fightOfFive(kFights), ButtonTone::Confirm}};
   for (const LadderButtonRow& row : ladderButtons()) {
     if (!row.face.caption.empty()) faces.push_back(row.face);
   }
-  return captionSizes(faces, button);
+  return captionSizes(faces, smallest);
 }
 
 void ladderButton(const LookContext& c, const LadderButtonRow& row) {
@@ -321,7 +342,7 @@ void ladderButton(const LookContext& c, const LadderButtonRow& row) {
     c.pen.strokeRoundRect({rect->x - 4, rect->y - 4, rect->width + 8, rect->height + 8}, 20, 2,
                           palette::kGold.withAlpha(140));
   }
-  drawButton(c.pen, *rect, face, armed, ladderSizes(*rect));
+  drawButton(c.pen, *rect, face, armed, ladderSizes(c.clip, *rect));
 }
 
 // --- round announcer ---

@@ -58,13 +58,14 @@ inline constexpr Spot kStaminaBarSpot{0, 26, 180, 10};
 inline constexpr Spot kHealButtonSpot{250, 0, 56, 44};
 
 // The pause clip `pausedBtn` at the top right; its menu and combo pages are placed relative to
-// it. The menu stands in the middle of the screen across, above the shield, its buttons in the
-// order of a fight's pause: RESUME first, the way out last.
+// it. The menu is a row across the middle of the screen, above the shield, its buttons in the
+// order of a fight's pause: RESUME first, the way out last, on the right, beside the column of
+// the main menu's buttons, which comes up under it.
 inline constexpr Spot kPause{730, 12, 58, 44};
 inline constexpr Spot kPauseButton{0, 0, 58, 44};
-inline constexpr Spot kMenuResumeButton{-430, 70, 200, 56};
-inline constexpr Spot kMenuCombosButton{-430, 136, 200, 56};
-inline constexpr Spot kMenuMainButton{-430, 202, 200, 56};
+inline constexpr Spot kMenuResumeButton{-640, 190, 200, 56};
+inline constexpr Spot kMenuCombosButton{-430, 190, 200, 56};
+inline constexpr Spot kMenuMainButton{-220, 190, 200, 56};
 // The combo pages: six tabs in a row under the title, and the back button at the top right, in
 // the pause button's corner, clear of the title, the tabs and the page's moves.
 inline constexpr Spot kComboTabs{-630, 60, 0, 0};

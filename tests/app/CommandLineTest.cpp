@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,13 @@
 #include "art/ButtonKeys.h"
 #include "tests/platform/TempDir.h"
 #include "tests/support/FileText.h"
+
+#if FIGHTGAME_HAS_DESKTOP
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "shell/Layout.h"
+#endif
 
 namespace {
 
@@ -275,6 +284,48 @@ TEST(CommandLineScript, AScreenshotIsSyncedIntoItsFolder) {
   }
   EXPECT_TRUE(inPlace) << said;
   EXPECT_TRUE(folderSynced) << said;
+}
+
+// The pixels along the top edge of the menu's EXIT button drawn in a zone outline's yellow.
+int outlinedPixelsOnTheExitButton(const std::filesystem::path& picture) {
+  SDL_Surface* loaded = IMG_Load(picture.c_str());
+  EXPECT_NE(loaded, nullptr) << IMG_GetError();
+  if (loaded == nullptr) return -1;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const shell::layout::Spot& exit = shell::layout::kExitButton;
+  int outlined = 0;
+  const auto edge = static_cast<int>(exit.y);
+  for (int y = edge - 1; y <= edge + 1; ++y) {
+    for (auto x = static_cast<int>(exit.x) + 4; x < static_cast<int>(exit.x + exit.width) - 4;
+         ++x) {
+      const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgba->pitch + std::ptrdiff_t{x} * 4;
+      outlined += pixel[0] > 200 && pixel[1] > 170 && pixel[2] < 100 ? 1 : 0;
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return outlined;
+}
+
+// --show-zones outlines the zones in a script's screenshots as it does in the window.
+TEST(CommandLineScript, ShowZonesOutlinesTheZonesInItsScreenshots) {
+  const TempDir temp;
+  const std::filesystem::path script = temp.path() / "menu.scn";
+  std::ofstream(script) << "tick 12\nscreenshot " << (temp.path() / "menu.png").string() << "\n";
+  for (const bool showZones : {false, true}) {
+    SCOPED_TRACE(showZones ? "with --show-zones" : "without");
+    const std::filesystem::path data = temp.path() / (showZones ? "zones" : "plain");
+    const Outcome run = runGame("--script '" + script.string() + "' --data-dir '" + data.string() +
+                                "'" + (showZones ? " --show-zones" : ""));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const int outlined = outlinedPixelsOnTheExitButton(temp.path() / "menu.png");
+    if (showZones) {
+      EXPECT_GT(outlined, shell::layout::kExitButton.width) << "the button's box is not outlined";
+    } else {
+      EXPECT_EQ(outlined, 0) << "an outline without --show-zones";
+    }
+  }
 }
 #endif
 

@@ -534,6 +534,55 @@ TEST_F(BrawlerScreenshotTest, AnOpponentsKnockOutReadsAsOne) {
   EXPECT_LT(mask.count({x - 160, feet - px(140), x + 160, feet - px(70)}), mask.count(low));
 }
 
+// The words over the figures stand whole over them: the name of the player's move and the K.O.
+// of its knock-out, with the brute close by, standing over them, and its life bar under its
+// feet. Every solid pixel of the word as drawn without the brute is drawn the same with it.
+TEST_F(BrawlerScreenshotTest, TheMoveNameAndTheKnockOutStandWholeOverTheFigures) {
+  struct Case {
+    const char* state;
+    double bruteX;
+    const char* word;
+  };
+  const Case cases[] = {
+      {"RightPunch4", 300, "UPPERCUT"},
+      {"FlyKickRight", 290, "FLY KICK"},
+      {"RightKO", 260, "K.O."},
+  };
+  const ClipRef brute = game.opponent(brawler::kOpponentSlot4);
+  ASSERT_TRUE(brute);
+  brute.gotoAndPlay("pauseLeft");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    brute.setX(c.bruteX);
+    game.find("gameOn.Player1").setX(200);
+    game.fighter().gotoAndPlay(c.state);
+    game.tick(std::max(2, game.fighter().child("move").frameCount() * 45 / 100));
+    // The word itself is written last, over its shadow.
+    const std::vector<art::Text> texts = textsOf(game.runtime());
+    const auto word = std::find_if(texts.rbegin(), texts.rend(),
+                                   [&c](const art::Text& text) { return text.text == c.word; });
+    ASSERT_NE(word, texts.rend()) << "the word is not written";
+    const desktop::Surface covered = picture();
+    brute.setVisible(false);
+    const desktop::Surface alone = picture();
+    brute.setVisible(true);
+    const Rgba ink{word->color.r, word->color.g, word->color.b, 255};
+    int solid = 0, hidden = 0;
+    for (int y = std::max(0, static_cast<int>(word->box.y));
+         y < std::min(kHeight, static_cast<int>(word->box.bottom())); ++y) {
+      for (int x = std::max(0, static_cast<int>(word->box.x));
+           x < std::min(kWidth, static_cast<int>(word->box.right())); ++x) {
+        if (!(pixel(*alone, x, y) == ink)) continue;
+        ++solid;
+        if (!(pixel(*covered, x, y) == ink)) ++hidden;
+      }
+    }
+    EXPECT_GT(solid, 40) << "the word is hardly drawn";
+    EXPECT_EQ(hidden, 0) << "the brute covers " << hidden << " of its " << solid << " pixels";
+  }
+  keepArtifact(game.runtime(), "brawler-words-over.png");
+}
+
 // --- high in the air ---
 
 // A move that carries the fighter up off the street, launched as a player does: `delay` ticks
@@ -791,7 +840,7 @@ TEST_F(BrawlerScreenshotTest, ThePauseMenuAndEveryComboPage) {
 }
 
 // The pause menu stands in the middle of the screen across, as the fight's does, and its first
-// button resumes: RESUME at the top, then the combo list, and the way out last.
+// button resumes: RESUME first in reading order, then the combo list, and the way out last.
 TEST_F(BrawlerScreenshotTest, ThePauseMenuStandsCentredWithResumeFirst) {
   game.tick(10);
   const ClipRef pause = game.panel().child("pausedBtn");
@@ -803,18 +852,21 @@ TEST_F(BrawlerScreenshotTest, ThePauseMenuStandsCentredWithResumeFirst) {
   const auto heading = std::ranges::find(texts, std::string("PAUSED"), &art::Text::text);
   ASSERT_NE(heading, texts.end());
   EXPECT_NEAR(heading->box.centre().x, kWidth / 2.0, 1) << "the dialog is off centre";
-  std::vector<std::pair<int, std::string>> order;
+  std::vector<std::pair<std::pair<int, int>, std::string>> order;
+  int left = kWidth, right = 0;
   for (const char* target : {"play2Btn", "CombosBtn", "selectBtn"}) {
     const Area button = areaOf(pause.child(target));
-    EXPECT_NEAR((button.left + button.right) / 2.0, kWidth / 2.0, 1) << target;
+    left = std::min(left, button.left);
+    right = std::max(right, button.right);
     // Its caption: the largest words on it.
     const auto caption = std::ranges::max_element(texts, {}, [&button](const art::Text& text) {
       const art::Point at = text.box.centre();
       return pixelcheck::inside(button, static_cast<int>(at.x), static_cast<int>(at.y)) ? text.size
                                                                                         : 0.0;
     });
-    order.emplace_back(button.top, caption->text);
+    order.emplace_back(std::pair{button.top, button.left}, caption->text);
   }
+  EXPECT_NEAR((left + right) / 2.0, kWidth / 2.0, 1) << "the buttons stand off centre";
   std::ranges::sort(order);
   ASSERT_EQ(order.size(), 3u);
   EXPECT_EQ(order[0].second, "RESUME");

@@ -293,7 +293,7 @@ TEST(DriverErrorLine, QuotesTheWordItRepeats) {
       {"reach " + escape, "unknown reach answer " + quoted + " (yes or no)"},
       {"goto panel 2 " + escape, "unknown go-to " + quoted + " (play or stop)"},
       {"print " + escape + " panel",
-       "unknown print " + quoted + " (frame, value, text, x, y or shown)"},
+       "unknown print " + quoted + " (frame, value, text, x, y, box or shown)"},
       {"tap " + escape, "no clip at " + quoted},
       {"tapkey " + escape, "unknown key " + quoted + " (a key of the buttons' table)"},
       {"screenshot " + escape, "screenshot " + quoted + " failed: disk full"},

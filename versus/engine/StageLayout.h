@@ -15,20 +15,23 @@ inline constexpr Spot kOpponentFighter{560, 320, 0, 0};
 inline constexpr Spot kRoundAnnouncer{250, 120, 300, 90};
 inline constexpr Spot kResultBanner{250, 220, 300, 70};
 
-// Ladder screens: one wide button in the middle, a second one below it on the lost screens and
-// the last ending page.
+// Ladder screens: one wide button in the middle; the way back to the main menu of the lost
+// screens and the last ending page in the bottom right corner, where the main menu, which comes
+// up under it, has no button.
 inline constexpr Spot kLadderMainButton{300, 250, 200, 60};
-inline constexpr Spot kLadderMenuButton{300, 330, 200, 60};
+inline constexpr Spot kLadderMenuButton{642, 410, 150, 60};
 // The ending's text page fills the screen above the buttons.
 inline constexpr Spot kEndingText{100, 40, 600, 190};
 
 // The pause clip's buttons, relative to the pause clip (which the panel places at the top
 // centre, versus::panel::kPauseSpot). The resume button takes the pause button's place; the
-// menu's second resume button and its menu button stand in the middle of the screen, clear of
-// the covered button strip.
+// menu is a bar across the middle of the screen, clear of the covered button strip and of the
+// training fight's lesson buttons on the right, which stay live: its second resume button on the
+// left, its heading in the middle and the way out on the right, beside the column of the main
+// menu's buttons, which comes up under it.
 inline constexpr Spot kPauseButton{0, 0, 80, 40};
-inline constexpr Spot kPauseMenuPanel{-110, 80, 300, 220};
-inline constexpr Spot kPauseResumeButton{-60, 120, 200, 60};
-inline constexpr Spot kPauseMenuButton{-60, 210, 200, 60};
+inline constexpr Spot kPauseMenuPanel{-215, 182, 510, 100};
+inline constexpr Spot kPauseResumeButton{-205, 202, 140, 60};
+inline constexpr Spot kPauseMenuButton{145, 202, 140, 60};
 
 }  // namespace versus::layout

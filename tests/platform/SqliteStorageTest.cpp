@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/SqliteStorage.h"
-#include "tests/platform/DamagedRecords.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/DamagedRecords.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {

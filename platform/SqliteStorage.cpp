@@ -61,6 +61,32 @@ bool execute(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// How a statement ended: SQLite's extended result code and, when it failed, its message.
+struct Outcome {
+  int code = SQLITE_OK;
+  std::string message;
+};
+
+Outcome failure(sqlite3* db) {
+  const int code = sqlite3_extended_errcode(db);
+  // A failure of our own (a text too long to bind) leaves SQLite's last code at OK.
+  return {code == SQLITE_OK ? SQLITE_TOOBIG : code, sqlite3_errmsg(db)};
+}
+
+// Damage to the pages SQLite read.
+bool isDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// A failure that comes of what the file holds (damage, another database, a format this SQLite
+// does not read), rather than of access, a lock, a full disk or a rule of the file's own.
+bool comesOfTheFile(int code) {
+  const int primary = code & 0xff;
+  return isDamage(code) || primary == SQLITE_ERROR || primary == SQLITE_SCHEMA ||
+         primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH || primary == SQLITE_RANGE;
+}
+
 // What a file's first reads say of it.
 enum class Verdict { Ours, NotOurs, Unusable };
 
@@ -69,15 +95,11 @@ struct Inspection {
   std::string reason;
 };
 
-// A read that fails because of what the file holds, rather than of access or a lock.
-bool isDamage(int code) {
-  return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
-
-// A read that failed: damage means the file is not ours, anything else that it cannot be used.
+// A read that failed: because of what the file holds, it is not ours; else it cannot be used.
 Inspection failedRead(sqlite3* db) {
-  const int code = sqlite3_extended_errcode(db) & 0xff;
-  return {isDamage(code) ? Verdict::NotOurs : Verdict::Unusable, sqlite3_errmsg(db)};
+  Outcome outcome = failure(db);
+  return {comesOfTheFile(outcome.code) ? Verdict::NotOurs : Verdict::Unusable,
+          std::move(outcome.message)};
 }
 
 // How many pages the file holds, as SQLite sees it once it has read the file (and rolled back
@@ -88,10 +110,10 @@ int pageCount(sqlite3* db) {
   return sqlite3_column_int(count.get(), 0);
 }
 
-// SQLite's own check of every page, which finds damage that the schema's first page does not
-// show. Cheap for a file this small.
+// SQLite's full check: every page, and every index against its table (a damaged index finds no
+// records where the table holds them). Cheap for a file this small.
 Inspection checkPages(sqlite3* db) {
-  Statement check(db, "PRAGMA quick_check(1)");
+  Statement check(db, "PRAGMA integrity_check(1)");
   if (!check.valid() || sqlite3_step(check.get()) != SQLITE_ROW) return failedRead(db);
   const auto* finding = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
   if (finding == nullptr || std::string_view(finding) == "ok") return {};
@@ -101,10 +123,9 @@ Inspection checkPages(sqlite3* db) {
   return {Verdict::NotOurs, "it is damaged: " + std::string(page)};
 }
 
-// Reads the schema: a file without the records table (unless it holds no pages at all, as a new
-// one or one whose first creation was cut short) or with a records table of another shape holds
-// no records of ours; nor does one whose pages are damaged.
-Inspection inspect(sqlite3* db) {
+// Reads the records table's shape: none (a file without pages: a new one, or one whose first
+// creation was cut short), ours, or another (no records of ours).
+Inspection checkTable(sqlite3* db) {
   Statement table(db, "PRAGMA table_info(records)");
   if (!table.valid()) return failedRead(db);
   std::size_t columns = 0;
@@ -126,6 +147,18 @@ Inspection inspect(sqlite3* db) {
   }
   if (!shaped || columns != kColumns.size()) {
     return {Verdict::NotOurs, "its records table is of another shape"};
+  }
+  return {};
+}
+
+// Whether the file holds our records, on a connection that has read nothing yet: the table's
+// shape, a file that SQLite would only read (it says so in its header), and every page.
+Inspection inspect(sqlite3* db) {
+  const bool writable = sqlite3_db_readonly(db, "main") == 0;
+  Inspection table = checkTable(db);
+  if (table.verdict != Verdict::Ours) return table;
+  if (writable && sqlite3_db_readonly(db, "main") == 1) {
+    return {Verdict::NotOurs, "its header says it may only be read"};
   }
   return checkPages(db);
 }
@@ -191,18 +224,6 @@ sqlite3* replaceDamaged(const std::filesystem::path& dataDir, const std::string&
   }
   sqlite3* db = openFile(file, error);
   return db != nullptr ? setUp(db, file, error) : nullptr;
-}
-
-// How a statement ended: SQLite's primary result code and, when it failed, its message.
-struct Outcome {
-  int code = SQLITE_OK;
-  std::string message;
-};
-
-Outcome failure(sqlite3* db) {
-  const int code = sqlite3_extended_errcode(db) & 0xff;
-  // A failure of our own (a text too long to bind) leaves SQLite's last code at OK.
-  return {code == SQLITE_OK ? SQLITE_ERROR : code, sqlite3_errmsg(db)};
 }
 
 // Reads one property into `text`, which stays empty when there is none.

@@ -15,13 +15,14 @@ namespace platform {
 class SqliteStorage : public Storage {
  public:
   // Opens or creates `<dataDir>/records.sqlite`, creating the folder. A file that holds no
-  // records of ours (damaged bytes on any page, another program's database, a records table
-  // missing or of another shape) is never lost and never locks the player out: it is moved aside
-  // under a free name that says so (`records-damaged.sqlite`, then `records-damaged-2.sqlite`,
-  // ...), fresh records are started, and `notices` (when given) gets one line for the player saying
-  // so; it is kept for damage that reads and saves meet later. Returns nullptr and sets `error`
-  // when the folder or the file cannot be used at all (no access, a folder in the file's place, a
-  // file another program holds locked).
+  // records of ours (damaged bytes on any page or an index that disagrees with its table, another
+  // program's database, a records table missing or of another shape, a header that lets SQLite
+  // only read the file or not read it at all) is never lost and never locks the player out: it
+  // is moved aside under a free name that says so (`records-damaged.sqlite`, then
+  // `records-damaged-2.sqlite`, ...), fresh records are started, and `notices` (when given) gets
+  // one line for the player saying so; it is kept for damage that reads and saves meet later.
+  // Returns nullptr and sets `error` when the folder or the file cannot be used at all (no
+  // access, a folder in the file's place, a file another program holds locked).
   static std::unique_ptr<SqliteStorage> open(const std::filesystem::path& dataDir,
                                              std::string& error, NoticeSink notices = {});
   ~SqliteStorage() override;

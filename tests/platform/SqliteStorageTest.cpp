@@ -202,6 +202,18 @@ void killTheFirstCreation(const std::filesystem::path& dataDir) {
   ASSERT_TRUE(std::filesystem::exists(dataDir / "records.sqlite-journal"));
 }
 
+// Header bytes: the version of SQLite's file format a file may be written by, and its schema's
+// format.
+constexpr std::streamoff kWriteVersion = 18;
+constexpr std::streamoff kSchemaFormat = 47;
+
+void setByte(const std::filesystem::path& file, std::streamoff offset, char value) {
+  std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+  out.seekp(offset);
+  out.put(value);
+  ASSERT_TRUE(out.good()) << file;
+}
+
 // A records file that holds no records of ours is kept, moved aside under a name that says so,
 // and fresh records start in its place; a file of ours, or a new empty one, is used as it is.
 TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart) {
@@ -242,6 +254,24 @@ TEST_F(SqliteStorageTest, AFileWithoutOurRecordsIsMovedAsideAndFreshRecordsStart
        [](SqliteStorageTest& t) {
          saveOurRecords(t.dataDir());
          overwritePage(t.databaseFile(), kTablePage, '\xa5');
+       },
+       true},
+      {"our records cut short at the end",
+       [](SqliteStorageTest& t) {
+         saveOurRecords(t.dataDir());
+         std::filesystem::resize_file(t.databaseFile(), 3 * recordstest::kPageSize - 10);
+       },
+       true},
+      {"our records with a header that lets SQLite only read them",
+       [](SqliteStorageTest& t) {
+         saveOurRecords(t.dataDir());
+         setByte(t.databaseFile(), kWriteVersion, 3);
+       },
+       true},
+      {"our records with a header of a file format SQLite does not read",
+       [](SqliteStorageTest& t) {
+         saveOurRecords(t.dataDir());
+         setByte(t.databaseFile(), kSchemaFormat, 5);
        },
        true},
       {"our own records", [](SqliteStorageTest& t) { saveOurRecords(t.dataDir()); }, false},

@@ -5,9 +5,11 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -27,8 +29,9 @@ constexpr std::array<std::pair<std::string_view, int>, 3> kColumns{
     {{"record", 1}, {"property", 2}, {"text", 0}}};
 constexpr const char* kFileName = "records.sqlite";
 constexpr std::string_view kDamagedStem = "records-damaged";
-// SQLite keeps a database's rollback journal beside it under the database's name and this.
-constexpr const char* kJournalSuffix = "-journal";
+// The files SQLite keeps beside a database, named after it: its rollback journal, and in WAL
+// mode its log and the log's index.
+constexpr std::array<const char*, 3> kCompanionSuffixes{"-journal", "-wal", "-shm"};
 constexpr const char* kReadProperty =
     "SELECT text FROM records WHERE record = ?1 AND property = ?2";
 constexpr const char* kWriteProperty =
@@ -163,23 +166,77 @@ Inspection inspect(sqlite3* db) {
   return checkPages(db);
 }
 
-// The first free name for a damaged copy: records-damaged.sqlite, records-damaged-2.sqlite, ...
+// What stands at a path when it is neither nothing nor a regular file (nor a link to one).
+std::optional<std::string> notARegularFile(const std::filesystem::path& path) {
+  std::error_code unknown;
+  const std::filesystem::file_type own = std::filesystem::symlink_status(path, unknown).type();
+  // A path that cannot be looked at is left to SQLite, which says why it cannot open it.
+  if (own == std::filesystem::file_type::not_found || own == std::filesystem::file_type::none) {
+    return std::nullopt;
+  }
+  const std::filesystem::file_type target = std::filesystem::status(path, unknown).type();
+  if (target == std::filesystem::file_type::regular) return std::nullopt;
+  const auto kind = [](std::filesystem::file_type type) -> std::string {
+    switch (type) {
+      case std::filesystem::file_type::directory:
+        return "a folder";
+      case std::filesystem::file_type::fifo:
+        return "a named pipe";
+      case std::filesystem::file_type::socket:
+        return "a socket";
+      case std::filesystem::file_type::block:
+      case std::filesystem::file_type::character:
+        return "a device";
+      default:
+        return "no file";
+    }
+  };
+  return own == std::filesystem::file_type::symlink ? "a link to " + kind(target) : kind(own);
+}
+
+// The records file and the companions SQLite would open beside it (a link's beside the file it
+// leads to) must be regular files: SQLite blocks on a named pipe and writes through a link to a
+// device (making "/dev/null-journal"), and a link that leads nowhere would make a file wherever
+// it points.
+bool onlyRegularFiles(const std::filesystem::path& file, std::string& error) {
+  std::error_code unresolved;
+  std::filesystem::path resolved = std::filesystem::canonical(file, unresolved);
+  if (unresolved) resolved = file;
+  std::vector<std::filesystem::path> paths{file};
+  for (const char* suffix : kCompanionSuffixes) paths.emplace_back(resolved.string() + suffix);
+  for (const std::filesystem::path& path : paths) {
+    if (const std::optional<std::string> kind = notARegularFile(path)) {
+      error = path.string() + " is " + *kind + ", not a regular file";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The first free name for a damaged copy: records-damaged.sqlite, records-damaged-2.sqlite, ...,
+// with none of its companions' names taken either.
 std::filesystem::path freeDamagedName(const std::filesystem::path& dataDir) {
-  std::error_code ignored;
+  const auto taken = [](const std::filesystem::path& path) {
+    std::error_code unknown;
+    return std::filesystem::symlink_status(path, unknown).type() !=
+           std::filesystem::file_type::not_found;
+  };
   for (int number = 1;; ++number) {
     std::string name(kDamagedStem);
     // Appended piece by piece: GCC's Release build misreads `"-" + std::to_string(...)` as an
     // overlapping copy (-Wrestrict).
     if (number > 1) name.append("-").append(std::to_string(number));
     std::filesystem::path candidate = dataDir / (name + ".sqlite");
-    if (!std::filesystem::exists(candidate, ignored) &&
-        !std::filesystem::exists(candidate.string() + kJournalSuffix, ignored)) {
-      return candidate;
+    bool free = !taken(candidate);
+    for (const char* suffix : kCompanionSuffixes) {
+      free = free && !taken(candidate.string() + suffix);
     }
+    if (free) return candidate;
   }
 }
 
 sqlite3* openFile(const std::filesystem::path& file, std::string& error) {
+  if (!onlyRegularFiles(file, error)) return nullptr;
   sqlite3* db = nullptr;
   const int opened =
       sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -206,17 +263,21 @@ sqlite3* setUp(sqlite3* db, const std::filesystem::path& file, std::string& erro
 sqlite3* replaceDamaged(const std::filesystem::path& dataDir, const std::string& reason,
                         const NoticeSink& notices, std::string& error) {
   const std::filesystem::path file = dataDir / kFileName;
-  // The file and its journal move together, so no stale journal meets the fresh file.
-  const std::filesystem::path aside = freeDamagedName(dataDir);
+  // A regular file takes its companions along, so no stale journal meets the fresh file; a link's
+  // companions stay beside the file it leads to, which stays too.
   std::error_code moveError;
+  const bool link = std::filesystem::is_symlink(file, moveError);
+  const std::filesystem::path aside = freeDamagedName(dataDir);
   std::filesystem::rename(file, aside, moveError);
   if (moveError) {
     error = "cannot move the unreadable " + file.string() + " aside: " + moveError.message();
     return nullptr;
   }
-  const std::filesystem::path journal = file.string() + kJournalSuffix;
-  if (std::filesystem::exists(journal, moveError)) {
-    std::filesystem::rename(journal, aside.string() + kJournalSuffix, moveError);
+  for (const char* suffix : kCompanionSuffixes) {
+    const std::filesystem::path companion = file.string() + suffix;
+    if (!link && std::filesystem::exists(companion, moveError)) {
+      std::filesystem::rename(companion, aside.string() + suffix, moveError);
+    }
   }
   if (notices) {
     notices("the saved records in " + file.string() + " cannot be used (" + reason +

@@ -21,8 +21,10 @@ class SqliteStorage : public Storage {
   // is moved aside under a free name that says so (`records-damaged.sqlite`, then
   // `records-damaged-2.sqlite`, ...), fresh records are started, and `notices` (when given) gets
   // one line for the player saying so; it is kept for damage that reads and saves meet later.
-  // Returns nullptr and sets `error` when the folder or the file cannot be used at all (no
-  // access, a folder in the file's place, a file another program holds locked).
+  // The file goes together with the files SQLite keeps beside it. Returns nullptr and sets
+  // `error` when the folder or the file cannot be used at all (no access, anything but a regular
+  // file or a link to one at the file's path or its companions', a file another program holds
+  // locked).
   static std::unique_ptr<SqliteStorage> open(const std::filesystem::path& dataDir,
                                              std::string& error, NoticeSink notices = {});
   ~SqliteStorage() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -387,6 +388,104 @@ TEST_F(SqliteStorageTest, ALockedFileIsLeftWhereItIs) {
   EXPECT_EQ(notices, std::vector<std::string>{});
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
+}
+
+// Starts `body` in a child process, as a start of its own; an alarm ends a child that blocks.
+pid_t startChild(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(10);
+    _exit(body());
+  }
+  return child;
+}
+
+int waitStatusOf(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+// Only regular files (or links to one) are opened as the records or the files SQLite keeps beside
+// them: anything else is refused in one line before SQLite opens it, so no named pipe blocks the
+// start and no link makes SQLite write outside the data folder.
+TEST_F(SqliteStorageTest, OnlyRegularFilesAreOpenedAsRecords) {
+  using Make =
+      std::function<void(const std::filesystem::path& at, const std::filesystem::path& away)>;
+  const Make pipe = [](const std::filesystem::path& at, const std::filesystem::path&) {
+    ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+  };
+  struct Case {
+    const char* name;
+    const char* path;  // in the data folder
+    Make make;         // `away` is a folder outside the data folder
+    bool opens;
+  };
+  const Case cases[] = {
+      {"a named pipe as the records file", "records.sqlite", pipe, false},
+      {"a named pipe as the journal", "records.sqlite-journal", pipe, false},
+      {"a named pipe as the log", "records.sqlite-wal", pipe, false},
+      {"a named pipe as the log's index", "records.sqlite-shm", pipe, false},
+      {"a link to a device", "records.sqlite",
+       [](const std::filesystem::path& at, const std::filesystem::path&) {
+         std::filesystem::create_symlink("/dev/null", at);
+       },
+       false},
+      {"a link to a named pipe", "records.sqlite",
+       [](const std::filesystem::path& at, const std::filesystem::path& away) {
+         ASSERT_EQ(mkfifo((away / "pipe").c_str(), 0600), 0);
+         std::filesystem::create_symlink(away / "pipe", at);
+       },
+       false},
+      {"a link that leads nowhere", "records.sqlite",
+       [](const std::filesystem::path& at, const std::filesystem::path& away) {
+         std::filesystem::create_symlink(away / "none.sqlite", at);
+       },
+       false},
+      {"a link to a regular file", "records.sqlite",
+       [](const std::filesystem::path& at, const std::filesystem::path& away) {
+         saveOurRecords(away / "mine");
+         std::filesystem::create_symlink(away / "mine" / "records.sqlite", at);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempDir away;
+    // Over saved records, which SQLite reads, and so looks for a journal to roll back.
+    std::filesystem::remove_all(dataDir());
+    saveOurRecords(dataDir());
+    std::filesystem::remove(dataDir() / c.path);
+    c.make(dataDir() / c.path, away.path());
+    int refusal[2];
+    ASSERT_EQ(::pipe(refusal), 0);
+    const int status = waitStatusOf(startChild([&] {
+      std::string error;
+      const auto storage = SqliteStorage::open(dataDir(), error);
+      if (storage == nullptr) {
+        return write(refusal[1], error.data(), error.size()) >= 0 ? 1 : 2;
+      }
+      return storage->save(std::vector<PropertyWrite>{{"Kept", "gameinfo", "6"}}) ? 0 : 2;
+    }));
+    close(refusal[1]);
+    std::string error(1024, '\0');
+    error.resize(std::max<ssize_t>(read(refusal[0], error.data(), error.size()), 0));
+    close(refusal[0]);
+    if (!WIFEXITED(status)) {
+      ADD_FAILURE() << "the start blocked";
+      continue;
+    }
+    EXPECT_EQ(WEXITSTATUS(status), c.opens ? 0 : 1) << error;
+    EXPECT_FALSE(std::filesystem::exists("/dev/null-journal"));
+    if (c.opens) {
+      EXPECT_EQ(open()->read("Kept", "gameinfo"), "6");
+      EXPECT_TRUE(std::filesystem::is_symlink(databaseFile()));
+    } else {
+      EXPECT_NE(error.find((dataDir() / c.path).string() + " is "), std::string::npos) << error;
+      EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+      EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    }
+  }
 }
 
 TEST(DefaultDataDir, FollowsTheXdgRulesWithFallbacks) {

@@ -1,13 +1,20 @@
 #include "platform/SqliteStorage.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +23,9 @@ namespace platform {
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000;
+// A start waits this long for another start's turn at the data folder, which may itself wait out
+// SQLite's busy timeout twice (reading the file, then locking it to set it aside).
+constexpr int kFolderTurnTimeoutMs = 3 * kBusyTimeoutMs;
 
 // Settings and schema, fixed text; every value the game supplies goes through bound parameters.
 constexpr const char* kSetup =
@@ -37,6 +47,28 @@ constexpr const char* kReadProperty =
 constexpr const char* kWriteProperty =
     "INSERT INTO records(record, property, text) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(record, property) DO UPDATE SET text = excluded.text";
+
+// Every line the records give the player.
+enum class PlayerLine { SetAside, KeptInUse, NothingMoreKept };
+
+void tell(const NoticeSink& notices, PlayerLine line, const std::filesystem::path& file,
+          const std::string& why, const std::filesystem::path& aside = {}) {
+  if (!notices) return;
+  const std::string records = "the saved records in " + file.string();
+  switch (line) {
+    case PlayerLine::SetAside:
+      notices(records + " cannot be used (" + why + "); they are kept as " + aside.string() +
+              " and fresh records take their place");
+      return;
+    case PlayerLine::KeptInUse:
+      notices(records + " cannot be used and stay where they are (" + why + ")");
+      return;
+    case PlayerLine::NothingMoreKept:
+      notices(records + " cannot be used and no fresh ones can be started (" + why +
+              "); nothing more is kept in this run");
+      return;
+  }
+}
 
 // A prepared statement, finalized when it goes out of scope.
 class Statement {
@@ -83,12 +115,97 @@ bool isDamage(int code) {
 }
 
 // A failure that comes of what the file holds (damage, another database, a format this SQLite
-// does not read), rather than of access, a lock, a full disk or a rule of the file's own.
+// does not read, the records table gone) or of another file standing at its path now, rather
+// than of access, a lock, a full disk or a rule of the file's own.
 bool comesOfTheFile(int code) {
   const int primary = code & 0xff;
-  return isDamage(code) || primary == SQLITE_ERROR || primary == SQLITE_SCHEMA ||
-         primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH || primary == SQLITE_RANGE;
+  return isDamage(code) || code == SQLITE_READONLY_DBMOVED || primary == SQLITE_ERROR ||
+         primary == SQLITE_SCHEMA || primary == SQLITE_FORMAT || primary == SQLITE_MISMATCH ||
+         primary == SQLITE_RANGE;
 }
+
+// Whether the file a connection has open no longer stands at its path (deleted, or another file
+// moved over it).
+bool hasMoved(sqlite3* db) {
+  int moved = 0;
+  return sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+         moved != 0;
+}
+
+enum class Attempt { Done, Busy, Failed };
+
+// Tries again while the answer is Busy, for up to `timeoutMs`.
+Attempt patiently(int timeoutMs, const std::function<Attempt()>& attempt) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  Attempt result = attempt();
+  while (result == Attempt::Busy && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    result = attempt();
+  }
+  return result;
+}
+
+// One start at a time looks at the records file and sets it aside, so two starts never both move
+// a damaged file, nor one the fresh file of the other. The lock is the data folder's own (flock),
+// so nothing is written for it; a folder that cannot be locked at all goes unlocked.
+class FolderTurn {
+ public:
+  explicit FolderTurn(const std::filesystem::path& dataDir)
+      : folder_(::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (folder_ < 0) return;
+    const Attempt locked = patiently(kFolderTurnTimeoutMs, [this] {
+      if (flock(folder_, LOCK_EX | LOCK_NB) == 0) return Attempt::Done;
+      return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Busy : Attempt::Failed;
+    });
+    timedOut_ = locked == Attempt::Busy;
+  }
+  ~FolderTurn() {
+    if (folder_ >= 0) ::close(folder_);
+  }
+  FolderTurn(const FolderTurn&) = delete;
+  FolderTurn& operator=(const FolderTurn&) = delete;
+
+  bool timedOut() const { return timedOut_; }
+
+ private:
+  int folder_;
+  bool timedOut_ = false;
+};
+
+// The file's exclusive lock, as a commit takes it, so that no file that another connection reads
+// or writes moves under it. It is taken through SQLite's own file, which also knows the other
+// connections of this process.
+class ExclusiveLock {
+ public:
+  explicit ExclusiveLock(sqlite3* db) {
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file_) != SQLITE_OK ||
+        file_ == nullptr || file_->pMethods == nullptr) {
+      file_ = nullptr;
+      return;
+    }
+    held_ = patiently(kBusyTimeoutMs, [this] {
+              for (const int level :
+                   {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
+                const int locked = file_->pMethods->xLock(file_, level);
+                if (locked != SQLITE_OK) {
+                  return locked == SQLITE_BUSY ? Attempt::Busy : Attempt::Failed;
+                }
+              }
+              return Attempt::Done;
+            }) == Attempt::Done;
+  }
+  ~ExclusiveLock() {
+    if (file_ != nullptr) file_->pMethods->xUnlock(file_, SQLITE_LOCK_NONE);
+  }
+  ExclusiveLock(const ExclusiveLock&) = delete;
+  ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+  bool held() const { return held_; }
+
+ private:
+  sqlite3_file* file_ = nullptr;
+  bool held_ = false;
+};
 
 // What a file's first reads say of it.
 enum class Verdict { Ours, NotOurs, Unusable };
@@ -258,20 +375,28 @@ sqlite3* setUp(sqlite3* db, const std::filesystem::path& file, std::string& erro
   return nullptr;
 }
 
-// Moves a file that holds no records of ours aside, tells the player and opens fresh records in
-// its place; null, with `error`, when either step fails.
-sqlite3* replaceDamaged(const std::filesystem::path& dataDir, const std::string& reason,
-                        const NoticeSink& notices, std::string& error) {
+// Moves the file that `db` has open aside and tells the player; false, with `error`, when
+// another connection has it open or it cannot be moved. A regular file takes its companions
+// along, so no stale journal meets the fresh file; a link's companions stay beside the file it
+// leads to, which stays too.
+bool setAside(sqlite3* db, const std::filesystem::path& dataDir, const std::string& reason,
+              const NoticeSink& notices, std::string& error) {
   const std::filesystem::path file = dataDir / kFileName;
-  // A regular file takes its companions along, so no stale journal meets the fresh file; a link's
-  // companions stay beside the file it leads to, which stays too.
+  const ExclusiveLock lock(db);
+  if (!lock.held()) {
+    error =
+        file.string() + " cannot be set aside while another program has it open (" + reason + ")";
+    return false;
+  }
+  // Closing must not write into the copy set aside (a WAL file's checkpoint).
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   std::error_code moveError;
   const bool link = std::filesystem::is_symlink(file, moveError);
   const std::filesystem::path aside = freeDamagedName(dataDir);
   std::filesystem::rename(file, aside, moveError);
   if (moveError) {
     error = "cannot move the unreadable " + file.string() + " aside: " + moveError.message();
-    return nullptr;
+    return false;
   }
   for (const char* suffix : kCompanionSuffixes) {
     const std::filesystem::path companion = file.string() + suffix;
@@ -279,17 +404,48 @@ sqlite3* replaceDamaged(const std::filesystem::path& dataDir, const std::string&
       std::filesystem::rename(companion, aside.string() + suffix, moveError);
     }
   }
-  if (notices) {
-    notices("the saved records in " + file.string() + " cannot be used (" + reason +
-            "); they are kept as " + aside.string() + " and fresh records take their place");
-  }
+  tell(notices, PlayerLine::SetAside, file, reason, aside);
+  return true;
+}
+
+// Opens the records as a start does, in the data folder's turn: the file inspected, and one that
+// holds no records of ours set aside for fresh records. `damage`, when given, was met in this very
+// file already and sets it aside whatever the inspection finds. Null, with `error`, when the file
+// cannot be used.
+sqlite3* openRecords(const FolderTurn& /*turn*/, const std::filesystem::path& dataDir,
+                     const std::string& damage, const NoticeSink& notices, std::string& error) {
+  const std::filesystem::path file = dataDir / kFileName;
   sqlite3* db = openFile(file, error);
-  return db != nullptr ? setUp(db, file, error) : nullptr;
+  if (db == nullptr) return nullptr;
+  Inspection inspection = inspect(db);
+  if (inspection.verdict == Verdict::Ours && !damage.empty()) {
+    inspection = {Verdict::NotOurs, damage};
+  }
+  if (inspection.verdict == Verdict::Unusable) {
+    error = "cannot use " + file.string() + ": " + inspection.reason;
+    sqlite3_close(db);
+    return nullptr;
+  }
+  if (inspection.verdict == Verdict::NotOurs) {
+    const bool movedAside = setAside(db, dataDir, inspection.reason, notices, error);
+    sqlite3_close(db);
+    if (!movedAside) return nullptr;
+    db = openFile(file, error);
+    if (db == nullptr) return nullptr;
+  }
+  return setUp(db, file, error);
+}
+
+bool folderTurnTimedOut(const FolderTurn& turn, const std::filesystem::path& dataDir,
+                        std::string& error) {
+  if (turn.timedOut()) error = "another start of the game keeps " + dataDir.string() + " busy";
+  return turn.timedOut();
 }
 
 // Reads one property into `text`, which stays empty when there is none.
 Outcome lookUp(sqlite3* db, std::string_view record, std::string_view property,
                std::optional<std::string>& text) {
+  text.reset();
   Statement statement(db, kReadProperty);
   if (!statement.valid() || !statement.bind(1, record) || !statement.bind(2, property)) {
     return failure(db);
@@ -341,21 +497,9 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& 
     error = "cannot create the data folder " + dataDir.string() + ": " + folderError.message();
     return nullptr;
   }
-  const std::filesystem::path file = dataDir / kFileName;
-  sqlite3* db = openFile(file, error);
-  if (db == nullptr) return nullptr;
-  const Inspection inspection = inspect(db);
-  if (inspection.verdict == Verdict::Unusable) {
-    error = "cannot use " + file.string() + ": " + inspection.reason;
-    sqlite3_close(db);
-    return nullptr;
-  }
-  if (inspection.verdict == Verdict::NotOurs) {
-    sqlite3_close(db);
-    db = replaceDamaged(dataDir, inspection.reason, notices, error);
-  } else {
-    db = setUp(db, file, error);
-  }
+  const FolderTurn turn(dataDir);
+  if (folderTurnTimedOut(turn, dataDir, error)) return nullptr;
+  sqlite3* db = openRecords(turn, dataDir, {}, notices, error);
   if (db == nullptr) return nullptr;
   return std::unique_ptr<SqliteStorage>(new SqliteStorage(db, dataDir, std::move(notices)));
 }
@@ -371,7 +515,9 @@ std::optional<std::string> SqliteStorage::read(std::string_view record, std::str
   if (db_ == nullptr) return std::nullopt;
   std::optional<std::string> text;
   const Outcome outcome = lookUp(db_, record, property, text);
-  if (isDamage(outcome.code)) startAfresh(outcome.message);
+  if (comesOfTheFile(outcome.code) && reopen(outcome.code, outcome.message)) {
+    lookUp(db_, record, property, text);
+  }
   return text;
 }
 
@@ -380,22 +526,35 @@ bool SqliteStorage::save(std::span<const PropertyWrite> writes) {
   if (db_ == nullptr) return false;
   const Outcome outcome = writeBatch(db_, writes);
   if (outcome.code == SQLITE_OK) return true;
-  // The batch goes into the fresh records, so nothing of this save is lost.
-  return isDamage(outcome.code) && startAfresh(outcome.message) &&
+  // The batch goes into the records opened again (fresh ones for a damaged file), so nothing of
+  // this save is lost.
+  return comesOfTheFile(outcome.code) && reopen(outcome.code, outcome.message) &&
          writeBatch(db_, writes).code == SQLITE_OK;
 }
 
-bool SqliteStorage::startAfresh(const std::string& reason) {
-  // Every statement is finalized by now, so the file is really closed before it moves.
-  sqlite3_close(db_);
+bool SqliteStorage::reopen(int failedCode, const std::string& failure) {
+  const std::filesystem::path file = dataDir_ / kFileName;
   std::string error;
-  db_ = replaceDamaged(dataDir_, reason, notices_, error);
-  if (db_ == nullptr && notices_) {
-    notices_("the saved records in " + (dataDir_ / kFileName).string() +
-             " are damaged and no fresh ones can be started (" + error +
-             "); nothing more is kept in this run");
+  const FolderTurn turn(dataDir_);
+  if (!folderTurnTimedOut(turn, dataDir_, error)) {
+    // Damage met in the file that still stands at the path sets it aside, whatever a new look at
+    // it finds; anything else is for that look to judge.
+    const std::string damage = isDamage(failedCode) && !hasMoved(db_) ? failure : std::string();
+    if (sqlite3* records = openRecords(turn, dataDir_, damage, notices_, error)) {
+      sqlite3_close(db_);
+      db_ = records;
+      return true;
+    }
   }
-  return db_ != nullptr;
+  if (hasMoved(db_)) {
+    // What stood at the path is gone or set aside: no more saves into it.
+    sqlite3_close(db_);
+    db_ = nullptr;
+    tell(notices_, PlayerLine::NothingMoreKept, file, error);
+  } else {
+    tell(notices_, PlayerLine::KeptInUse, file, error);
+  }
+  return false;
 }
 
 std::filesystem::path defaultDataDir(const std::string& gameName) {

@@ -317,10 +317,13 @@ std::optional<std::string> notARegularFile(const std::filesystem::path& path) {
 // it points.
 bool onlyRegularFiles(const std::filesystem::path& file, std::string& error) {
   std::error_code unresolved;
-  std::filesystem::path resolved = std::filesystem::canonical(file, unresolved);
-  if (unresolved) resolved = file;
+  std::filesystem::path named = file;
+  if (std::filesystem::is_symlink(file, unresolved)) {
+    named = std::filesystem::canonical(file, unresolved);
+    if (unresolved) named = file;
+  }
   std::vector<std::filesystem::path> paths{file};
-  for (const char* suffix : kCompanionSuffixes) paths.emplace_back(resolved.string() + suffix);
+  for (const char* suffix : kCompanionSuffixes) paths.emplace_back(named.string() + suffix);
   for (const std::filesystem::path& path : paths) {
     if (const std::optional<std::string> kind = notARegularFile(path)) {
       error = path.string() + " is " + *kind + ", not a regular file";

@@ -411,24 +411,33 @@ bool setAside(sqlite3* db, const std::filesystem::path& dataDir, const std::stri
   return true;
 }
 
-// Opens the records as a start does, in the data folder's turn: the file inspected, and one that
-// holds no records of ours set aside for fresh records. `damage`, when given, was met in this very
-// file already and sets it aside whatever the inspection finds. Null, with `error`, when the file
-// cannot be used.
-sqlite3* openRecords(const FolderTurn& /*turn*/, const std::filesystem::path& dataDir,
-                     const std::string& damage, const NoticeSink& notices, std::string& error) {
-  const std::filesystem::path file = dataDir / kFileName;
+// Opens the records file and looks at it; null, with `error`, when it cannot be opened or used.
+// `damage`, when given, was met in this very file already and makes it one that holds no records
+// of ours, whatever the look finds.
+sqlite3* openAndInspect(const std::filesystem::path& file, const std::string& damage,
+                        Inspection& inspection, std::string& error) {
   sqlite3* db = openFile(file, error);
   if (db == nullptr) return nullptr;
-  Inspection inspection = inspect(db);
+  inspection = inspect(db);
   if (inspection.verdict == Verdict::Ours && !damage.empty()) {
     inspection = {Verdict::NotOurs, damage};
   }
-  if (inspection.verdict == Verdict::Unusable) {
-    error = "cannot use " + file.string() + ": " + inspection.reason;
-    sqlite3_close(db);
-    return nullptr;
-  }
+  if (inspection.verdict != Verdict::Unusable) return db;
+  error = "cannot use " + file.string() + ": " + inspection.reason;
+  sqlite3_close(db);
+  return nullptr;
+}
+
+// Opens the records in the data folder's turn, after a look that found no records of ours or a
+// failure of the file during the run: the file is looked at again, since another start may have
+// set it aside meanwhile, and one that holds no records of ours is set aside for fresh records.
+sqlite3* openRecordsInTurn(const FolderTurn& /*turn*/, const std::filesystem::path& dataDir,
+                           const std::string& damage, const NoticeSink& notices,
+                           std::string& error) {
+  const std::filesystem::path file = dataDir / kFileName;
+  Inspection inspection;
+  sqlite3* db = openAndInspect(file, damage, inspection, error);
+  if (db == nullptr) return nullptr;
   if (inspection.verdict == Verdict::NotOurs) {
     const bool movedAside = setAside(db, dataDir, inspection.reason, notices, error);
     sqlite3_close(db);
@@ -500,9 +509,19 @@ std::unique_ptr<SqliteStorage> SqliteStorage::open(const std::filesystem::path& 
     error = "cannot create the data folder " + dataDir.string() + ": " + folderError.message();
     return nullptr;
   }
-  const FolderTurn turn(dataDir);
-  if (folderTurnTimedOut(turn, dataDir, error)) return nullptr;
-  sqlite3* db = openRecords(turn, dataDir, {}, notices, error);
+  // A start that finds its own records needs no turn at the data folder.
+  const std::filesystem::path file = dataDir / kFileName;
+  Inspection inspection;
+  sqlite3* db = openAndInspect(file, {}, inspection, error);
+  if (db == nullptr) return nullptr;
+  if (inspection.verdict == Verdict::Ours) {
+    db = setUp(db, file, error);
+  } else {
+    sqlite3_close(db);
+    const FolderTurn turn(dataDir);
+    if (folderTurnTimedOut(turn, dataDir, error)) return nullptr;
+    db = openRecordsInTurn(turn, dataDir, {}, notices, error);
+  }
   if (db == nullptr) return nullptr;
   return std::unique_ptr<SqliteStorage>(new SqliteStorage(db, dataDir, std::move(notices)));
 }
@@ -543,7 +562,7 @@ bool SqliteStorage::reopen(int failedCode, const std::string& failure) {
     // Damage met in the file that still stands at the path sets it aside, whatever a new look at
     // it finds; anything else is for that look to judge.
     const std::string damage = isDamage(failedCode) && !hasMoved(db_) ? failure : std::string();
-    if (sqlite3* records = openRecords(turn, dataDir_, damage, notices_, error)) {
+    if (sqlite3* records = openRecordsInTurn(turn, dataDir_, damage, notices_, error)) {
       sqlite3_close(db_);
       db_ = records;
       return true;

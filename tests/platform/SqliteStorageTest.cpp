@@ -605,6 +605,7 @@ TEST_F(SqliteStorageTest, ADamagedFileAnotherProgramWritesStaysWhereItIs) {
     std::unique_ptr<SqliteStorage> storage;
     if (duringTheRun) {
       storage = SqliteStorage::open(dataDir(), error, collect(notices));
+      ASSERT_NE(storage, nullptr) << error;
       ASSERT_EQ(storage->read("Kept", "gameinfo"), "5");
     }
     sqlite3* writer = nullptr;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -46,21 +47,29 @@ std::string savedFile(const std::filesystem::path& dataDir) {
   return fileText(dataDir / "records.sqlite");
 }
 
+// A case's name, streamed piece by piece (GCC 12's -O3 takes `"..." + std::to_string(...)` for an
+// overlapping copy).
+template <typename... Parts>
+std::string named(const Parts&... parts) {
+  std::ostringstream name;
+  (name << ... << parts);
+  return name.str();
+}
+
 std::vector<Damage> sweep(const std::string& saved) {
   std::vector<Damage> cases;
-  // Every cut of up to a page, and then of every few bytes down to the file's first page.
-  for (std::size_t cut = 1; cut < saved.size() - recordstest::kPageSize; cut += cut < 600 ? 1 : 37) {
-    cases.push_back({"cut by " + std::to_string(cut), saved.substr(0, saved.size() - cut), false});
+  // Every cut of up to 600 bytes, then one every few bytes, down to the file's first page.
+  const std::size_t longestCut = saved.size() - recordstest::kPageSize;
+  for (std::size_t cut = 1; cut < longestCut; cut += cut < 600 ? 1 : 37) {
+    cases.push_back({named("cut by ", cut), saved.substr(0, saved.size() - cut), false});
   }
   constexpr std::size_t kHeaderSize = 100;
   for (std::size_t at = 0; at < kHeaderSize; ++at) {
-    const auto old = static_cast<std::uint8_t>(saved[at]);
-    for (const std::uint8_t value : {0x00, 0x01, 0x02, 0x03, 0x05, 0x40, 0x80, 0xff}) {
-      if (value == old) continue;
+    for (const int value : {0x00, 0x01, 0x02, 0x03, 0x05, 0x40, 0x80, 0xff}) {
+      if (value == static_cast<std::uint8_t>(saved[at])) continue;
       std::string bytes = saved;
       bytes[at] = static_cast<char>(value);
-      cases.push_back({"header byte " + std::to_string(at) + " set to " + std::to_string(value),
-                       bytes, false});
+      cases.push_back({named("header byte ", at, " set to ", value), bytes, false});
     }
   }
   std::mt19937 random(19);
@@ -69,9 +78,7 @@ std::vector<Damage> sweep(const std::string& saved) {
     const std::size_t bit = anyBit(random);
     std::string bytes = saved;
     bytes[bit / 8] = static_cast<char>(bytes[bit / 8] ^ (1 << (bit % 8)));
-    cases.push_back({"bit " + std::to_string(bit % 8) + " of byte " + std::to_string(bit / 8) +
-                         " flipped",
-                     bytes, true});
+    cases.push_back({named("bit ", bit % 8, " of byte ", bit / 8, " flipped"), bytes, true});
   }
   return cases;
 }

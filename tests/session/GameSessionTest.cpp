@@ -9,8 +9,8 @@
 #include "engine/ClipClass.h"
 #include "platform/Recording.h"
 #include "session/GameSession.h"
-#include "tests/platform/DamagedRecords.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/DamagedRecords.h"
 
 namespace {
 

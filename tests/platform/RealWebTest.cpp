@@ -15,13 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/RealWeb.h"
 #include "tests/platform/TempDir.h"
+#include "tests/support/FileText.h"
 #include "tests/support/NoticePrinting.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -162,12 +162,7 @@ TEST_F(RealWebReachability, TheWebMayGoWhileChecksRunAndMonitorsLive) {
   monitor.reset();
 }
 
-std::string textOf(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testsupport::fileText;
 
 class RealWebBrowser : public ::testing::Test {
  protected:
@@ -180,7 +175,7 @@ class RealWebBrowser : public ::testing::Test {
     std::ofstream(file) << "#!/bin/sh\n" << body;
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
   }
-  std::string openedText() const { return textOf(opened); }
+  std::string openedText() const { return fileText(opened); }
   platform::NoticeSink collectProblems() {
     return [this](const platform::Notice& problem) { problems.push_back(problem); };
   }
@@ -281,10 +276,10 @@ TEST_F(RealWebBrowser, ABrowserThatFailsAfterItsWebIsGoneIsStillWaitedFor) {
   {
     platform::RealWeb web(collectProblems(), (temp.path() / "slow.sh").string());
     ASSERT_TRUE(web.openInBrowser("https://x.example/"));
-    ASSERT_TRUE(eventually([&] { return textOf(pidFile).ends_with('\n'); }));
+    ASSERT_TRUE(eventually([&] { return fileText(pidFile).ends_with('\n'); }));
   }
   std::ofstream(go) << "go\n";
-  const pid_t browser = std::stoi(textOf(pidFile));
+  const pid_t browser = std::stoi(fileText(pidFile));
   // A zombie still takes signals: only a browser that was waited for is gone.
   EXPECT_TRUE(eventually([&] { return kill(browser, 0) == -1 && errno == ESRCH; }))
       << "the browser was not waited for";
@@ -304,11 +299,11 @@ TEST_F(RealWebBrowser, TheBrowsersOwnOutputStaysOffTheTerminal) {
     const CaughtOutput caught(terminal);
     platform::RealWeb web(collectProblems(), (temp.path() / "chatty.sh").string());
     started = web.openInBrowser("https://x.example/");
-    ended = eventually([&] { return textOf(done) == "done\n"; });
+    ended = eventually([&] { return fileText(done) == "done\n"; });
   }
   ASSERT_TRUE(started);
   ASSERT_TRUE(ended);
-  EXPECT_EQ(textOf(terminal), "");
+  EXPECT_EQ(fileText(terminal), "");
 }
 
 TEST(RealWebViews, FollowedLinksArriveAtDeliveryForAttachedLiveViews) {

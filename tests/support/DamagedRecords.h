@@ -6,11 +6,11 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/SqliteStorage.h"
+#include "tests/support/FileText.h"
 
 namespace recordstest {
 
@@ -19,10 +19,7 @@ inline constexpr std::size_t kPageSize = 4096;
 inline constexpr std::streamoff kTablePage = 4096;
 inline constexpr std::streamoff kIndexPage = 8192;
 
-inline std::string fileText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testsupport::fileText;
 
 // Puts a page of `fill` over the file from `offset` on, as a failing disk might.
 inline void overwritePage(const std::filesystem::path& file, std::streamoff offset, char fill) {

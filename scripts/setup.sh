@@ -11,9 +11,11 @@ FIGHTGAME_GAME_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libsqlite3-dev libcurl4-openssl-dev xdg-utils
 )
-# What the tests and benchmarks need besides (git for the install from a fresh clone).
+# What the tests and benchmarks need besides (git for the install from a fresh clone; Mesa's
+# OpenGL in software for the window tests on SDL's OpenGL renderer without a display).
 FIGHTGAME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils git
+  libegl1 libgl1 libgl1-mesa-dri
 )
 
 # fightgame_install_packages [PACKAGE...]: the packages given, or without any, all of them.

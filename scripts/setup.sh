@@ -8,7 +8,7 @@ FIGHTGAME_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # What the game needs to be built and played (xdg-open, from xdg-utils, opens the browser).
 FIGHTGAME_GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core
   libsqlite3-dev libcurl4-openssl-dev xdg-utils
 )
 # What the tests and benchmarks need besides (git for the install from a fresh clone; Mesa's

@@ -1,6 +1,7 @@
-// The painter in a window that is resized again and again, as dragging its edge resizes it, on
-// SDL's OpenGL renderer (in SDL's offscreen video driver, which needs no display): what it holds
-// for one size is given back when the window takes another.
+// The painter in a window that is resized again and again, as dragging its edge resizes it: what
+// it holds for one size is given back when the window takes another. On SDL's OpenGL renderer (in
+// SDL's offscreen video driver, which needs no display) and on its software renderer (in the dummy
+// driver, whose window is plain memory).
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -35,54 +36,81 @@ Size sizeNumber(int index) {
   return Size{640 + (index * 389) % 1061, 400 + (index * 241) % 601};
 }
 
-TEST(WindowSizesTest, AFewHundredWindowSizesHoldNoMoreMemoryThanAFew) {
-  const testsupport::ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
-  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-  const desktop::TtfSession ttf;
-  ASSERT_TRUE(ttf.ok());
+struct RendererKind {
+  const char* videoDriver;
+  Uint32 windowFlags;
+  Uint32 rendererFlags;
+  std::string_view name;
+};
+
+struct HeapInUse {
+  std::size_t afterFew = 0, afterMany = 0;
+};
+
+constexpr int kFewSizes = 12, kManySizes = 400;
+
+// The main menu painted in a window that takes kManySizes sizes, one a frame.
+HeapInUse paintAtManySizes(const RendererKind& kind) {
+  const testsupport::ScopedEnv video("SDL_VIDEODRIVER", kind.videoDriver);
+  HeapInUse heap;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ADD_FAILURE() << SDL_GetError();
+    return heap;
+  }
   {
     const desktop::Window window(SDL_CreateWindow("sizes", 0, 0, desktop::kLogicalWidth,
                                                   desktop::kLogicalHeight,
-                                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_OPENGL));
-    ASSERT_TRUE(window) << SDL_GetError();
+                                                  SDL_WINDOW_RESIZABLE | kind.windowFlags));
     const desktop::Renderer renderer(
-        SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-    ASSERT_TRUE(renderer) << "no OpenGL renderer without a display: " << SDL_GetError();
+        window ? SDL_CreateRenderer(window.get(), -1, kind.rendererFlags) : nullptr);
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
-    ASSERT_NE(std::string_view(info.name), "software");
-    SDL_RenderSetLogicalSize(renderer.get(), desktop::kLogicalWidth, desktop::kLogicalHeight);
-    desktop::Painter painter(renderer.get());
-    std::string error;
-    ASSERT_TRUE(painter.ready(error)) << error;
-
-    ShellGame game;
-    game.ticks(15);  // the main menu at rest
-    art::Scene scene;
-    desktop::composeFrame(game.runtime(), false, scene);
-    const auto showSizes = [&](int from, int to) {
-      for (int i = from; i < to; ++i) {
+    if (!renderer || SDL_GetRendererInfo(renderer.get(), &info) != 0 || info.name != kind.name) {
+      ADD_FAILURE() << "no " << kind.name << " renderer: " << SDL_GetError();
+    } else {
+      SDL_RenderSetLogicalSize(renderer.get(), desktop::kLogicalWidth, desktop::kLogicalHeight);
+      desktop::Painter painter(renderer.get());
+      std::string error;
+      EXPECT_TRUE(painter.ready(error)) << error;
+      ShellGame game;
+      game.ticks(15);  // the main menu at rest
+      art::Scene scene;
+      desktop::composeFrame(game.runtime(), false, scene);
+      for (int i = 0; i < kManySizes; ++i) {
         const Size size = sizeNumber(i);
         SDL_SetWindowSize(window.get(), size.width, size.height);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         painter.paint(scene);
         SDL_RenderPresent(renderer.get());
+        if (i + 1 == kFewSizes) heap.afterFew = heapInUse();
       }
-    };
-    constexpr int kFew = 12, kMany = 400;
-    showSizes(0, kFew);
-    const std::size_t afterFew = heapInUse();
-    showSizes(kFew, kMany);
-    const std::size_t afterMany = heapInUse();
-    // Slack for the driver's own pools, which come and go by a few megabytes; what one size's
-    // pictures took, kept for every size, would be hundreds.
-    constexpr std::size_t kSlack = 8 << 20;
-    EXPECT_LE(afterMany, afterFew + kSlack)
-        << "after " << kFew << " sizes " << afterFew / 1024 << " KiB in use, after " << kMany
-        << " sizes " << afterMany / 1024 << " KiB";
+      heap.afterMany = heapInUse();
+    }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return heap;
+}
+
+TEST(WindowSizesTest, AFewHundredWindowSizesHoldNoMoreMemoryThanAFew) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "measured in the normal build: AddressSanitizer keeps freed memory aside, and "
+                  "takes what the OpenGL driver keeps till the end for leaks";
+#endif
+  const desktop::TtfSession ttf;
+  ASSERT_TRUE(ttf.ok());
+  const RendererKind kinds[] = {
+      {"offscreen", SDL_WINDOW_OPENGL, SDL_RENDERER_ACCELERATED, "opengl"},
+      {"dummy", 0, SDL_RENDERER_SOFTWARE, "software"},
+  };
+  // Slack for the driver's own pools, which come and go by a few megabytes; what one size's
+  // pictures and fonts took, kept for every size, would be tens or hundreds.
+  constexpr std::size_t kSlack = 8 << 20;
+  for (const RendererKind& kind : kinds) {
+    const HeapInUse heap = paintAtManySizes(kind);
+    EXPECT_LE(heap.afterMany, heap.afterFew + kSlack)
+        << kind.name << ": after " << kFewSizes << " sizes " << heap.afterFew / 1024
+        << " KiB in use, after " << kManySizes << " sizes " << heap.afterMany / 1024 << " KiB";
+  }
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ void walk(const engine::ClipRef& clip, const View& parentView, const Walk& w) {
   if (!clip.visible()) return;
   const engine::ClipClass* clipClass = clip.clipClass();
   if (clipClass == nullptr) return;
-  const View view = w.looks.viewBelow(*clipClass, parentView);
+  const Looks::OfClass* own = w.looks.of(clipClass->name);
+  const View view = own != nullptr ? own->viewBelow(parentView) : parentView;
   const LookContext context{clip, Pen(w.scene, clip.rootX(), clip.rootY(), view), clipClass->box};
-  if (const Look* look = w.looks.find(clipClass->name)) (*look)(context);
+  if (own != nullptr && own->look) own->look(context);
   if (w.showZones && clipClass->box) {
     const engine::Box& box = *clipClass->box;
     const Rect rect{clip.rootX() + box.x, clip.rootY() + box.y, box.width, box.height};
@@ -38,7 +39,7 @@ void walk(const engine::ClipRef& clip, const View& parentView, const Walk& w) {
   }
   const std::size_t count = clip.childCount();
   for (std::size_t i = 0; i < count; ++i) walk(clip.childAt(i), view, w);
-  if (const Look* over = w.looks.findOver(clipClass->name)) (*over)(context);
+  if (own != nullptr && own->over) own->over(context);
 }
 
 void outlineZones(const std::vector<ZoneMark>& zones, Scene& scene) {
@@ -58,30 +59,35 @@ Rect LookContext::boxOr(const Rect& fallback) const {
 }
 
 void Looks::add(std::string className, Look look) {
-  looks_.insert_or_assign(std::move(className), std::move(look));
+  classes_[std::move(className)].look = std::move(look);
 }
 
 const Look* Looks::find(std::string_view className) const {
-  const auto found = looks_.find(className);
-  return found == looks_.end() ? nullptr : &found->second;
+  const OfClass* found = of(className);
+  return found != nullptr && found->look ? &found->look : nullptr;
 }
 
 void Looks::addOver(std::string className, Look look) {
-  overLooks_.insert_or_assign(std::move(className), std::move(look));
+  classes_[std::move(className)].over = std::move(look);
 }
 
 const Look* Looks::findOver(std::string_view className) const {
-  const auto found = overLooks_.find(className);
-  return found == overLooks_.end() ? nullptr : &found->second;
+  const OfClass* found = of(className);
+  return found != nullptr && found->over ? &found->over : nullptr;
 }
 
 void Looks::drawThrough(std::string className, View view) {
-  views_.insert_or_assign(std::move(className), view);
+  classes_[std::move(className)].view = view;
 }
 
 View Looks::viewBelow(const engine::ClipClass& clipClass, const View& parent) const {
-  const auto found = views_.find(clipClass.name);
-  return found == views_.end() ? parent : found->second.within(parent);
+  const OfClass* found = of(clipClass.name);
+  return found != nullptr ? found->viewBelow(parent) : parent;
+}
+
+const Looks::OfClass* Looks::of(std::string_view className) const {
+  const auto found = classes_.find(className);
+  return found == classes_.end() ? nullptr : &found->second;
 }
 
 View Looks::viewOf(const engine::ClipRef& clip) const {

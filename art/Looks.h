@@ -1,11 +1,12 @@
 #pragma once
 // Looks: how each clip class is drawn, registered by class name in one place (GameLooks.cpp).
 // drawTree walks the shown tree and asks each clip's look to draw it.
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "art/Scene.h"
 #include "engine/ClipClass.h"
@@ -29,10 +30,19 @@ using Look = std::function<void(const LookContext&)>;
 
 class Looks {
  public:
+  // All that a class is drawn with.
+  struct OfClass {
+    Look look;                 // its own look (empty: none)
+    Look over;                 // drawn after its children, over them (empty: none)
+    std::optional<View> view;  // what it and its subtree are drawn through, within its parent's
+
+    // The view a clip of the class is drawn through when its parent is drawn through `parent`.
+    View viewBelow(const View& parent) const { return view ? view->within(parent) : parent; }
+  };
+
   // Registers the look of a class; a second registration of the name replaces the first.
   void add(std::string className, Look look);
   const Look* find(std::string_view className) const;
-  std::size_t size() const { return looks_.size(); }
 
   // Registers a second look of a class, drawn after the clip's children, over them.
   void addOver(std::string className, Look look);
@@ -46,10 +56,17 @@ class Looks {
   // The view of a clip whose parent is drawn through `parent`.
   View viewBelow(const engine::ClipClass& clipClass, const View& parent) const;
 
+  // Everything the class is drawn with, found in one look-up; null when it draws nothing.
+  const OfClass* of(std::string_view className) const;
+
  private:
-  std::map<std::string, Look, std::less<>> looks_;
-  std::map<std::string, Look, std::less<>> overLooks_;
-  std::map<std::string, View, std::less<>> views_;
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  std::unordered_map<std::string, OfClass, NameHash, std::equal_to<>> classes_;
 };
 
 // The picture of the shown tree, in drawing order: each visible clip's look, then its children,

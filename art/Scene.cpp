@@ -1,15 +1,17 @@
 #include "art/Scene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace art {
 
 Color Color::mix(const Color& other, double amount) const {
   const double t = std::clamp(amount, 0.0, 1.0);
+  // A channel is never below 0, so a half added and the fraction dropped round it as std::lround
+  // does, without a call into the maths library for every channel.
   auto blend = [t](std::uint8_t from, std::uint8_t to) {
-    return static_cast<std::uint8_t>(std::lround(from + (to - from) * t));
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never below 0
+    return static_cast<std::uint8_t>(from + (to - from) * t + 0.5);
   };
   return Color{blend(r, other.r), blend(g, other.g), blend(b, other.b), blend(a, other.a)};
 }

@@ -123,7 +123,11 @@ struct View {
 class Pen {
  public:
   Pen(Scene& scene, double originX, double originY, View view = {})
-      : scene_(&scene), originX_(originX), originY_(originY), view_(view) {}
+      : scene_(&scene),
+        originX_(originX),
+        originY_(originY),
+        view_(view),
+        placed_{view.scale, view.map(Point{originX, originY})} {}
   // A pen whose origin lies `dx`, `dy` further on.
   Pen moved(double dx, double dy) const {
     return Pen(*scene_, originX_ + dx, originY_ + dy, view_);
@@ -150,16 +154,15 @@ class Pen {
             Align align = Align::Center, Weight weight = Weight::Regular) const;
 
  private:
-  Point place(Point p) const { return view_.map(Point{p.x + originX_, p.y + originY_}); }
-  Rect place(const Rect& r) const {
-    return view_.map(Rect{r.x + originX_, r.y + originY_, r.width, r.height});
-  }
+  Point place(Point p) const { return placed_.map(p); }
+  Rect place(const Rect& r) const { return placed_.map(r); }
   double scaled(double length) const { return length * view_.scale; }
 
   Scene* scene_;
   double originX_;
   double originY_;
   View view_;
+  View placed_;  // the view with the origin moved into it: a point is placed in one step
 };
 
 }  // namespace art

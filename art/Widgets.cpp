@@ -198,7 +198,7 @@ bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_
   });
 }
 
-Pen screenPen(const Pen& pen) {
+Pen rootPen(const Pen& pen) {
   return pen.moved(-pen.originX(), -pen.originY());
 }
 

@@ -94,8 +94,9 @@ void drawKeyMark(const Pen& pen, const engine::ClipRef& button, Point corner, bo
 // buttons are armed by installing their press handler.
 bool armedWith(const engine::ClipRef& button, std::initializer_list<std::string_view> handlers);
 
-// A pen at the screen's origin, for looks that draw in screen coordinates.
-Pen screenPen(const Pen& pen);
+// A pen at the root's origin, seen through the view of the look's own clip: for looks that draw
+// in the root's coordinates. (Pen::onScreen() is the one at the screen's origin, outside views.)
+Pen rootPen(const Pen& pen);
 // The box of a child clip in the looking clip's coordinates, if the child is there and boxed.
 std::optional<Rect> boxOf(const LookContext& c, const engine::ClipRef& child);
 // The box of a named child in the looking clip's coordinates, if the child is there and boxed.

@@ -14,6 +14,7 @@
 #include "art/Synth.h"
 #include "desktop/DesktopApp.h"
 #include "desktop/Frame.h"
+#include "desktop/Fullscreen.h"
 #include "desktop/Icon.h"
 #include "desktop/Input.h"
 #include "desktop/MixerSound.h"
@@ -124,12 +125,6 @@ void showIcon(SDL_Window* window) {
     SDL_SetWindowIcon(window, icon.get());
 }
 
-// Fullscreen on the desktop's own resolution; the screen stays letterboxed in it.
-void toggleFullscreen(SDL_Window* window) {
-  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 // Waits out the rest of this frame at the rate in force now; a loop that has fallen far behind
 // starts counting afresh instead of racing to catch up.
 void pace(Uint64& deadline, int frameRate) {
@@ -189,6 +184,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
   }
   engine::Runtime& runtime = session->runtime();
   InputRouter input(runtime, &web);
+  FullscreenSwitch fullscreen(window);
 
   art::Scene scene;
   auto draw = [&] {
@@ -212,7 +208,7 @@ int runDesktop(const session::Game& game, const DesktopConfig& config, const Loo
     while (!quit && !session->exitRequested() && SDL_PollEvent(&event) != 0) {
       const InputResult result = input.handle(event);
       quit = result == InputResult::Quit;
-      if (result == InputResult::ToggleFullscreen) toggleFullscreen(window);
+      if (result == InputResult::ToggleFullscreen) fullscreen.toggle();
     }
     if (quit || session->exitRequested()) break;
     session->tick();

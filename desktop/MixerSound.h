@@ -1,5 +1,6 @@
 #pragma once
 // The desktop's voices: SDL2_mixer playing sounds handed over as PCM at start-up.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,9 +20,14 @@ struct PcmSound {
   bool loops = false;  // played round until every sound is stopped
 };
 
+// Mixed with headroom: every voice is added in at 1/kChannels of its level, so that all the
+// channels at full volume sum under full scale, and the mix is brought back up by kChannels
+// through a limiter that holds every sample played under full scale (at 0.97 of it). A sound alone
+// keeps its loudness; overlapping ones are held down together instead of clipping.
 class MixerSound : public platform::Sound {
  public:
-  static constexpr int kChannels = 32;
+  // Voices at once; the busiest moments of restless play hold five.
+  static constexpr int kChannels = 8;
 
   // Opens the default audio device for mono 16-bit sound at `sampleRate` with kChannels
   // channels and loads the sounds. Returns nullptr (with SDL's reason in `error`) without an
@@ -44,9 +50,22 @@ class MixerSound : public platform::Sound {
     PcmSound pcm;
     Mix_Chunk* chunk = nullptr;
   };
-  MixerSound() = default;
+  // The gain of the mix: kChannels, falling at once where the mix would go over the ceiling and
+  // coming back over a tenth of a second. Runs on the audio thread alone.
+  class Limiter {
+   public:
+    explicit Limiter(int sampleRate);
+    void run(std::int16_t* samples, std::size_t count);
+
+   private:
+    double recovery_;      // what the held peak keeps of itself from one sample to the next
+    double heldPeak_ = 0;  // the loudest of the latest samples brought up, fading
+  };
+  explicit MixerSound(int sampleRate) : limiter_(sampleRate) {}
+  static void limitMix(void* mixer, std::uint8_t* stream, int bytes);
 
   std::map<std::string, Loaded, std::less<>> sounds_;
+  Limiter limiter_;
 };
 
 // Sound for a machine without an audio device: no voice can ever be had.

@@ -52,6 +52,10 @@ bool Fonts::open(const std::filesystem::path& regular, const std::filesystem::pa
   return true;
 }
 
+void Fonts::closeAll() {
+  open_.clear();
+}
+
 TTF_Font* Fonts::get(int pixelSize, art::Weight weight) {
   const auto key = std::make_pair(pixelSize, weight);
   if (auto found = open_.find(key); found != open_.end()) return found->second.get();
@@ -165,7 +169,7 @@ Painter::Painter(SDL_Renderer* renderer, bool reuseStillLayers)
 Painter::~Painter() {
   dropStillLayer();
   dropCanvas();
-  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+  dropTexts();
 }
 
 bool Painter::ready(std::string& error) {
@@ -175,6 +179,7 @@ bool Painter::ready(std::string& error) {
 void Painter::paint(const art::Scene& scene) {
   ++frame_;
   SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
+  followTextScale();
   const auto mismatch = std::mismatch(previous_.commands.begin(), previous_.commands.end(),
                                       scene.commands.begin(), scene.commands.end());
   const auto shared = static_cast<std::size_t>(mismatch.second - scene.commands.begin());
@@ -191,9 +196,10 @@ void Painter::paint(const art::Scene& scene) {
   SDL_RenderClear(renderer_);
   std::size_t from = 0;
   if (still && stillCommands_ > 0) {
+    const SDL_Rect layer{0, 0, stillWidth_, stillHeight_};
     const SDL_FRect screen{0, 0, static_cast<float>(stillWidth_) / scaleX_,
                            static_cast<float>(stillHeight_) / scaleY_};
-    SDL_RenderCopyF(renderer_, still_, nullptr, &screen);
+    SDL_RenderCopyF(renderer_, still_, &layer, &screen);
     from = stillCommands_;
   }
   paintCommands(scene, from, scene.commands.size());
@@ -237,8 +243,7 @@ bool Painter::readyCanvas(int width, int height) {
 
 void Painter::dropCanvas() {
   // The cached texts belong to the renderer that made them.
-  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
-  texts_.clear();
+  dropTexts();
   if (canvasRenderer_ != nullptr) SDL_DestroyRenderer(canvasRenderer_);
   if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
   if (canvasCopy_ != nullptr) SDL_DestroyTexture(canvasCopy_);
@@ -303,22 +308,23 @@ void Painter::paintCommands(const art::Scene& scene, std::size_t from, std::size
 bool Painter::updateStillLayer(const art::Scene& scene, std::size_t shared) {
   const int width = static_cast<int>(std::ceil(kStillWidth * scaleX_));
   const int height = static_cast<int>(std::ceil(kStillHeight * scaleY_));
-  if (still_ == nullptr || width != stillWidth_ || height != stillHeight_) {
-    dropStillLayer();
-    if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return false;
-    still_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                               height);
-    if (still_ == nullptr) return false;
-    SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+  if (width != stillWidth_ || height != stillHeight_) {
+    // Another window size: the layer is painted afresh at the new scale.
+    stillCommands_ = 0;
     stillWidth_ = width;
     stillHeight_ = height;
   }
+  if (!readyStillTexture()) return false;
   if (shared == stillCommands_) return true;
   // Painting onto the layer goes on from where it stopped, or starts afresh when the frame
   // differs within it.
   const std::size_t from = shared > stillCommands_ ? stillCommands_ : 0;
   SDL_Texture* const screen = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, still_) != 0) return false;
+  // Drawn through a viewport of the layer's own size, shapes and texts land on the pixels they
+  // would take on the screen, whatever the size of the texture around it.
+  const SDL_Rect layer{0, 0, stillWidth_, stillHeight_};
+  SDL_RenderSetViewport(renderer_, &layer);
   SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
   if (from == 0) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -329,6 +335,49 @@ bool Painter::updateStillLayer(const art::Scene& scene, std::size_t shared) {
   SDL_SetRenderTarget(renderer_, screen);
   stillCommands_ = shared;
   return true;
+}
+
+bool Painter::readyStillTexture() {
+  if (still_ != nullptr && stillWidth_ <= stillTextureWidth_ &&
+      stillHeight_ <= stillTextureHeight_) {
+    return true;
+  }
+  // SDL's OpenGL renderers keep a framebuffer for each size of target texture they are given,
+  // and each holds on to the last texture of its size after it is destroyed: a texture for every
+  // window size would keep them all. One texture, as large as the window's display needs, takes
+  // every smaller size in its top left corner; one that must grow grows by half at least.
+  const auto [displayWidth, displayHeight] = stillSizeOnDisplay();
+  const int width = std::max({stillWidth_, displayWidth, stillTextureWidth_ * 3 / 2});
+  const int height = std::max({stillHeight_, displayHeight, stillTextureHeight_ * 3 / 2});
+  dropStillLayer();
+  if (SDL_RenderTargetSupported(renderer_) == SDL_FALSE) return false;
+  still_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                             height);
+  if (still_ == nullptr) return false;
+  SDL_SetTextureBlendMode(still_, SDL_BLENDMODE_NONE);
+  stillTextureWidth_ = width;
+  stillTextureHeight_ = height;
+  return true;
+}
+
+std::pair<int, int> Painter::stillSizeOnDisplay() const {
+  SDL_Window* const window = SDL_RenderGetWindow(renderer_);
+  SDL_DisplayMode mode{};
+  int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+  if (window == nullptr ||
+      SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) != 0) {
+    return {0, 0};
+  }
+  SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+  if (SDL_GetRendererOutputSize(renderer_, &pixelWidth, &pixelHeight) != 0 || windowWidth <= 0) {
+    return {0, 0};
+  }
+  // The display's size in the renderer's pixels, the screen letterboxed in it.
+  const double pixelsPerPoint = static_cast<double>(pixelWidth) / windowWidth;
+  const double scale =
+      std::min(mode.w * pixelsPerPoint / kStillWidth, mode.h * pixelsPerPoint / kStillHeight);
+  return {static_cast<int>(std::ceil(kStillWidth * scale)),
+          static_cast<int>(std::ceil(kStillHeight * scale))};
 }
 
 void Painter::dropStillLayer() {
@@ -585,14 +634,13 @@ void Painter::add(const art::Line& c) {
 
 void Painter::add(const art::Text& c) {
   if (c.text.empty() || c.color.a == 0) return;
-  const float textScale = std::max(1.0f, std::min(scaleX_, scaleY_));
-  const int pixelSize = std::max(4, static_cast<int>(std::lround(c.size * textScale)));
+  const int pixelSize = std::max(4, static_cast<int>(std::lround(c.size * textScale_)));
   const CachedText* text = textTexture(c, pixelSize);
   if (text == nullptr) return;
   flush();
   // Sized in logical pixels; a caption wider than its box is narrowed to fit.
-  double width = static_cast<double>(text->width) / textScale;
-  double height = static_cast<double>(text->height) / textScale;
+  double width = static_cast<double>(text->width) / textScale_;
+  double height = static_cast<double>(text->height) / textScale_;
   if (c.box.width > 0 && width > c.box.width) {
     height *= c.box.width / width;
     width = c.box.width;
@@ -626,6 +674,21 @@ const Painter::CachedText* Painter::textTexture(const art::Text& text, int pixel
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   auto [it, inserted] = texts_.emplace(std::move(key), CachedText{texture, width, height, frame_});
   return &it->second;
+}
+
+void Painter::followTextScale() {
+  const float scale = std::max(1.0f, std::min(scaleX_, scaleY_));
+  if (scale == textScale_) return;
+  // Texts and fonts are made at pixel sizes of one scale: a window dragged through hundreds of
+  // sizes keeps those of the size it has.
+  dropTexts();
+  fonts_.closeAll();
+  textScale_ = scale;
+}
+
+void Painter::dropTexts() {
+  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+  texts_.clear();
 }
 
 void Painter::dropUnusedText() {

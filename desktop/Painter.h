@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "art/Scene.h"
@@ -23,6 +24,8 @@ class Fonts {
   bool open(const std::filesystem::path& regular, const std::filesystem::path& bold,
             std::string& error);
   TTF_Font* get(int pixelSize, art::Weight weight);
+  // Closes every size opened so far; get() opens them again.
+  void closeAll();
 
  private:
   struct Closer {
@@ -69,6 +72,10 @@ class Painter {
   void paintCommands(const art::Scene& scene, std::size_t from, std::size_t to);
   // Brings the still layer up to the first `shared` commands; false when it cannot be used.
   bool updateStillLayer(const art::Scene& scene, std::size_t shared);
+  // Makes the layer's texture, or a larger one when the layer has outgrown it.
+  bool readyStillTexture();
+  // The layer's size for a window filling its display; 0 by 0 when that is not known.
+  std::pair<int, int> stillSizeOnDisplay() const;
   void dropStillLayer();
 
   void add(const art::FillRect& c);
@@ -102,11 +109,15 @@ class Painter {
   // Lets the canvas renderer finish what it has queued before the pixels are touched.
   void settleCanvas();
   const CachedText* textTexture(const art::Text& text, int pixelSize);
+  // Drops the texts and fonts of another text scale than the target's.
+  void followTextScale();
+  void dropTexts();
   void dropUnusedText();
 
   SDL_Renderer* renderer_;
   Fonts fonts_;
   float scaleX_ = 1, scaleY_ = 1;  // target pixels per logical pixel
+  float textScale_ = 0;            // text pixels per logical pixel, never below 1
   float pixelNudge_ = 0;           // added to span edges so that whole pixels are filled
   std::vector<SDL_FRect> spans_;   // waiting to be filled in spanColor_
   art::Color spanColor_;
@@ -124,7 +135,8 @@ class Painter {
   art::Scene previous_;                     // the last frame painted
   SDL_Texture* still_ = nullptr;            // the first stillCommands_ of it, painted
   std::size_t stillCommands_ = 0;
-  int stillWidth_ = 0, stillHeight_ = 0;
+  int stillWidth_ = 0, stillHeight_ = 0;  // the layer, at the top left of its texture
+  int stillTextureWidth_ = 0, stillTextureHeight_ = 0;
 };
 
 // Outline points of a rounded rectangle (`steps` segments per corner; a radius of 0 repeats the

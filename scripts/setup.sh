@@ -8,13 +8,15 @@ FIGHTGAME_JOBS="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 # What the game needs to be built and played (xdg-open, from xdg-utils, opens the browser).
 FIGHTGAME_GAME_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libx11-dev fonts-dejavu-core
   libsqlite3-dev libcurl4-openssl-dev xdg-utils
 )
 # What the tests and benchmarks need besides (git for the install from a fresh clone, strace to
-# see a screenshot's folder synced).
+# see a screenshot's folder synced, Mesa's OpenGL in software for the window tests on SDL's
+# OpenGL renderer without a display).
 FIGHTGAME_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils git strace
+  libegl1 libgl1 libgl1-mesa-dri
 )
 
 # fightgame_install_packages [PACKAGE...]: the packages given, or without any, all of them.

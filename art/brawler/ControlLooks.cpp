@@ -351,7 +351,7 @@ void buttonLook(const LookContext& c, const ButtonRow& row) {
 constexpr double kStripTop = ::brawler::stage::layout::kShield.y;
 
 void panelLook(const LookContext& c) {
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   screen.gradient({0, kStripTop, 800, 480 - kStripTop}, Color{10, 10, 22, 120},
                   Color{6, 6, 14, 225});
   screen.fillRect({0, kStripTop, 800, 2}, palette::kGold.withAlpha(110));

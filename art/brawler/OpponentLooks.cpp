@@ -227,7 +227,7 @@ void opponentLook(const LookContext& c, Build build) {
   const FigureBuild& figure = figureBuild(build);
   const Shape shape = shapeOf(*now, c.clip);
   const Point feet{c.clip.rootX(), c.clip.rootY() + opp::layout::kFigure.y + kOpponentHeight};
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   const double f = forwardOf(shape.facing);
   const double dead = shape.knockOut >= 0 ? ramp(shape.knockOut, 0.7, 1) : 0;
   if (shape.knockOut < 0) drawFacingMark(screen, feet, shape.facing, 40, figure.paint.trim);

@@ -441,7 +441,7 @@ void pauseButton(const LookContext& c, bool live) {
 
 void pauseLook(const LookContext& c) {
   const int frame = c.clip.frame();
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   if (frame >= stage::kFirstComboPage) {
     if (const ComboPage* page = pageOf(c.clip.label())) {
       const std::optional<int> first = c.clip.clipClass()->frameOf(page->label);

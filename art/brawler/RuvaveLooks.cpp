@@ -430,7 +430,7 @@ void fighterLook(const LookContext& c) {
   const Facing facing = facingOf(state.facing);
   const double t = moveProgressOf(c.clip);
   const Point feet{c.clip.rootX(), c.clip.rootY()};
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   const double ground = groundOf(c.clip.parent().rootX(), facing);
   const Shape shape = shapeOf(*move, t, ground, c.clip, gameFighterBeats());
   const Paint& paint = ruvave().paint;
@@ -463,7 +463,7 @@ void counterWardLook(const LookContext& c) {
   const Point centre{fighter.rootX() + forwardOf(facing) * 34,
                      fighter.rootY() - kRuvaveHeight * 0.55};
   const Color energy = ruvave().paint.energy;
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   screen.strokeEllipse(centre, 14, 52, 4,
                        energy.withAlpha(static_cast<std::uint8_t>(200 * strength)));
   screen.fillEllipse(centre, 9, 44, energy.withAlpha(static_cast<std::uint8_t>(60 * strength)));
@@ -482,7 +482,7 @@ void hitFlashLook(const LookContext& c) {
   const bool face = std::string_view(move->right) == "HitFaceRight";
   const Point at{fighter.rootX() + forwardOf(facing) * 18,
                  fighter.rootY() - kRuvaveHeight * (face ? 0.88 : 0.6)};
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   drawHitBurst(screen, at, {0, 5, 14, 24, 6},
                Color{255, 230, 120, static_cast<std::uint8_t>(230 * strength)});
 }

@@ -146,7 +146,7 @@ void stageLook(const LookContext& c) {
 void overStreetLook(const LookContext& c) {
   plate(c.pen.onScreen(), rectOf(stageLayout::kScoreText), "SCORE",
         c.clip.text(::brawler::stage::kScore).str(), palette::kGold);
-  const Pen street = screenPen(c.pen);
+  const Pen street = rootPen(c.pen);
   for (const char* slot : {::brawler::kOpponentSlot1, ::brawler::kOpponentSlot4}) {
     const engine::ClipRef opponent = c.clip.optionalChild(slot);
     if (opponent && opponent.shown()) drawOpponentWords(street, opponent);

@@ -280,7 +280,7 @@ void specialEffect(const Pen& pen, std::string_view label) {
 void backgroundLook(const LookContext& c) {
   const engine::ClipRef stage = stageAbove(c.clip);
   const engine::ClipClass* stageClass = stage ? stage.clipClass() : nullptr;
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   drawArena(screen, stageClass != nullptr ? std::string_view(stageClass->name) : "", kArenaFloorY);
   specialEffect(screen, c.clip.label());
 }

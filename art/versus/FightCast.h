@@ -44,6 +44,6 @@ std::string upperName(Fighter fighter);
 using art::childBox;
 using art::ease;
 using art::ramp;
-using art::screenPen;
+using art::rootPen;
 
 }  // namespace art::fight

@@ -262,7 +262,7 @@ void controllerLook(const LookContext& c, Side side) {
   const std::optional<FighterShot>& own = side == Side::Player ? shots.player : shots.opponent;
   const std::optional<FighterShot>& other = side == Side::Player ? shots.opponent : shots.player;
   if (!own) return;
-  drawShot(screenPen(c.pen), *own, other ? &*other : nullptr);
+  drawShot(rootPen(c.pen), *own, other ? &*other : nullptr);
 }
 
 // A miss marker flashes the block on its side's fighter for the frames after it is started.
@@ -277,7 +277,7 @@ void missMarkerLook(const LookContext& c, Side side) {
   if (!defender) return;
   const double t = ramp(frame, kMarkerShownFrom, kMarkerLast);
   const auto alpha = static_cast<std::uint8_t>(255 * (1 - t));
-  const Pen pen = screenPen(c.pen);
+  const Pen pen = rootPen(c.pen);
   const Point at{defender->feet.x + towards(*defender) * 0.24 * kH, defender->feet.y - 0.6 * kH};
   pen.strokeEllipse(at, 0.08 * kH + t * 0.12 * kH, 0.16 * kH + t * 0.12 * kH, 4,
                     Color{150, 220, 255, alpha});
@@ -300,7 +300,7 @@ void insertLook(const LookContext& c, const versus::moves::SpecialHitInsertRow& 
   const std::optional<FighterShot>& victim = playerIsHit ? shots.player : shots.opponent;
   const std::optional<FighterShot>& attacker = playerIsHit ? shots.opponent : shots.player;
   if (!victim) return;
-  const Pen pen = screenPen(c.pen);
+  const Pen pen = rootPen(c.pen);
   const Color energy = attacker ? fighterPaint(attacker->fighter).energy : Color{255, 255, 255};
   const int frame = c.clip.frame();
   for (std::size_t i = 0; i < row.cues.size(); ++i) {

@@ -175,7 +175,7 @@ void roundMarker(const LookContext& c, Side side) {
 // --- the top band behind the display ---
 
 void displayBand(const LookContext& c) {
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   screen.gradient({0, 0, 800, 90}, Color{0, 0, 0, 170}, Color{0, 0, 0, 0});
 }
 
@@ -233,8 +233,8 @@ void menuButton(const LookContext& c, std::string_view instance, const ButtonFac
 void pauseLook(const LookContext& c) {
   const double shown = menuShown(c.clip.frame());
   if (shown > 0) {
-    screenPen(c.pen).fillRect({0, 0, 800, 480},
-                              Color{4, 4, 16, static_cast<std::uint8_t>(170 * shown)});
+    rootPen(c.pen).fillRect({0, 0, 800, 480},
+                            Color{4, 4, 16, static_cast<std::uint8_t>(170 * shown)});
   }
   iconButton(c, "PauseBtn", false, "pauseGame");
   // The heading stands in the middle of the menu's bar, between its buttons.

@@ -28,7 +28,7 @@ constexpr double kStripTop = 338;
 void specialName(const Pen& screen, Fighter fighter);
 
 void panelLook(const LookContext& c, Fighter fighter) {
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   screen.gradient({0, kStripTop, 800, 480 - kStripTop}, Color{8, 8, 20, 150}, Color{4, 4, 12, 235});
   screen.fillRect({0, kStripTop, 800, 2}, palette::kGold.withAlpha(120));
   specialName(screen, fighter);

@@ -106,7 +106,7 @@ std::string fightOfFive(int fight) {
 
 void openingScreen(const LookContext& c) {
   const ClipRef stage = stageAbove(c.clip);
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   screenBackdrop(screen, stage);
   const Fighter player = playerOf(stage);
   if (isTutorial(stage)) {
@@ -124,7 +124,7 @@ void openingScreen(const LookContext& c) {
 
 void preFightScreen(const LookContext& c) {
   const ClipRef stage = stageAbove(c.clip);
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   const int fight = fightOfFrame(stage.frame());
   const Fighter player = playerOf(stage);
   const Fighter opponent = opponentOf(stage, fight);
@@ -140,7 +140,7 @@ void preFightScreen(const LookContext& c) {
 
 void wonScreen(const LookContext& c) {
   const ClipRef stage = stageAbove(c.clip);
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   const int fight = fightOfFrame(stage.frame());
   screenBackdrop(screen, stage);
   heading(screen, "VICTORY!", 56, palette::kGold);
@@ -152,7 +152,7 @@ void wonScreen(const LookContext& c) {
 
 void lostScreen(const LookContext& c) {
   const ClipRef stage = stageAbove(c.clip);
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   const int fight = fightOfFrame(stage.frame());
   screenBackdrop(screen, stage);
   heading(screen, "DEFEATED", 56, Color{255, 110, 110});
@@ -186,7 +186,7 @@ void belt(const Pen& screen, Point centre) {
 
 void endingScreen(const LookContext& c) {
   const ClipRef stage = stageAbove(c.clip);
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   const Fighter player = playerOf(stage);
   screenBackdrop(screen, stage);
   if (isTutorial(stage)) {

@@ -170,7 +170,7 @@ constexpr Rect kCallArea{652, 252, 146, 52};
 void attackCall(const LookContext& c, const CallTexts& row) {
   const bool isWait = &row == &kWaitCall;
   if (!isWait && c.clip.frame() == kTriggerTestFrame) return;
-  const Pen screen = screenPen(c.pen);
+  const Pen screen = rootPen(c.pen);
   screen.fillRoundRect(kCallArea, 10, palette::kInk.withAlpha(220));
   screen.strokeRoundRect(kCallArea, 10, 2, isWait ? palette::kJade : palette::kEmber);
   screen.text({kCallArea.x, kCallArea.y + 4, kCallArea.width, 26}, row.call, 18,

@@ -1,7 +1,8 @@
-# Installs the build into a fresh prefix and checks what a desktop needs to offer the game: the
-# executable, a valid desktop entry (desktop-file-validate, where installed) and the icon in
-# every size of the hicolor theme. With PAINT_AGAIN, the icons painted there are removed first
-# and only the game is built again, as scripts/play builds it, so that build must paint them.
+# Installs the build into a fresh prefix as the README does (stripped) and checks what a desktop
+# needs to offer the game: the executable without debug information, a valid desktop entry
+# (desktop-file-validate, where installed) and the icon in every size of the hicolor theme. With
+# PAINT_AGAIN, the icons painted there are removed first and only the game is built again, as
+# scripts/play builds it, so that build must paint them.
 #   cmake -DBUILD_DIR=build [-DPAINT_AGAIN=build/icons/hicolor] -DPREFIX=dir -P this
 cmake_minimum_required(VERSION 3.25)
 if(PAINT_AGAIN)
@@ -13,7 +14,7 @@ if(PAINT_AGAIN)
   endif()
 endif()
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} --strip
   OUTPUT_QUIET RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${errors}")
@@ -29,6 +30,17 @@ foreach(file IN LISTS expected)
     message(FATAL_ERROR "the install holds no ${file}")
   endif()
 endforeach()
+
+# The build keeps its debug information for the tests; the installed executable has none.
+find_program(READELF readelf REQUIRED)
+execute_process(COMMAND ${READELF} --section-headers --wide ${PREFIX}/bin/fightgame
+  OUTPUT_VARIABLE sections RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT sections MATCHES "\\.text")
+  message(FATAL_ERROR "readelf cannot read the installed fightgame: ${result}")
+endif()
+if(sections MATCHES "\\.debug_[a-z]+")
+  message(FATAL_ERROR "the installed fightgame holds debug information (${CMAKE_MATCH_0})")
+endif()
 
 execute_process(COMMAND ${PREFIX}/bin/fightgame --version OUTPUT_VARIABLE version
   RESULT_VARIABLE result)

@@ -1,9 +1,13 @@
 // The synthesized sounds and the mixer that plays them.
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +15,8 @@
 #include "art/Synth.h"
 #include "desktop/MixerSound.h"
 #include "shell/Sounds.h"
+#include "tests/platform/TempDir.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -85,6 +91,49 @@ TEST_F(MixerSoundTest, ACueThatFindsNoFreeChannelStartsNoVoiceUntilAllIsStopped)
   EXPECT_FALSE(mixer->start("click", 0.6));
   mixer->stopAll();
   EXPECT_TRUE(mixer->start("click", 0.6));
+}
+
+// The loudest a device played `voices` voices of a sound, all started together at full volume,
+// as a share of full scale. SDL's disk driver writes what the device plays into a file, faster
+// than real time.
+double loudestPlayed(const std::string& name, int voices) {
+  const TempDir folder;
+  const std::filesystem::path played = folder.path() / "played.raw";
+  const testsupport::ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+  const testsupport::ScopedEnv file("SDL_DISKAUDIOFILE", played.c_str());
+  const testsupport::ScopedEnv pace("SDL_DISKAUDIODELAY", "1");
+  {
+    std::map<std::string, desktop::PcmSound> sounds;
+    sounds[name] = desktop::PcmSound{art::synthesize(name)->samples, false};
+    std::string error;
+    const auto mixer = desktop::MixerSound::open(art::kSampleRate, std::move(sounds), error);
+    if (!mixer) {
+      ADD_FAILURE() << error;
+      return 0;
+    }
+    for (int i = 0; i < voices; ++i) EXPECT_TRUE(mixer->start(name, 1)) << "voice " << i;
+    for (int wait = 0; wait < 1000 && Mix_Playing(-1) > 0; ++wait) SDL_Delay(5);
+    SDL_Delay(50);  // the last buffers reach the file
+  }
+  std::ifstream in(played, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::int16_t> samples(bytes.size() / 2);
+  std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+  int loudest = 0;
+  for (std::int16_t s : samples) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+  return loudest / 32767.0;
+}
+
+// Every sound is made as loud as the others (SFXPowerHit stands for them); copies of one sound in
+// step add up the most.
+TEST(MixedSoundTest, OverlappingVoicesNeverReachFullScaleAndALoneOneKeepsItsLoudness) {
+  constexpr double kMadeLoudness = 0.85;  // of full scale, as the sounds are made
+  for (const int voices : {1, 2, desktop::MixerSound::kChannels}) {
+    const double loudest = loudestPlayed("SFXPowerHit", voices);
+    EXPECT_LT(loudest, 1.0) << voices << " voices";
+    EXPECT_GT(loudest, kMadeLoudness - 0.01) << voices << " voices";
+  }
+  SDL_Quit();
 }
 
 }  // namespace

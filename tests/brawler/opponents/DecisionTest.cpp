@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tests/brawler/opponents/OpponentsHarness.h"
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, ActionDraw,
                                            DrawCase{0.7, 7}, DrawCase{0.9, 9}, DrawCase{0.999, 9}),
                          [](const ::testing::TestParamInfo<DrawCase>& info) {
                            return std::string("r").append(
-                               std::to_string(static_cast<int>(info.param.r * 1000 + 0.5)));
+                               std::to_string(std::lround(info.param.r * 1000)));
                          });
 
 // Drawn again, the bite plays once more from its first frame: its bite test comes 13 frames

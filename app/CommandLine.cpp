@@ -119,9 +119,9 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string_view> ar
 std::string usage(const shell::Settings& builtIn) {
   return std::string(kUsageLines) +
          "\n"
-         "Plays Fightgame in a window: mouse or touch, F11 or Alt+Enter for fullscreen. With\n"
-         "--script it runs a scenario file without a window or sound instead and prints what\n"
-         "the game does, one line each.\n"
+         "Plays Fightgame in a window: mouse, touch or the keys below, F11 or Alt+Enter for\n"
+         "fullscreen. With --script it runs a scenario file without a window or sound instead\n"
+         "and prints what the game does, one line each.\n"
          "\n"
          "  -h, --help          show this help and exit\n"
          "  --version           show the version and exit\n"

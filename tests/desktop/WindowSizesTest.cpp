@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,10 @@ struct HeapInUse {
 };
 
 constexpr int kFewSizes = 12, kManySizes = 400;
+// The heap is read over this many sizes and the least kept: the OpenGL driver holds the frames in
+// flight for a while, some megabytes at one moment and none the next, where what a size left
+// behind would stay in every reading.
+constexpr int kReadings = 16;
 
 // The main menu painted in a window that takes kManySizes sizes, one a frame.
 HeapInUse paintAtManySizes(const RendererKind& kind) {
@@ -75,16 +81,19 @@ HeapInUse paintAtManySizes(const RendererKind& kind) {
       game.ticks(15);  // the main menu at rest
       art::Scene scene;
       desktop::composeFrame(game.runtime(), false, scene);
-      for (int i = 0; i < kManySizes; ++i) {
+      heap.afterFew = heap.afterMany = SIZE_MAX;
+      for (int i = 0; i < kManySizes + kReadings; ++i) {
         const Size size = sizeNumber(i);
         SDL_SetWindowSize(window.get(), size.width, size.height);
         SDL_PumpEvents();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         painter.paint(scene);
         SDL_RenderPresent(renderer.get());
-        if (i + 1 == kFewSizes) heap.afterFew = heapInUse();
+        if (i >= kFewSizes && i < kFewSizes + kReadings) {
+          heap.afterFew = std::min(heap.afterFew, heapInUse());
+        }
+        if (i >= kManySizes) heap.afterMany = std::min(heap.afterMany, heapInUse());
       }
-      heap.afterMany = heapInUse();
     }
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -71,11 +71,6 @@ void Looks::addOver(std::string className, Look look) {
   classes_[std::move(className)].over = std::move(look);
 }
 
-const Look* Looks::findOver(std::string_view className) const {
-  const OfClass* found = of(className);
-  return found != nullptr && found->over ? &found->over : nullptr;
-}
-
 void Looks::drawThrough(std::string className, View view) {
   classes_[std::move(className)].view = view;
 }

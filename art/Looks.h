@@ -46,7 +46,6 @@ class Looks {
 
   // Registers a second look of a class, drawn after the clip's children, over them.
   void addOver(std::string className, Look look);
-  const Look* findOver(std::string_view className) const;
 
   // A clip of the class, its look, its zones and its whole subtree are drawn through `view`
   // (within the views of its ancestors). Where a clip stands and takes touches is unchanged.

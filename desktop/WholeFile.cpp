@@ -11,6 +11,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/OpenFolder.h"
+
 namespace desktop {
 
 namespace {
@@ -58,26 +60,10 @@ bool mayReplace(const fs::path& target, std::optional<mode_t>& kept, std::string
   return true;
 }
 
-// An open folder, closed when it goes.
-class Folder {
- public:
-  explicit Folder(const fs::path& path)
-      : fd_(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-  ~Folder() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // A file of our own in `folder` under a short name (O_EXCL: never one that is there already, nor
 // a link), so it can be made wherever the file it stands in for can. -1, with errno, when none
 // can be made.
-int createIn(const Folder& folder, std::string& name) {
+int createIn(const platform::OpenFolder& folder, std::string& name) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::array<char, 48> made{};
     std::snprintf(made.data(), made.size(), ".fightgame-%ld-%d.part", static_cast<long>(::getpid()),
@@ -119,7 +105,7 @@ bool writeWholeFile(const fs::path& path, std::string_view bytes, std::string& e
   if (!target) return false;
   std::optional<mode_t> kept;
   if (!mayReplace(*target, kept, error)) return false;
-  const Folder folder(target->parent_path());
+  const platform::OpenFolder folder(target->parent_path());
   std::string part;
   const int file = folder.fd() < 0 ? -1 : createIn(folder, part);
   if (file < 0) {

@@ -1,9 +1,7 @@
 #include "platform/SqliteStorage.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -17,6 +15,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/OpenFolder.h"
 
 namespace platform {
 
@@ -154,25 +154,19 @@ Attempt patiently(int timeoutMs, const std::function<Attempt()>& attempt) {
 // so nothing is written for it; a folder that cannot be locked at all goes unlocked.
 class FolderTurn {
  public:
-  explicit FolderTurn(const std::filesystem::path& dataDir)
-      : folder_(::open(dataDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (folder_ < 0) return;
+  explicit FolderTurn(const std::filesystem::path& dataDir) : folder_(dataDir) {
+    if (folder_.fd() < 0) return;
     const Attempt locked = patiently(kFolderTurnTimeoutMs, [this] {
-      if (flock(folder_, LOCK_EX | LOCK_NB) == 0) return Attempt::Done;
+      if (flock(folder_.fd(), LOCK_EX | LOCK_NB) == 0) return Attempt::Done;
       return errno == EWOULDBLOCK || errno == EINTR ? Attempt::Busy : Attempt::Failed;
     });
     timedOut_ = locked == Attempt::Busy;
   }
-  ~FolderTurn() {
-    if (folder_ >= 0) ::close(folder_);
-  }
-  FolderTurn(const FolderTurn&) = delete;
-  FolderTurn& operator=(const FolderTurn&) = delete;
 
   bool timedOut() const { return timedOut_; }
 
  private:
-  int folder_;
+  OpenFolder folder_;  // the lock goes with its descriptor
   bool timedOut_ = false;
 };
 

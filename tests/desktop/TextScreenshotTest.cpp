@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -160,6 +161,26 @@ class TextScreenshotTest : public ::testing::Test {
   versustest::Harness game;
   FontRuler ruler;
 
+  // Brings the brawler's buttons, from rest, into each state that changes their faces (the
+  // chains of the three strikes, the two heal offers) and checks each with `check(screen)`.
+  static void walkBrawlerButtons(brawlertest::Game& brawl,
+                                 const std::function<void(const std::string&)>& check) {
+    for (const char* start :
+         {"xButton.selectBTN1", "BtnCircle.selectBTN1", "BtnArrows.selectBTN1"}) {
+      brawl.fighter().gotoAndPlay("RightStance1");
+      brawl.tick(6);
+      ASSERT_TRUE(brawl.tapPanel(start)) << start;
+      brawl.tick(4);
+      check(std::string("brawler chain after ") + start);
+    }
+    const engine::ClipRef stamina = brawl.panel().at("Player1Health.staminaBar");
+    for (const int offer : {22, 33}) {
+      stamina.gotoAndStop(offer);
+      brawl.tick(2);
+      check("brawler heal offer " + std::to_string(offer));
+    }
+  }
+
   void expectTextsFit(const std::string& screen, const std::vector<Row>& rows = {}) {
     expectTextsFit(game, screen, rows);
   }
@@ -275,19 +296,7 @@ TEST_F(TextScreenshotTest, EveryKeyMarksItsButtonClearOfTheWords) {
   brawl.enter();
   brawl.tick(20);
   expectMarks(brawl, "brawler");
-  for (const char* start : {"xButton.selectBTN1", "BtnCircle.selectBTN1", "BtnArrows.selectBTN1"}) {
-    brawl.fighter().gotoAndPlay("RightStance1");
-    brawl.tick(6);
-    ASSERT_TRUE(brawl.tapPanel(start)) << start;
-    brawl.tick(4);
-    expectMarks(brawl, std::string("brawler chain after ") + start);
-  }
-  const engine::ClipRef stamina = brawl.panel().at("Player1Health.staminaBar");
-  for (const int offer : {22, 33}) {
-    stamina.gotoAndStop(offer);
-    brawl.tick(2);
-    expectMarks(brawl, "brawler heal offer " + std::to_string(offer));
-  }
+  walkBrawlerButtons(brawl, [&](const std::string& screen) { expectMarks(brawl, screen); });
 }
 
 TEST_F(TextScreenshotTest, TheShellScreensFitTheirWords) {
@@ -360,19 +369,7 @@ TEST_F(TextScreenshotTest, TheBrawlerFitsItsWords) {
   brawl.enter();
   brawl.tick(20);
   expectTextsFit(brawl, "brawler", {kBrawlerButtons});
-  for (const char* start : {"xButton.selectBTN1", "BtnCircle.selectBTN1", "BtnArrows.selectBTN1"}) {
-    brawl.fighter().gotoAndPlay("RightStance1");
-    brawl.tick(6);
-    ASSERT_TRUE(brawl.tapPanel(start)) << start;
-    brawl.tick(4);
-    expectTextsFit(brawl, std::string("brawler chain after ") + start);
-  }
-  const engine::ClipRef stamina = brawl.panel().at("Player1Health.staminaBar");
-  for (const int offer : {22, 33}) {
-    stamina.gotoAndStop(offer);
-    brawl.tick(2);
-    expectTextsFit(brawl, "brawler heal offer " + std::to_string(offer));
-  }
+  walkBrawlerButtons(brawl, [&](const std::string& screen) { expectTextsFit(brawl, screen); });
   const engine::ClipRef brute = brawl.opponent(brawler::kOpponentSlot4);
   ASSERT_TRUE(brute);
   brute.gotoAndPlay("aiKOLeft");
